@@ -1,0 +1,190 @@
+#include "QtSqlDatabase.h"
+
+#include "DbError.h"
+
+#include <QAtomicInteger>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace db {
+
+namespace {
+QString nextConnectionName() {
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("ordavia-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+QString errorText(const QSqlError& e) {
+    // The database's own text when it has one; the driver's otherwise.
+    QString t = e.databaseText();
+    if (t.isEmpty()) t = e.driverText();
+    if (t.isEmpty()) t = e.text();
+    return t;
+}
+}  // namespace
+
+QtSqlDatabase::QtSqlDatabase(const QString& driver, QString databaseName, QString connectOptions)
+    : m_connectionName(nextConnectionName()) {
+    QSqlDatabase d = QSqlDatabase::addDatabase(driver, m_connectionName);
+    d.setDatabaseName(databaseName);
+    d.setConnectOptions(connectOptions);
+}
+
+QtSqlDatabase::~QtSqlDatabase() {
+    {
+        QSqlDatabase d = QSqlDatabase::database(m_connectionName, false);
+        if (d.isOpen()) {
+            d.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase QtSqlDatabase::handle() const { return QSqlDatabase::database(m_connectionName, false); }
+
+void QtSqlDatabase::open() {
+    QSqlDatabase d = handle();
+    if (d.isOpen()) return;
+    if (!d.open()) throw DbError(errorText(d.lastError()), QStringLiteral("open"));
+    m_inTransaction = false;
+    afterOpen();
+}
+
+void QtSqlDatabase::close() {
+    QSqlDatabase d = handle();
+    if (!d.isOpen()) return;
+    beforeClose();
+    d.close();
+    m_inTransaction = false;
+}
+
+bool QtSqlDatabase::isOpen() const { return handle().isOpen(); }
+
+ResultSet QtSqlDatabase::readAll(QSqlQuery& q, const QString& sql) {
+    QStringList columns;
+    const QSqlRecord rec = q.record();
+    columns.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
+    ResultSet rs(sql, columns);
+    const int n = int(columns.size());
+    if (n > 0) {
+        while (q.next()) {
+            std::vector<QVariant> row(size_t(n));
+            for (int i = 0; i < n; ++i) row[size_t(i)] = q.value(i);
+            rs.appendRow(std::move(row));
+        }
+        if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
+            throw DbError(errorText(q.lastError()), sql);
+    }
+    return rs;
+}
+
+ResultSet QtSqlDatabase::run(const QString& sql, const Params& params, int timeoutSeconds, int* affected) {
+    if (!isOpen()) throw DbError(QStringLiteral("Bağlantı kapalı (connection is closed)"), sql);
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw DbError(errorText(q.lastError()), sql);
+    statementPrepared(q, timeoutSeconds);
+    for (const Param& p : params) q.bindValue(QLatin1Char(':') + p.name, toBindValue(p.value));
+    beginCommand(timeoutSeconds);
+    const bool ok = q.exec();
+    if (!ok) {
+        endCommand();
+        throw DbError(errorText(q.lastError()), sql);
+    }
+    ResultSet rs;
+    try {
+        rs = readAll(q, sql);
+    } catch (...) {
+        endCommand();
+        throw;
+    }
+    endCommand();
+    if (affected) *affected = q.numRowsAffected();
+    return rs;
+}
+
+ResultSet QtSqlDatabase::query(const QString& sql, const Params& params, int timeoutSeconds) {
+    return run(sql, params, timeoutSeconds, nullptr);
+}
+
+int QtSqlDatabase::execute(const QString& sql, const Params& params, int timeoutSeconds) {
+    int affected = -1;
+    run(sql, params, timeoutSeconds, &affected);
+    return affected;
+}
+
+ResultSet QtSqlDatabase::runCallEscape(ProcedureCall& call, int timeoutSeconds) {
+    QStringList marks;
+    for (int i = 0; i < call.params().size(); ++i) marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("{call ") + call.name() + QStringLiteral("(") +
+                        marks.join(QLatin1Char(',')) + QStringLiteral(")}");
+    if (!isOpen()) throw DbError(QStringLiteral("Bağlantı kapalı (connection is closed)"), sql);
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw DbError(errorText(q.lastError()), sql);
+    statementPrepared(q, timeoutSeconds);
+    for (int i = 0; i < call.params().size(); ++i) {
+        const ProcParam& p = call.params()[i];
+        QSql::ParamType dir = QSql::In;
+        if (p.direction == Direction::Output) dir = QSql::Out;
+        if (p.direction == Direction::InputOutput) dir = QSql::InOut;
+        QVariant v = toBindValue(p.value, p.type);
+        if (p.direction == Direction::Output) {
+            // The driver sizes an output buffer from the bound value's type.
+            switch (p.type) {
+                case ParamType::String: v = QString(4000, QLatin1Char(' ')); break;
+                case ParamType::Integer: v = 0; break;
+                case ParamType::Boolean: v = false; break;
+                case ParamType::Float: v = 0.0; break;
+                case ParamType::DateTime: v = QDateTime(); break;
+            }
+        }
+        q.bindValue(i, v, dir);
+    }
+    beginCommand(timeoutSeconds);
+    if (!q.exec()) {
+        endCommand();
+        throw DbError(errorText(q.lastError()), sql);
+    }
+    ResultSet rs = readAll(q, sql);
+    // Output values arrive only after every result set has been read.
+    while (q.nextResult()) {
+    }
+    endCommand();
+    for (int i = 0; i < call.params().size(); ++i) {
+        ProcParam& p = call.params()[i];
+        if (p.direction != Direction::Input) p.value = q.boundValue(i);
+    }
+    return rs;
+}
+
+ResultSet QtSqlDatabase::callProcedure(ProcedureCall& call, int timeoutSeconds) {
+    return runCallEscape(call, timeoutSeconds);
+}
+
+bool QtSqlDatabase::beginTransaction() {
+    if (m_inTransaction) return false;
+    QSqlDatabase d = handle();
+    if (!d.transaction()) throw DbError(errorText(d.lastError()), QStringLiteral("BEGIN TRANSACTION"));
+    m_inTransaction = true;
+    return true;
+}
+
+void QtSqlDatabase::commit() {
+    if (!m_inTransaction) return;
+    QSqlDatabase d = handle();
+    if (!d.commit()) throw DbError(errorText(d.lastError()), QStringLiteral("COMMIT"));
+    m_inTransaction = false;
+}
+
+void QtSqlDatabase::rollback() {
+    if (!m_inTransaction) return;
+    m_inTransaction = false;
+    QSqlDatabase d = handle();
+    if (!d.rollback()) throw DbError(errorText(d.lastError()), QStringLiteral("ROLLBACK"));
+}
+
+}  // namespace db

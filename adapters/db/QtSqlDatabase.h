@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Database.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlQuery;
+
+namespace db {
+
+// The common QtSql implementation: one named QSqlDatabase connection, statements prepared
+// with bound values and read in full. Backends say how to open and may rewrite statements.
+class QtSqlDatabase : public Database {
+public:
+    ~QtSqlDatabase() override;
+
+    void open() override;
+    void close() override;
+    bool isOpen() const override;
+
+    ResultSet query(const QString& sql, const Params& params = {},
+                    int timeoutSeconds = kDefaultCommandTimeout) override;
+    int execute(const QString& sql, const Params& params = {},
+                int timeoutSeconds = kDefaultCommandTimeout) override;
+    ResultSet callProcedure(ProcedureCall& call, int timeoutSeconds = kDefaultCommandTimeout) override;
+
+    bool beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override { return m_inTransaction; }
+
+    const QString& connectionName() const { return m_connectionName; }
+    QSqlDatabase handle() const;
+
+protected:
+    // `driver` is a QtSql driver name ("QSQLITE", "QODBC").
+    QtSqlDatabase(const QString& driver, QString databaseName, QString connectOptions);
+
+    // Hooks for backends.
+    virtual void afterOpen() {}
+    virtual void beforeClose() {}
+    virtual void beginCommand(int timeoutSeconds) {}
+    virtual void endCommand() {}
+    // Called once a statement is prepared, before values are bound (per-statement options).
+    virtual void statementPrepared(QSqlQuery& q, int timeoutSeconds) {}
+
+    // Runs one statement as given (no rewriting) and reads every row.
+    ResultSet run(const QString& sql, const Params& params, int timeoutSeconds, int* affected);
+    // Procedure form over a driver that speaks ODBC call escapes.
+    ResultSet runCallEscape(ProcedureCall& call, int timeoutSeconds);
+
+private:
+    ResultSet readAll(QSqlQuery& q, const QString& sql);
+
+    QString m_connectionName;
+    bool m_inTransaction = false;
+};
+
+}  // namespace db

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "db/Database.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace embedded {
+
+// What a stored procedure of the embedded company database gets when it runs.
+class ProcedureContext final {
+public:
+    ProcedureContext(db::Database& native, const db::ProcedureCall& call) : m_db(native), m_call(call) {}
+
+    // The same connection, in SQLite's own dialect (no translation, no procedure dispatch).
+    db::Database& db() { return m_db; }
+
+    // Input value by declared name (case-insensitive); NULL is an invalid/null QVariant.
+    QVariant in(const QString& name) const;
+    QString text(const QString& name) const { return in(name).toString(); }
+    qint64 integer(const QString& name) const { return in(name).toLongLong(); }
+    double number(const QString& name) const { return in(name).toDouble(); }
+    bool boolean(const QString& name) const;
+    bool isNull(const QString& name) const { return in(name).isNull(); }
+
+    void setOut(const QString& name, const QVariant& value);
+    const QHash<QString, QVariant>& outputs() const { return m_out; }
+
+private:
+    db::Database& m_db;
+    const db::ProcedureCall& m_call;
+    QHash<QString, QVariant> m_out;  // lower-cased name -> value
+};
+
+using ProcedureBody = std::function<db::ResultSet(ProcedureContext&)>;
+
+struct ProcedureParam {
+    QString name;  // without '@'
+    db::ParamType type = db::ParamType::String;
+    db::Direction direction = db::Direction::Input;
+};
+
+// A procedure's contract: parameters in call order, and the body that answers it.
+struct ProcedureDef {
+    QString name;
+    QList<ProcedureParam> params;
+    ProcedureBody body;
+};
+
+// The `ap_` procedures the embedded database answers, found by name case-insensitively.
+class ProcedureRegistry final {
+public:
+    void add(ProcedureDef def);
+    const ProcedureDef* find(const QString& name) const;
+    QStringList names() const;
+
+    // Every procedure this program implements.
+    static const ProcedureRegistry& standard();
+
+private:
+    QHash<QString, ProcedureDef> m_defs;  // lower-cased name
+};
+
+// Each group of procedures registers itself through one of these, listed in Procedures.cpp.
+void registerCoreProcedures(ProcedureRegistry& r);
+
+}  // namespace embedded
