@@ -71,7 +71,7 @@ ResultSet QtSqlDatabase::readAll(QSqlQuery& q, const QString& sql) {
     const int n = int(columns.size());
     if (n > 0) {
         while (q.next()) {
-            std::vector<QVariant> row(size_t(n));
+            std::vector<QVariant> row(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i) row[size_t(i)] = q.value(i);
             rs.appendRow(std::move(row));
         }

@@ -217,7 +217,7 @@ TEST(EmbeddedSchema, CreatedOnceAndDataKeptOnEveryLaterOpen) {
     Fixture fx;
     {
         auto d = fx.open();
-        d->execute(QStringLiteral("INSERT INTO TB_DOVIZ (DOVIZ_ID) VALUES (99)"));
+        d->execute(QStringLiteral("INSERT INTO TB_DOVIZ (DOVIZ_ID, DOVIZ_KODU, DOVIZ_ACIKLAMA) VALUES (99, 'XAU', 'ALTIN')"));
     }
     for (int i = 0; i < 2; ++i) {
         auto d = fx.open();
