@@ -1,0 +1,321 @@
+#include "OrdersFixture.h"
+
+#include "db/SqlDialect.h"
+
+using namespace orders_test;
+
+namespace {
+
+// Which connection a statement is sent on: the company database (ERP tables reachable through
+// the attached file) or the ERP database alone.
+enum class Connection { Company, Erp };
+
+struct StatementCase {
+    const char* name;
+    Connection connection;
+    const char* tsql;
+};
+
+// The statements the windows send to the order, finance and ERP tables, as they stand.
+const StatementCase kStatements[] = {
+    {"stock hint: open supplier orders", Connection::Company,
+     R"sql(SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)
+AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='G') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))
+AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))
+AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU
+GROUP BY STOK_KODU)sql"},
+    {"basket: select all, own part", Connection::Company,
+     R"sql(update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu
+and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no)sql"},
+    {"basket: customer side panel", Connection::Company,
+     R"sql(SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME from VW_CARIBAKIYE WHERE 1=1
+AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)
+ORDER BY CARI_KOD)sql"},
+    {"basket: new line", Connection::Company,
+     R"sql(insert into tb_sepet
+(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)
+values
+(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT))sql"},
+    {"basket: line update", Connection::Company,
+     R"sql(update tb_sepet set
+miktar=:miktar,
+cep_isk=:cep_isk,
+plasiyermi=:plasiyermi,
+plasiyer_kodu=:plasiyer_kodu,
+terminal_no=:terminal_no,
+kayit_id=:kayit_id,
+sp_not =:sp_not,
+OZELFIYAT =:OZELFIYAT
+where 
+inckeyno =:inckeyno)sql"},
+    {"order detail: header", Connection::Company,
+     R"sql(select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS BIT) AS ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,muhasebe_onay,tb_siparis.kosul_kodu,ISNAKLIYE,
+  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis.iskonto,CARICARPAN,SUBE_KODU,DEPO_KODU,NAKLIYE_TUTAR,
+  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,(brut_toplam-tb_siparis.iskonto) as aratoplam,
+  kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o
+  ,genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA from tb_siparis,tb_carisabit where siparis_no=:siparis_no
+  and tb_siparis.cari_kodu=tb_carisabit.cari_kod)sql"},
+    {"order detail: balance", Connection::Company,
+     R"sql(SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC 
+,case when sum(alacak)>0 then sum(alacak) else 0 end TALACAK 
+ from tblcahar where cari_kod=:cari_kod)sql"},
+    {"order detail: margin", Connection::Company,
+     R"sql(select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no 
+   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu)sql"},
+    {"order detail: line delete", Connection::Company,
+     R"sql(DELETE FROM tb_siparisdetay where inckeyno=:inckeyno)sql"},
+    {"order detail: line update", Connection::Company,
+     R"sql(update  tb_siparisdetay set
+miktar=:miktar,
+ISK1 =:ISK1,
+ISK2 =:ISK2,
+ISK3 =:ISK3,
+ISK4 =:ISK4,
+ISK5 =:ISK5,
+ISK6 =:ISK6
+where
+inckeyno =:inckeyno)sql"},
+    {"order detail: approval", Connection::Company,
+     R"sql(update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan where siparis_no=:siparis_no)sql"},
+    {"order detail: cancel", Connection::Company,
+     R"sql(update tb_siparis set onaylanmis='S',ONAYLAYAN =:ONAYLAYAN,ONAY_TARIH =GETDATE() where siparis_no=:siparis_no)sql"},
+    {"order detail: totals", Connection::Company,
+     R"sql(SELECT sum(brutfiyat*miktar) as Bruttutar,
+sum(miktar * brutfiyat * (1-(0.81)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as iskonto,
+sum(miktar * brutfiyat * (0.81)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)*(kdv_orani/100)) as kdv,
+sum(miktar * brutfiyat * (1-(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as satiriskonto
+ from tb_siparisdetay
+WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no)sql"},
+    {"order closing: list A", Connection::Company,
+     R"sql(SELECT CASE WHEN TBLSIPATRA.STHAR_HTUR = 'K' THEN 'Kapalı' WHEN TBLSIPATRA.STHAR_HTUR = 'H' THEN 'Açık' END AS SIPDURUM,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,VW_LISTE.STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU =:SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (TBLSIPATRA.FISNO=:FISNO) ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT)sql"},
+    {"order closing: list B", Connection::Company,
+     R"sql(SELECT CASE WHEN TBLSIPATRA.STHAR_HTUR = 'K' THEN 'Kapalı' WHEN TBLSIPATRA.STHAR_HTUR = 'H' THEN 'Açık' END  AS SIPDURUM,TB_SIPARISBAKIYEISLEM.INC_KEY_NO,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1, TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,VW_LISTE.STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA,TB_SIPARISBAKIYEISLEM  WHERE (TBLSIPATRA.SUBE_KODU =:SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND (TBLSIPAMAS.CARI_KODU = :CKOD1) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (TBLSIPAMAS.CARI_KODU = TB_SIPARISBAKIYEISLEM.CARI_KOD) AND (TBLSIPATRA.STOK_KODU =  TB_SIPARISBAKIYEISLEM.STOK_KODU) AND (TBLSIPATRA.FISNO = TB_SIPARISBAKIYEISLEM.SIPARIS_NO) AND (DURUM = 'A') AND (ISLEM = 'IPTAL') AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (STHAR_CARIKOD= :CKOD2) ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT)sql"},
+    {"order closing: list C", Connection::Company,
+     R"sql(SELECT CASE WHEN TBLSIPATRA.STHAR_HTUR = 'K' THEN 'Kapalı' WHEN TBLSIPATRA.STHAR_HTUR = 'H' THEN 'Açık' END AS SIPDURUM,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,VW_LISTE.STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU =:SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND (TBLSIPAMAS.CARI_KODU = :CKOD1) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (STHAR_CARIKOD= :CKOD2) ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT)sql"},
+    {"order closing: list D", Connection::Company,
+     R"sql(SELECT CASE WHEN TBLSIPATRA.STHAR_HTUR = 'K' THEN 'Kapalı' WHEN TBLSIPATRA.STHAR_HTUR = 'H' THEN 'Açık' END AS SIPDURUM,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA WHERE (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (MARKA =:MKOD) AND (TBLSIPATRA.SUBE_KODU =:SUBEKODU) ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT)sql"},
+    {"order closing: order number check", Connection::Company,
+     R"sql(SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6')sql"},
+    {"order closing: balance request close", Connection::Company,
+     R"sql(UPDATE tb_siparisbakiyeislem
+   SET durum ='K'
+      ,kapatan_kullanici = :kapatan_kullanici
+      ,kapatma_tarihi    = GETDATE()
+ WHERE inc_key_no=:inc_key_no)sql"},
+    {"order closing: close order line", Connection::Erp,
+     R"sql(UPDATE SIPATRA SET STHAR_HTUR = 'K',YEDEK17 = GETDATE() WHERE FISNO = 'A00000000000001' AND STOK_KODU = 'S1' AND STRA_SIPKONT = '1'AND STHAR_ACIKLAMA = 'C1' AND STHAR_GCKOD = 'C')sql"},
+    {"order closing: close movement line", Connection::Erp,
+     R"sql(UPDATE STHAR SET STHAR_SIP_TURU = 'K' WHERE STHAR_SIPNUM = 'A00000000000001' AND STOK_KODU = 'S1' AND STRA_SIPKONT = '1'AND STHAR_GCKOD = 'C')sql"},
+    {"waybill merge: list A",
+     Connection::Erp, R"sql(SELECT TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,TBLSIPAMAS.FATIRS_NO,TBLSIPAMAS.CARI_KODU,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,((STHAR_GCMIK-FIRMA_DOVTUT) * STHAR_NF) AS NETTUTAR,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,Tezgo_VW_STOKSABIT,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU =:SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = Tezgo_VW_STOKSABIT.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (TBLSIPATRA.FISNO=:FISNO) ORDER BY TBLSIPATRA.STHAR_TARIH DESC,TBLSIPATRA.INCKEYNO DESC)sql"},
+    {"waybill merge: list B", Connection::Company,
+     R"sql(SELECT TB_SIPARISBAKIYEISLEM.INC_KEY_NO,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,VW_LISTE.STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,TBLSIPAMAS.FATIRS_NO,TBLSIPAMAS.CARI_KODU,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,((STHAR_GCMIK-FIRMA_DOVTUT) * STHAR_NF) AS NETTUTAR,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA,TB_SIPARISBAKIYEISLEM  WHERE (TBLSIPATRA.SUBE_KODU = :SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND (TBLSIPAMAS.CARI_KODU = :CKOD1) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (TBLSIPAMAS.CARI_KODU = TB_SIPARISBAKIYEISLEM.CARI_KOD) AND (TBLSIPATRA.STOK_KODU =  TB_SIPARISBAKIYEISLEM.STOK_KODU) AND (TBLSIPATRA.FISNO = TB_SIPARISBAKIYEISLEM.SIPARIS_NO) AND (DURUM = 'A') AND (ISLEM = 'SEVK') AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (STHAR_CARIKOD= :CKOD2) ORDER BY TBLSIPATRA.STHAR_TARIH DESC,TBLSIPATRA.INCKEYNO DESC)sql"},
+    {"waybill merge: list C", Connection::Erp,
+     R"sql(SELECT TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,TBLSIPAMAS.FATIRS_NO,TBLSIPAMAS.CARI_KODU,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,((STHAR_GCMIK-FIRMA_DOVTUT) * STHAR_NF) AS NETTUTAR,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,Tezgo_VW_STOKSABIT,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = :SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND (TBLSIPAMAS.CARI_KODU = :CKOD1) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = Tezgo_VW_STOKSABIT.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (STHAR_CARIKOD= :CKOD2) ORDER BY TBLSIPATRA.STHAR_TARIH DESC,TBLSIPATRA.INCKEYNO DESC)sql"},
+    {"waybill merge: customer check", Connection::Company,
+     R"sql(SELECT CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS BIT) AS ISKOSUL,CARI_KOD,PLASIYER_KODU FROM TB_CARISABIT WHERE CARI_KOD =:CARI_KOD)sql"},
+    {"waybill merge: extra texts", Connection::Erp,
+     R"sql(SELECT ACIK1,ACIK2,ACIK3,ACIK4,ACIK5,ACIK6,ACIK7,ACIK8,ACIK9,ACIK10,ACIK11,ACIK12,ACIK13,ACIK14 FROM TBLFATUEK WHERE FATIRSNO=:FATIRSNO AND CKOD=:CKOD AND FKOD = '6')sql"},
+    {"waybill merge: temporary line delete", Connection::Company,
+     R"sql(delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu)sql"},
+    {"control sheet: header", Connection::Erp,
+     R"sql(SELECT     dbo.TBLFATUIRS.FATIRS_NO, dbo.TBLFATUIRS.CARI_KODU, dbo.TBLFATUIRS.TARIH, dbo.TBLFATUIRS.KDV, 
+				dbo.TBLFATUIRS.GENELTOPLAM, dbo.TBLCASABIT.CARI_ISIM, 
+                ISNULL(dbo.TBLCASABIT.CARI_ILCE, '') + ' / ' + ISNULL(dbo.TBLCASABIT.CARI_IL, '') AS CARI_ILILCE, 
+				dbo.TBLCASABIT.CARI_ADRES,dbo.TBLCASABIT.CARI_TEL, dbo.TBLCASABIT.PLASIYER_KODU, 
+				dbo.TBLFATUEK.ACIK4, dbo.TBLFATUEK.ACIK8,dbo.TBLFATUEK.ACIK9,dbo.TBLFATUEK.ACIK10
+FROM         dbo.TBLFATUIRS WITH(NOLOCK) LEFT OUTER JOIN
+                      dbo.TBLFATUEK WITH(NOLOCK) ON dbo.TBLFATUIRS.FTIRSIP = dbo.TBLFATUEK.FKOD AND dbo.TBLFATUIRS.CARI_KODU = dbo.TBLFATUEK.CKOD AND 
+                      dbo.TBLFATUIRS.FATIRS_NO = dbo.TBLFATUEK.FATIRSNO LEFT OUTER JOIN
+                      dbo.TBLCASABIT WITH(NOLOCK) ON dbo.TBLFATUIRS.CARI_KODU = dbo.TBLCASABIT.CARI_KOD
+
+WHERE     (dbo.TBLFATUIRS.FTIRSIP = '3') AND FATIRS_NO=:FATIRS_NO AND CARI_KODU=:CARI_KODU)sql"},
+    {"control sheet: lines", Connection::Erp,
+     R"sql(SELECT    dbo.TBLSTSABIT.STOK_KODU, dbo.TBLSTSABIT.URETICI_KODU,dbo.TBLSTSABIT.STOK_ADI, dbo.TBLSTSABIT.GRUP_KODU AS MARKA, 
+                      dbo.TBLSTHAR.STHAR_GCMIK,KULL1S AS RAF_KODU,TBLSTHAR.EKALAN AS SATIRNOT,DEPO1+STHAR_GCMIK  AS BAKIYE
+FROM         dbo.TBLSTSABIT WITH(NOLOCK) LEFT OUTER JOIN
+                      dbo.TBLSTHAR WITH(NOLOCK) ON dbo.TBLSTSABIT.STOK_KODU = dbo.TBLSTHAR.STOK_KODU LEFT OUTER JOIN
+                      dbo.TBLSTSABITEK WITH(NOLOCK) ON dbo.TBLSTSABIT.STOK_KODU = dbo.TBLSTSABITEK.STOK_KODU LEFT OUTER JOIN
+                      dbo.Tezgo_VW_STOKBAKIYE WITH(NOLOCK) ON dbo.TBLSTSABIT.STOK_KODU = dbo.Tezgo_VW_STOKBAKIYE.STOK_KODU
+WHERE   (dbo.TBLSTHAR.STHAR_HTUR = 'H') AND (STHAR_GCKOD='C') AND  FISNO=:FISNO AND STHAR_CARIKOD=:STHAR_CARIKOD
+ 
+ORDER BY KULL1S,STOK_KODU )sql"},
+    {"control sheet: order numbers", Connection::Erp,
+     R"sql(SELECT STHAR_SIPNUM FROM TBLSTHAR WITH(NOLOCK) WHERE STHAR_FTIRSIP='3'  AND  FISNO=:FISNO AND STHAR_CARIKOD=:STHAR_CARIKOD GROUP BY STHAR_SIPNUM ORDER BY STHAR_SIPNUM )sql"},
+    {"control sheet: order date", Connection::Erp,
+     R"sql(SELECT TARIH FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :ENTEGRENO)sql"},
+    {"transfer: order update", Connection::Company,
+     R"sql(UPDATE 
+  tb_siparis  
+SET 
+  siparis_yanit = :siparis_yanit,
+  onaylanmis = :onaylanmis,
+  onay_tarih = GETDATE(),
+  aktaran = :aktaran,
+  entegre = :entegre,
+  entegre_no = :entegre_no
+WHERE 
+  siparis_no = :siparis_no)sql"},
+    {"transfer: order pending", Connection::Company,
+     R"sql(select siparis_no from tb_siparis where onaylanmis='H' and siparis_no=:siparis_no)sql"},
+    {"transfer: condition pricing", Connection::Erp,
+     R"sql(SELECT ISNULL(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU =1)sql"},
+    {"tracking: lock", Connection::Company,
+     R"sql(update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,kilit_kullanici=:kullanici where siparis_no=:siparis_no)sql"},
+    {"tracking: unlock", Connection::Company,
+     R"sql(update tb_siparis set kilitli='H',kilit_sifre='' where siparis_no=:siparis_no)sql"},
+    {"tracking: new balance request", Connection::Company,
+     R"sql(INSERT INTO tb_siparisbakiyeislem
+           (cari_kod
+           ,islem_tarih
+           ,stok_kodu
+           ,siparis_no
+           ,kalan_miktar
+           ,islem
+           ,durum
+           ,ACIKLAMA
+           ,KAYITID
+          ,TERMINALNO
+)
+     VALUES
+           (:cari_kod
+           ,:islem_tarih
+           ,:stok_kodu
+           ,:siparis_no
+           ,:kalan_miktar
+           ,:islem
+           ,:durum
+           ,:ACIKLAMA
+           ,:KAYITID
+          ,:TERMINALNO
+))sql"},
+    {"collections: visit", Connection::Company,
+     R"sql(SELECT * FROM TB_ZIYARET where cari_kod=:cari_kod and tarih=:tarih)sql"},
+    {"collections: list", Connection::Company,
+     R"sql(SELECT * FROM TB_TAHSILATLISTESI WHERE TL_CARIKOD=:CARIKOD AND TL_TARIH=:TARIH)sql"},
+    {"collections: insert", Connection::Company,
+     R"sql(INSERT INTO TB_TAHSILATLISTESI(TL_CARIKOD,TL_TARIH,TL_TAHSILATSEKLI,TL_VADE,TL_MIKTAR,TL_NOT,TL_KAYDEDEN)
+VALUES(:CARIKOD,:TARIH,:TAHSILATSEKLI,:VADE,:MIKTAR,:NOT,:KAYDEDEN))sql"},
+    {"collections: delete", Connection::Company,
+     R"sql(delete from tb_tahsilatlistesi where tl_inckeyno=:inckeyno)sql"},
+    {"invoice: header", Connection::Company,
+     R"sql(SELECT TB_CARISABIT.CARI_KOD,TB_CARISABIT.CARI_ISIM,TB_CARISABIT.ADRES1,TB_CARISABIT.IL,dbo.af_EBelge(FATIRS_NO,TB_CARISABIT.CARI_KOD) as EBELGEMI,
+TB_CARISABIT.ILCE,dbo.TBLFATUIRS.GENELTOPLAM - dbo.TBLFATUIRS.KDV AS ARATOPLAM,TBLFATUIRS.* FROM TBLFATUIRS,TB_CARISABIT 
+WHERE TB_CARISABIT.CARI_KOD =  TBLFATUIRS.CARI_KODU
+AND FATIRS_NO=:NO AND CARI_KODU=:KOD
+AND TARIH =:TARIH)sql"},
+    {"invoice: lines", Connection::Company,
+     R"sql(SELECT  TBLSTHAR.STOK_KODU,STOK_ADI,URETICI_KODU,STHAR_GCMIK,STHAR_BF,STHAR_NF,STHAR_SATISK,STHAR_SATISK2,
+    STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,
+STHAR_GCMIK*STHAR_BF AS BRUT_TUTAR,
+STHAR_GCMIK*STHAR_NF AS NETTUTAR
+        FROM TB_STOKSABIT,TBLSTHAR WITH (NOLOCK) 
+WHERE TBLSTHAR.STHAR_FTIRSIP =:FTIRSIP
+AND TBLSTHAR.STHAR_GCKOD = :GCKOD
+AND TBLSTHAR.STHAR_BGTIP = :BGTIP
+AND TBLSTHAR.FISNO = :FATIRS_NO
+AND TBLSTHAR.SUBE_KODU = :SUBEKODU
+AND TBLSTHAR.STHAR_ACIKLAMA=:CARIKOD
+AND TB_STOKSABIT.STOK_KODU = TBLSTHAR.STOK_KODU
+ORDER BY TBLSTHAR.SIRA )sql"},
+    {"invoice: extra texts", Connection::Company,
+     R"sql(SELECT  ACIK1,ACIK2,ACIK3,ACIK4  FROM TBLFATUEK
+WHERE
+  SUBE_KODU=:SUBE_KODU AND
+  FKOD=:FKOD AND
+  FATIRSNO=:FATIRSNO AND
+  CKOD=:CKOD)sql"},
+    {"virtual POS: second payment system", Connection::Company,
+     R"sql(select * from tb_snlps_DigerOdemeSistemleri where ISAKTIF = 1 AND SISTEM_ADI = :SISTEM_ADI)sql"},
+    {"order error: retry", Connection::Company,
+     R"sql(UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO)sql"},
+    {"pictures", Connection::Company,
+     R"sql(SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD)sql"},
+    {"product information", Connection::Company,
+     R"sql(select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU)sql"},
+};
+
+class OrdersStatements : public ::testing::Test {
+protected:
+    sqlite3* handle(Connection c) const { return c == Connection::Company ? db.company() : db.erp(); }
+
+    OrdersDatabases db;
+};
+
+TEST_F(OrdersStatements, EveryStatementPreparesAfterTranslation) {
+    for (const StatementCase& c : kStatements) {
+        const QString sqlite = db::translateToSqlite(QString::fromUtf8(c.tsql));
+        QString error;
+        EXPECT_TRUE(prepare(handle(c.connection), sqlite, &error))
+            << c.name << ": " << error.toStdString() << "\n"
+            << sqlite.toStdString();
+    }
+}
+
+const char* statement(const char* name) {
+    for (const StatementCase& c : kStatements)
+        if (qstrcmp(c.name, name) == 0)
+            return c.tsql;
+    ADD_FAILURE() << "no statement " << name;
+    return "";
+}
+
+QString translated(const char* name) {
+    return db::translateToSqlite(QString::fromUtf8(statement(name)));
+}
+
+// Open order lines as the waybill merge lists them: the quantity to ship is the open rest but at
+// most the stock; closing a line through the ERP's short table names takes it off the list.
+TEST_F(OrdersStatements, MergeListCutsToStockAndClosedLinesLeaveIt) {
+    exec(db.erp(), QStringLiteral(R"(
+        INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI) VALUES ('S1', 'Rulman'), ('S2', 'Filtre');
+        INSERT INTO TBLSTOKPH (STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK) VALUES ('S1', 1, 4), ('S2', 1, 8);
+        INSERT INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU, TARIH) VALUES ('6', 'A00000000000001', 'C1', '2024-01-10 00:00:00');
+        INSERT INTO TBLSIPATRA (STOK_KODU, FISNO, STHAR_FTIRSIP, STRA_SIPKONT, STHAR_TARIH, STHAR_ACIKLAMA,
+                                STHAR_CARIKOD, STHAR_GCMIK, FIRMA_DOVTUT, STHAR_NF)
+            VALUES ('S1', 'A00000000000001', '6', 1, '2024-01-10 00:00:00', 'C1', 'C1', 12, 2, 5),
+                   ('S2', 'A00000000000001', '6', 2, '2024-01-10 00:00:00', 'C1', 'C1', 3, 0, 10);
+        INSERT INTO TBLSTHAR (STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_TARIH, STHAR_SIPNUM, STRA_SIPKONT)
+            VALUES ('S1', 'I00000000000001', '3', '2024-01-12 00:00:00', 'A00000000000001', 1);
+    )"));
+    auto list = [&] {
+        QList<QVariantList> out;
+        for (const QVariantHash& r : namedRows(db.erp(), translated("waybill merge: list C"),
+                                               {{"SUBE_KODU", 0}, {"CKOD1", "C1"}, {"CKOD2", "C1"}}))
+            out << QVariantList{r["stok_kodu"], r["kalanmik"], r["kesilecekmik"], r["nettutar"]};
+        return out;
+    };
+    // Open 10 with 4 in stock gives 4; open 3 with 8 in stock gives 3 (newest line first).
+    EXPECT_EQ(list(), (QList<QVariantList>{{"S2", 3.0, 3.0, 30.0}, {"S1", 10.0, 4.0, 50.0}}));
+
+    rows(db.erp(), translated("order closing: close order line"));
+    rows(db.erp(), translated("order closing: close movement line"));
+    EXPECT_EQ(list(), (QList<QVariantList>{{"S2", 3.0, 3.0, 30.0}}));
+    EXPECT_EQ(scalar(db.erp(), QStringLiteral("SELECT STHAR_SIP_TURU FROM TBLSTHAR")),
+              QVariant(QStringLiteral("K")));
+    EXPECT_FALSE(
+        scalar(db.erp(), QStringLiteral("SELECT YEDEK17 FROM TBLSIPATRA WHERE STOK_KODU='S1'")).isNull());
+}
+
+// The order header read by the detail window joins the order with the customer card.
+TEST_F(OrdersStatements, OrderHeaderCombinesOrderAndCustomerCard) {
+    exec(db.company(), QStringLiteral(R"(
+        INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, PLASIYER_KODU, KOSUL_KODU) VALUES ('C1', 'Kaya Oto', 'P01', 'K1');
+        INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU, KAYIT_CARIKODU, PLASIYER_KODU, BRUT_TOPLAM, ISKONTO,
+                                GENEL_ISK1T, VADE)
+            VALUES (7, 'C1', 'C1', 'P09', 200, 30, 10, 60);
+    )"));
+    const QList<QVariantHash> r =
+        namedRows(db.company(), translated("order detail: header"), {{"siparis_no", 7}});
+    ASSERT_EQ(r.size(), 1);
+    const QVariantHash& row = r.first();
+    EXPECT_EQ(row.value("iskosul").toInt(), 1);
+    EXPECT_EQ(row.value("cari_isim"), QVariant(QStringLiteral("Kaya Oto")));
+    EXPECT_EQ(row.value("plasiyer_kodu"), QVariant(QStringLiteral("P09")));
+    EXPECT_EQ(row.value("kart_plasiyer_kodu"), QVariant(QStringLiteral("P01")));
+    EXPECT_DOUBLE_EQ(row.value("aratoplam").toDouble(), 170);
+    EXPECT_DOUBLE_EQ(row.value("satir_isk").toDouble(), 20);
+    EXPECT_EQ(row.value("muhasebe_onay"), QVariant(QStringLiteral("H")));
+}
+
+}  // namespace
