@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace app {
+
+// Which company database a workstation uses.
+enum class VeritabaniMotoru { Gomulu, SqlServer };
+
+// The contents of Kurulum.ini: who this workstation is, where its data lives, and the enciphered
+// values that older builds carried inside the program.
+struct KurulumKimligi {
+    // [Kimlik]
+    int girisModu = 1;  // 1 customer installation, 0 representative installation
+    int terminalNo = 0;
+    QString kullaniciKodu;
+
+    // [Veritabani]; the file paths are absolute, resolved against the installation folder
+    VeritabaniMotoru motor = VeritabaniMotoru::Gomulu;
+    QString sirketDosyasi;
+    QString netsisDosyasi;
+    QString odbcSurucu;
+
+    // [Gizli]
+    QString userName;             // AyarCoz credential text, 24 characters
+    QString password;             // AyarCoz credential text, 24 characters
+    QString dataBase;             // AyarCoz credential text, 24 characters
+    QString programKey;           // MetinKodla text, 20 characters
+    QString emailPass;            // MetinKodla text
+    QString guncellemeKullanici;  // update server account, MetinKodla texts
+    QString guncellemeSifre;
+};
+
+// Either the identity or the Turkish text to show; without an identity nobody can log in.
+struct KurulumOkumaSonucu {
+    std::optional<KurulumKimligi> kimlik;
+    QString hata;
+};
+
+// The folder the program is installed in and the files that live there.
+class Installation final {
+public:
+    static constexpr const char* kAyarDosyasi = "Ayarlar.ini";
+    static constexpr const char* kKurulumDosyasi = "Kurulum.ini";
+
+    // An empty folder means the running program's folder; an empty program name means the
+    // running program's file name (it names the log file).
+    explicit Installation(const QString& folder = {}, const QString& programName = {});
+
+    QString folder() const { return folder_; }
+    QString filePath(const QString& name) const;
+    QString settingsPath() const;  // Ayarlar.ini
+    QString identityPath() const;  // Kurulum.ini
+    QString logPath() const;       // <program>.log
+
+    // A path from one of the installation files: relative ones are taken from the folder.
+    QString resolve(const QString& path) const;
+
+    KurulumOkumaSonucu readIdentity() const;
+
+private:
+    QString folder_;
+    QString programName_;
+};
+
+// The ODBC driver used when Kurulum.ini names none.
+QString varsayilanOdbcSurucusu();
+
+}  // namespace app
