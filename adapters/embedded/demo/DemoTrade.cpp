@@ -1,0 +1,209 @@
+#include "DemoNames.h"
+#include "DemoSupport.h"
+
+#include <cmath>
+
+namespace embedded::demo {
+
+namespace {
+
+double round2(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
+
+// Quantities are whole multiples of the product's minimum order quantity.
+double quantityFor(const DemoProduct& p, DemoRandom& r) {
+    return double(p.minOrder * r.range(1, 6));
+}
+
+int pickProduct(const Context& ctx, DemoRandom& r) {
+    return int(r.below(quint64(ctx.products.size())));
+}
+
+QString orderState(int ageDays, DemoRandom& r) {
+    const int roll = r.range(1, 100);
+    if (ageDays <= 7)
+        return roll <= 60 ? QStringLiteral("H") : roll <= 90 ? QStringLiteral("E") : QStringLiteral("X");
+    if (roll <= 85)
+        return QStringLiteral("E");
+    if (roll <= 93)
+        return QStringLiteral("S");
+    if (roll <= 97)
+        return QStringLiteral("X");
+    return QStringLiteral("H");
+}
+
+void shippingTypes(Context& ctx) {
+    BulkInsert ins = ctx.insert(
+        QStringLiteral("TB_SEVKTIPI"),
+        {QStringLiteral("SEVK_TIPI"), QStringLiteral("SEVK_ACIKLAMA"), QStringLiteral("SEVK_DETAY"),
+         QStringLiteral("SIRA"), QStringLiteral("CARI_KOD"), QStringLiteral("PLASIYERE_OZEL")});
+    ins.insert({"", "Seçiniz", "", 0, nullptr, 0});
+    ins.insert({"ARAS", "ARAS KARGO", "Alıcı ödemeli kargo", 1, nullptr, 0});
+    ins.insert({"YURTICI", "YURTİÇİ KARGO", "Alıcı ödemeli kargo", 2, nullptr, 0});
+    ins.insert({"MNG", "MNG KARGO", "Anlaşmalı kargo", 3, nullptr, 0});
+    ins.insert({"SERVIS", "FİRMA SERVİS ARACI", "Şehir içi dağıtım", 4, nullptr, 0});
+    ins.insert({"GELAL", "GEL AL", "Müşteri depodan teslim alır", 5, nullptr, 0});
+    ins.insert({"PLSELDEN", "PLASİYER ELDEN TESLİM", "Plasiyer ziyaretinde teslim", 6, nullptr, 1});
+    ins.insert({"AMBAR", "ANKARA AMBARI", "Ambar teslim", 7, customerCode(1), 0});
+}
+
+void baskets(Context& ctx, DemoRandom r) {
+    BulkInsert ins = ctx.insert(
+        QStringLiteral("TB_SEPET"),
+        {QStringLiteral("CARI_KODU"), QStringLiteral("STOK_KODU"), QStringLiteral("MIKTAR"),
+         QStringLiteral("PLASIYERMI"), QStringLiteral("PLASIYER_KODU"), QStringLiteral("TERMINAL_NO"),
+         QStringLiteral("CEP_ISK"), QStringLiteral("KAYIT_ID"), QStringLiteral("SP_NOT"),
+         QStringLiteral("OZELFIYAT"), QStringLiteral("SP_ONAY"), QStringLiteral("KAYIT_ZAMANI")});
+    static const char* const notes[] = {"Acil lazım", "Sağ taraf", "Kutusu hasarsız olsun", "Kampanyadan",
+                                        "Müşteri aracı serviste"};
+    for (int c = 0; c < int(ctx.customers.size()); ++c) {
+        // The first demo customer always has a basket to send; the forced-change one starts empty.
+        const bool has = c == 0 || (c != 1 && r.chance(0.4));
+        if (!has)
+            continue;
+        const DemoCustomer& cust = ctx.customers[size_t(c)];
+        const int lines = c == 0 ? 5 : r.range(1, 8);
+        for (int i = 0; i < lines; ++i) {
+            const DemoProduct& p = ctx.products[size_t(pickProduct(ctx, r))];
+            const bool byRep = c != 0 && r.chance(0.35);
+            const int terminal = byRep ? 1 : r.range(1, 3);
+            ins.insert({cust.code, p.code, quantityFor(p, r), byRep ? "E" : "H",
+                        byRep ? cust.repCode : QString(), c == 0 ? 1 : terminal,
+                        byRep && r.chance(0.3) ? double(r.range(1, 5)) : 0.0,
+                        byRep ? cust.repCode : cust.code,
+                        r.chance(0.15) ? QString::fromUtf8(r.pick(notes)) : QString(),
+                        byRep && r.chance(0.1) ? round2(p.listPrice * ctx.rate(p.currency) * 0.8) : 0.0,
+                        r.chance(0.85) ? 1 : 0, ctx.stamp(r.range(0, 10), r.range(8 * 3600, 18 * 3600))});
+        }
+    }
+}
+
+void orders(Context& ctx, DemoRandom r) {
+    BulkInsert head = ctx.insert(
+        QStringLiteral("TB_SIPARIS"),
+        {QStringLiteral("SIPARIS_NO"),    QStringLiteral("CARI_KODU"),      QStringLiteral("KAYIT_CARIKODU"),
+         QStringLiteral("TARIH"),         QStringLiteral("PLASIYERMI"),     QStringLiteral("PLASIYER_KODU"),
+         QStringLiteral("TERMINAL_NO"),   QStringLiteral("KAYIT_ID"),       QStringLiteral("GONDEREN_ID"),
+         QStringLiteral("KOSUL_KODU"),    QStringLiteral("SIPARIS_NOT"),    QStringLiteral("SIPARIS_YANIT"),
+         QStringLiteral("MUHASEBE_ONAY"), QStringLiteral("ONAYLANMIS"),     QStringLiteral("ONAYLAYAN"),
+         QStringLiteral("ONAY_TARIH"),    QStringLiteral("AKTARAN"),        QStringLiteral("ENTEGRE"),
+         QStringLiteral("ENTEGRE_NO"),    QStringLiteral("HATAACK"),        QStringLiteral("KILITLI"),
+         QStringLiteral("KILIT_SIFRE"),   QStringLiteral("KILIT_ACIKLAMA"), QStringLiteral("KILIT_KULLANICI"),
+         QStringLiteral("ISNAKLIYE"),     QStringLiteral("BRUT_TOPLAM"),    QStringLiteral("ISKONTO"),
+         QStringLiteral("KDV"),           QStringLiteral("GENEL_TOPLAM"),   QStringLiteral("VADE"),
+         QStringLiteral("GENEL_ISK1O"),   QStringLiteral("GENEL_ISK1T"),    QStringLiteral("SUBE_KODU"),
+         QStringLiteral("DEPO_KODU"),     QStringLiteral("SEVKTIPI"),       QStringLiteral("SEVKFIRMA")});
+    BulkInsert line =
+        ctx.insert(QStringLiteral("TB_SIPARISDETAY"),
+                   {QStringLiteral("SIPARIS_NO"), QStringLiteral("SIRA"), QStringLiteral("CARI_KODU"),
+                    QStringLiteral("STOK_KODU"), QStringLiteral("MIKTAR"), QStringLiteral("LISTE_FIAT"),
+                    QStringLiteral("BRUTFIYAT"), QStringLiteral("NETFIYAT"), QStringLiteral("CEP_ISK"),
+                    QStringLiteral("GENEL_ISK1"), QStringLiteral("ISK1"), QStringLiteral("ISK2"),
+                    QStringLiteral("KDV_ORANI"), QStringLiteral("DEPO_KODU"), QStringLiteral("STOK_DURUM"),
+                    QStringLiteral("KAYIT_ID"), QStringLiteral("GONDEREN_ID")});
+    static const char* const notes[] = {"",
+                                        "",
+                                        "",
+                                        "Öğleden önce teslim",
+                                        "Kargo ile gönderilsin",
+                                        "Fatura adresine",
+                                        "Eksik ürünler sonra gelsin",
+                                        "Acil sipariş"};
+    static const char* const errors[] = {"Netsis Uyari Mesajı: Cari kilitli",
+                                         "Netsis Uyari Mesajı: Stok kartı bulunamadı"};
+    static const char* const shipping[] = {"ARAS", "YURTICI", "MNG", "SERVIS", "GELAL"};
+    static const int kTerms[] = {0, 30, 60, 90};
+
+    const int count = int(ctx.customers.size()) * 6;
+    ctx.orders.reserve(size_t(count));
+    for (int n = 0; n < count; ++n) {
+        DemoOrder o;
+        o.number = 1000 + n + 1;
+        // The first demo customer has orders in every state, the newest ones waiting.
+        o.customer = n < 12 ? 0 : int(r.below(quint64(ctx.customers.size())));
+        if (o.customer == 1)
+            o.customer = 2;  // 120.01.002 has never logged in
+        const int age = n < 12 ? n * 45 % 540 : r.range(0, 540);
+        o.date = ctx.today.addDays(-age);
+        o.state = n < 4 ? QStringList{QStringLiteral("H"), QStringLiteral("E"), QStringLiteral("X"),
+                                      QStringLiteral("S")}[n]
+                        : orderState(age, r);
+        const DemoCustomer& cust = ctx.customers[size_t(o.customer)];
+        const bool byRep = r.chance(0.4);
+        const double discount = double(r.range(0, 2) * 5);
+        double gross = 0, net = 0, vat = 0;
+        const int lines = r.range(1, 8);
+        for (int i = 0; i < lines; ++i) {
+            DemoOrderLine l;
+            l.product = pickProduct(ctx, r);
+            const DemoProduct& p = ctx.products[size_t(l.product)];
+            l.quantity = quantityFor(p, r);
+            const double list = round2(p.listPrice * ctx.rate(p.currency));
+            const double isk1 = double(r.range(0, 3) * 5), isk2 = r.chance(0.3) ? 5.0 : 0.0;
+            l.netPrice = round2(list * (100 - isk1) / 100 * (100 - isk2) / 100 * (100 - discount) / 100);
+            gross += list * l.quantity;
+            net += l.netPrice * l.quantity;
+            vat += l.netPrice * l.quantity * p.vatRate / 100.0;
+            line.insert({o.number, i + 1, cust.code, p.code, l.quantity, list, list, l.netPrice, 0.0,
+                         discount, isk1, isk2, double(p.vatRate), 1, p.inStock ? "1VAR" : "5YOK",
+                         byRep ? cust.repCode : cust.code, byRep ? cust.repCode : cust.code});
+            o.lines.push_back(l);
+        }
+        const bool transferred = o.state == QLatin1String("E");
+        if (transferred)
+            o.erpNumber = erpNumber('A', ++ctx.lastErpOrder);
+        const bool locked = o.state == QLatin1String("H") && r.chance(0.15);
+        const QByteArray when = ctx.stamp(o.date, r.range(8 * 3600, 18 * 3600));
+        head.insert({o.number,
+                     cust.code,
+                     cust.code,
+                     when,
+                     byRep ? "E" : "H",
+                     byRep ? cust.repCode : QString(),
+                     byRep ? 1 : r.range(1, 3),
+                     byRep ? cust.repCode : cust.code,
+                     byRep ? cust.repCode : cust.code,
+                     QStringLiteral("K%1").arg(r.range(1, 3)),
+                     QString::fromUtf8(r.pick(notes)),
+                     transferred ? QStringLiteral("Siparişiniz sevkiyata hazırlanıyor.") : QString(),
+                     transferred ? "E" : "H",
+                     o.state,
+                     transferred ? QStringLiteral("DESTEK") : QString(),
+                     transferred ? SqlValue(ctx.stamp(o.date.addDays(1))) : SqlValue(),
+                     transferred ? "DESTEK" : nullptr,
+                     transferred ? "E" : "H",
+                     o.erpNumber.isEmpty() ? SqlValue() : SqlValue(o.erpNumber),
+                     o.state == QLatin1String("X") ? SqlValue(r.pick(errors)) : SqlValue(),
+                     locked ? "E" : "H",
+                     locked ? "1234" : "",
+                     locked ? QStringLiteral("Ödeme bekleniyor") : QString(),
+                     locked ? QStringLiteral("DESTEK") : QString(),
+                     r.chance(0.2) ? 1 : 0,
+                     round2(gross),
+                     round2(gross - net),
+                     round2(vat),
+                     round2(net + vat),
+                     r.pick(kTerms),
+                     discount,
+                     round2(gross * discount / 100),
+                     0,
+                     1,
+                     r.chance(0.7) ? "BVAR" : "BYOK",
+                     r.pick(shipping)});
+        ctx.orders.push_back(std::move(o));
+    }
+}
+
+}  // namespace
+
+void generateTrade(Context& ctx) {
+    ctx.report(QStringLiteral("Sepetler ve siparişler yazılıyor..."));
+    RawTransaction tx(ctx.h);
+    shippingTypes(ctx);
+    baskets(ctx, ctx.random(51));
+    orders(ctx, ctx.random(52));
+    tx.commit();
+}
+
+}  // namespace embedded::demo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// Who is working: the logged-in user (a customer or a sales representative), the terminal,
+// and the customer being served. One instance lives as long as the main window.
+class TProgramUser final {
+public:
+    int KullaniciTipi = 0;        // 0 customer; for a representative KULLANICITIPI (2 = sales support)
+    QString KullaniciKodu;        // the user code this installation is registered for
+    QString CariKodu;             // the customer being served (the user himself for a customer)
+    QString PlasiyerKodu;         // the representative's typed code; empty for a customer
+    QString Plasiyermi;           // "E" representative, "H" customer
+    QString CariPlasiyerKodu;     // PLSKODU of the login result
+    QString Durumu;               // "B" locked for invoicing, "C" locked for all, else open
+    int TerninalNo = 0;           // terminal of this workstation; 1 for a representative
+    bool CepIsk = false;          // may give the extra "CEP" discount
+    bool CepIskKisit = false;     // the "CEP" discount is limited
+    bool SiparisGecebilme = false;
+    bool Aramayapsin = false;
+    bool KargoLimitAktif = false;
+    bool SiparisMessage = false;
+    bool PosMessage = false;
+    QStringList PlasiyerCariKisit;  // SQL condition fragments beginning with "AND", from the server
+    QString TicarisetUser;          // Netsis user name
+    QString TicarisetPassword;      // Netsis password, decoded
+    QString Cariisim;
+    QString CariAdres;
+    QString CariIl;
+    QString CariIlce;
+    QString CariTel;
+    QString AyniCari;
+    bool bYedek = false;
+    bool IsOzelFiyat = false;
+    QString IadeYetki;
+
+    bool isRepresentative() const { return Plasiyermi == QLatin1String("E"); }
+};
+
+}  // namespace app

@@ -1,0 +1,411 @@
+#include "db/DbError.h"
+#include "embedded/EmbeddedDatabase.h"
+#include "embedded/demo/DemoCommandLine.h"
+#include "embedded/demo/DemoGenerator.h"
+#include "embedded/demo/DemoSupport.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+using embedded::EmbeddedDatabase;
+using embedded::demo::DemoOptions;
+
+namespace {
+
+// The demo command switches SQLite's memory statistics off before SQLite starts, which lets
+// the product load run its ERP half on a second thread; do the same here (before main) so the
+// tests run that path and not only the one-thread fallback.
+const bool kMemoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
+DemoOptions smallOptions(quint32 seed = 7) {
+    DemoOptions o;
+    o.products = 300;
+    o.customers = 12;
+    o.seed = seed;
+    o.referenceDate = QDate(2026, 1, 15);
+    return o;
+}
+
+std::unique_ptr<EmbeddedDatabase> openDemo(const QString& dir) {
+    auto db = std::make_unique<EmbeddedDatabase>(
+        embedded::EmbeddedFiles{QDir(dir).filePath(QString::fromLatin1(embedded::demo::kCompanyFileName)),
+                                QDir(dir).filePath(QString::fromLatin1(embedded::demo::kErpFileName))});
+    db->open();
+    return db;
+}
+
+// One MD5 per table of both files, over every row in a stable order, so two generated pairs
+// can be compared table by table.
+std::map<QString, QByteArray> tableHashes(EmbeddedDatabase& db) {
+    std::map<QString, QByteArray> out;
+    sqlite3* h = db.sqliteHandle();
+    for (const QString& schemaName : {QStringLiteral("main"), QStringLiteral("erp")}) {
+        const QStringList tables = embedded::demo::texts(
+            h, QStringLiteral(
+                   "SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                   "AND sql NOT LIKE 'CREATE VIRTUAL%' ORDER BY name")
+                   .arg(schemaName));
+        for (const QString& table : tables) {
+            const int columns =
+                int(embedded::demo::tableColumns(h, schemaName + QLatin1Char('.') + table).size());
+            QStringList order;
+            for (int c = 1; c <= columns; ++c)
+                order.append(QString::number(c));
+            const QByteArray sql = QStringLiteral("SELECT * FROM %1.\"%2\" ORDER BY %3")
+                                       .arg(schemaName, table, order.join(QLatin1Char(',')))
+                                       .toUtf8();
+            sqlite3_stmt* st = nullptr;
+            EXPECT_EQ(sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
+            QCryptographicHash md5(QCryptographicHash::Md5);
+            while (st && sqlite3_step(st) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                    const char type = char('0' + sqlite3_column_type(st, c));
+                    md5.addData(QByteArrayView(&type, 1));
+                    md5.addData(QByteArrayView(static_cast<const char*>(sqlite3_column_blob(st, c)),
+                                               sqlite3_column_bytes(st, c)));
+                }
+            }
+            sqlite3_finalize(st);
+            out[schemaName + QLatin1Char('.') + table] = md5.result();
+        }
+    }
+    return out;
+}
+
+// The small demo pair most tests read; built once.
+class DemoDatabase : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = new QTemporaryDir;
+        embedded::demo::createDatabases(s_dir->path(), smallOptions());
+        s_db = openDemo(s_dir->path()).release();
+    }
+    static void TearDownTestSuite() {
+        delete s_db;
+        delete s_dir;
+        s_db = nullptr;
+        s_dir = nullptr;
+    }
+    static qint64 count(const QString& sql) {
+        const db::ResultSet rs = s_db->native().query(sql);
+        return rs.isEmpty() ? 0 : rs.value(0).toLongLong();
+    }
+    static db::ResultSet row(const QString& sql, const db::Params& params = {}) {
+        return s_db->native().query(sql, params);
+    }
+
+    static QTemporaryDir* s_dir;
+    static EmbeddedDatabase* s_db;
+};
+
+QTemporaryDir* DemoDatabase::s_dir = nullptr;
+EmbeddedDatabase* DemoDatabase::s_db = nullptr;
+
+const QString kMd5Of1234 = QStringLiteral("81DC9BDB52D04DC20036DBD8313ED055");
+
+}  // namespace
+
+TEST(DemoPassword, HashesTheWindows1254BytesInUpperCaseHex) {
+    EXPECT_EQ(embedded::demo::md5Hex(QStringLiteral("1234")), kMd5Of1234);
+    // "ş" is the single byte 0xFE in Windows-1254, not two UTF-8 bytes.
+    EXPECT_EQ(embedded::demo::md5Hex(QStringLiteral("şifre")),
+              QStringLiteral("D4DD79D98929717F0907E7057938D6B8"));
+}
+
+TEST(DemoGenerator, SameOptionsGiveSameTablesAndAnotherSeedDiffers) {
+    EXPECT_TRUE(kMemoryStatisticsOff);
+    QTemporaryDir a, b, c;
+    embedded::demo::createDatabases(a.path(), smallOptions(7));
+    embedded::demo::createDatabases(b.path(), smallOptions(7));
+    embedded::demo::createDatabases(c.path(), smallOptions(8));
+    const auto first = tableHashes(*openDemo(a.path()));
+    const auto second = tableHashes(*openDemo(b.path()));
+    const auto other = tableHashes(*openDemo(c.path()));
+
+    ASSERT_GT(first.size(), 40u);
+    for (const auto& [table, hash] : first) {
+        ASSERT_TRUE(second.count(table)) << table.toStdString();
+        EXPECT_EQ(hash, second.at(table)) << table.toStdString();
+    }
+    EXPECT_NE(first.at(QStringLiteral("main.TB_STOKSABIT")), other.at(QStringLiteral("main.TB_STOKSABIT")));
+    EXPECT_NE(first.at(QStringLiteral("erp.TBLCAHAR")), other.at(QStringLiteral("erp.TBLCAHAR")));
+}
+
+TEST(DemoGenerator, RefusesExistingFilesAndLeavesThemAlone) {
+    QTemporaryDir dir;
+    QFile existing(QDir(dir.path()).filePath(QStringLiteral("Sirket.db")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("mevcut");
+    existing.close();
+
+    EXPECT_THROW(embedded::demo::createDatabases(dir.path(), smallOptions()), std::runtime_error);
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("mevcut"));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Netsis.db"))));
+}
+
+TEST_F(DemoDatabase, RecordTimesComeFromTheReferenceDateNotTheClock) {
+    // Columns that default to the current time would make two runs differ and put rows in the
+    // wrong period; every one of them must hold a generated time up to the reference day.
+    sqlite3* h = s_db->sqliteHandle();
+    int checked = 0;
+    for (const QString& schemaName : {QStringLiteral("main"), QStringLiteral("erp")}) {
+        const QStringList tables = embedded::demo::texts(
+            h, QStringLiteral(
+                   "SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                   "AND sql NOT LIKE 'CREATE VIRTUAL%'")
+                   .arg(schemaName));
+        for (const QString& table : tables) {
+            const QStringList info = embedded::demo::texts(
+                h, QStringLiteral("SELECT name, IFNULL(dflt_value, '') FROM pragma_table_info('%1', '%2')")
+                       .arg(table, schemaName));
+            for (int i = 0; i + 1 < info.size(); i += 2) {
+                if (!info[i + 1].contains(QLatin1String("now"), Qt::CaseInsensitive))
+                    continue;
+                ++checked;
+                EXPECT_EQ(count(QStringLiteral(
+                                    "SELECT COUNT(*) FROM %1.\"%2\" WHERE \"%3\" > '2026-01-15 23:59:59'")
+                                    .arg(schemaName, table, info[i])),
+                          0)
+                    << table.toStdString() << "." << info[i].toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 5);
+}
+
+TEST_F(DemoDatabase, SizeOptionsAreHonoured) {
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT")), 300);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")), 300);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKBAKIYE")), 300);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_CARISABIT")), 12);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBLCASABIT WHERE CARI_TIP = 'A'")), 12);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_AYARLAR")), 1);
+}
+
+TEST_F(DemoDatabase, CustomerLoginsHaveTheirPasswordsOnThreeTerminals) {
+    const db::ResultSet open =
+        row(QStringLiteral("SELECT * FROM TB_CARISABIT WHERE CARI_KOD = '120.01.001'"));
+    ASSERT_EQ(open.rowCount(), 1);
+    for (const char* column : {"sifre1", "sifre2", "sifre3"})
+        EXPECT_EQ(open.text(QLatin1String(column)), kMd5Of1234);
+    EXPECT_EQ(open.text(QStringLiteral("CARI_DURUMU")), QString());
+    EXPECT_EQ(open.text(QStringLiteral("PLASIYER_KODU")), QStringLiteral("P01"));
+
+    // The second demo customer still has the initial password, which forces a change.
+    const db::ResultSet fresh =
+        row(QStringLiteral("SELECT * FROM TB_CARISABIT WHERE CARI_KOD = '120.01.002'"));
+    ASSERT_EQ(fresh.rowCount(), 1);
+    EXPECT_EQ(fresh.text(QStringLiteral("sifre1")), QStringLiteral("7CDA3B3D1627ED9FD078D1FC2F1F23FA"));
+    EXPECT_EQ(QString::fromLatin1(embedded::demo::kInitialPassword), QStringLiteral("ilk"));
+
+    for (const char* code : {"120.01.001", "120.01.002"}) {
+        EXPECT_EQ(count(QStringLiteral(
+                            "SELECT COUNT(*) FROM TB_TERMINAL WHERE KULLANICI_KODU = '%1' AND ISPLASIYER = 0 "
+                            "AND TERMINAL_NO IN (1, 2, 3) AND SIPARIS_GECME = 1 AND ARAMA_YAPSIN = 1")
+                            .arg(QLatin1String(code))),
+                  3)
+            << code;
+    }
+}
+
+TEST_F(DemoDatabase, FirstDemoCustomerOwesPartlyOverdueDebt) {
+    const double balance =
+        row(QStringLiteral("SELECT BAKIYE FROM TB_CARISABIT WHERE CARI_KOD = '120.01.001'"))
+            .number(QStringLiteral("BAKIYE"));
+    const double notYetDue = row(QStringLiteral("SELECT IFNULL(SUM(BORC), 0) AS T FROM TBLCAHAR WHERE "
+                                                "CARI_KOD = '120.01.001' AND VADE_TARIHI >= '2026-01-15'"))
+                                 .number(QStringLiteral("T"));
+    const double movements =
+        row(QStringLiteral("SELECT SUM(BORC - ALACAK) AS T FROM TBLCAHAR WHERE CARI_KOD = '120.01.001'"))
+            .number(QStringLiteral("T"));
+    EXPECT_NEAR(balance, movements, 0.01);
+    EXPECT_GT(balance - notYetDue, 100.0);
+    // A cheque due on the reference day feeds the due-today warning.
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM TB_CEKSENET WHERE CARI_KOD = '120.01.001' AND DURUM = 'A' "
+                             "AND VADETARIH = '2026-01-15 00:00:00'")),
+        1);
+}
+
+TEST_F(DemoDatabase, RepresentativeLoginsHaveTypesAndRestrictions) {
+    const db::ResultSet rep =
+        row(QStringLiteral("SELECT * FROM TB_PLASIYER WHERE PLASIYER_GIRIS_KODU = 'P01'"));
+    ASSERT_EQ(rep.rowCount(), 1);
+    EXPECT_EQ(rep.integer(QStringLiteral("KULLANICITIPI")), 1);
+    EXPECT_EQ(rep.text(QStringLiteral("sifre")), kMd5Of1234);
+    const QString restriction = rep.text(QStringLiteral("PLSKISIT"));
+    EXPECT_EQ(restriction, QStringLiteral("AND PLASIYER_KODU='P01'"));
+
+    const db::ResultSet support =
+        row(QStringLiteral("SELECT * FROM TB_PLASIYER WHERE PLASIYER_GIRIS_KODU = 'DESTEK'"));
+    ASSERT_EQ(support.rowCount(), 1);
+    EXPECT_EQ(support.integer(QStringLiteral("KULLANICITIPI")), 2);
+    EXPECT_EQ(support.text(QStringLiteral("sifre")), kMd5Of1234);
+    EXPECT_EQ(support.text(QStringLiteral("PLSKISIT")), QString());
+
+    // The fragment is appended to customer queries as the program does; it must select exactly
+    // the representative's customers, the two demo customers among them.
+    const qint64 restricted = count(QStringLiteral("SELECT COUNT(*) FROM VW_CARI WHERE 1=1 ") + restriction);
+    EXPECT_EQ(restricted,
+              count(QStringLiteral("SELECT COUNT(*) FROM TB_CARISABIT WHERE PLASIYER_KODU = 'P01'")));
+    EXPECT_LT(restricted, 12);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM VW_CARI WHERE CARI_KOD IN ('120.01.001','120.01.002') ") +
+              restriction),
+        2);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM TB_TERMINAL WHERE ISPLASIYER = 1 AND TERMINAL_NO = 1 "
+                             "AND KULLANICI_KODU IN ('P01','DESTEK')")),
+        2);
+}
+
+TEST_F(DemoDatabase, LinesPointAtExistingRows) {
+    struct Case {
+        const char* what;
+        const char* orphans;
+    };
+    const Case cases[] = {
+        {"basket product",
+         "SELECT COUNT(*) FROM TB_SEPET s WHERE NOT EXISTS (SELECT 1 FROM TB_STOKSABIT p WHERE p.STOK_KODU = "
+         "s.STOK_KODU)"},
+        {"basket customer",
+         "SELECT COUNT(*) FROM TB_SEPET s WHERE NOT EXISTS (SELECT 1 FROM TB_CARISABIT c WHERE c.CARI_KOD = "
+         "s.CARI_KODU)"},
+        {"order customer",
+         "SELECT COUNT(*) FROM TB_SIPARIS o WHERE NOT EXISTS (SELECT 1 FROM TB_CARISABIT c WHERE c.CARI_KOD "
+         "= o.CARI_KODU)"},
+        {"order line header",
+         "SELECT COUNT(*) FROM TB_SIPARISDETAY d WHERE NOT EXISTS (SELECT 1 FROM TB_SIPARIS o WHERE "
+         "o.SIPARIS_NO = d.SIPARIS_NO AND o.CARI_KODU = d.CARI_KODU)"},
+        {"order line product",
+         "SELECT COUNT(*) FROM TB_SIPARISDETAY d WHERE NOT EXISTS (SELECT 1 FROM TB_STOKSABIT p WHERE "
+         "p.STOK_KODU = d.STOK_KODU)"},
+        {"order without lines",
+         "SELECT COUNT(*) FROM TB_SIPARIS o WHERE NOT EXISTS (SELECT 1 FROM TB_SIPARISDETAY d WHERE "
+         "d.SIPARIS_NO = o.SIPARIS_NO)"},
+        {"customer representative",
+         "SELECT COUNT(*) FROM TB_CARISABIT c WHERE NOT EXISTS (SELECT 1 FROM TB_PLASIYER p WHERE "
+         "p.PLASIYER_KODU = c.PLASIYER_KODU)"},
+        {"stock row product",
+         "SELECT COUNT(*) FROM TB_STOKBAKIYE b WHERE NOT EXISTS (SELECT 1 FROM TB_STOKSABIT p WHERE "
+         "p.STOK_ID = b.STOK_ID)"},
+        {"vehicle link",
+         "SELECT COUNT(*) FROM TB_STOKARAC a WHERE NOT EXISTS (SELECT 1 FROM TB_ARAC v WHERE v.ARAC_ID = "
+         "a.ARAC_ID)"},
+        {"ERP product card",
+         "SELECT COUNT(*) FROM TB_STOKSABIT p WHERE NOT EXISTS (SELECT 1 FROM TBLSTSABIT e WHERE e.STOK_KODU "
+         "= p.STOK_KODU)"},
+        {"ERP order line header",
+         "SELECT COUNT(*) FROM TBLSIPATRA t WHERE NOT EXISTS (SELECT 1 FROM TBLSIPAMAS m WHERE m.FATIRS_NO = "
+         "t.FISNO AND m.FTIRSIP = t.STHAR_FTIRSIP AND m.CARI_KODU = t.STHAR_ACIKLAMA)"},
+        {"ERP order line product",
+         "SELECT COUNT(*) FROM TBLSIPATRA t WHERE NOT EXISTS (SELECT 1 FROM TBLSTSABIT s WHERE s.STOK_KODU = "
+         "t.STOK_KODU)"},
+        {"ERP document line header",
+         "SELECT COUNT(*) FROM TBLSTHAR t WHERE NOT EXISTS (SELECT 1 FROM TBLFATUIRS f WHERE f.FATIRS_NO = "
+         "t.FISNO AND f.FTIRSIP = t.STHAR_FTIRSIP)"},
+        {"ERP delivered order line",
+         "SELECT COUNT(*) FROM TBLSTHAR t WHERE t.STHAR_SIPNUM IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+         "TBLSIPATRA s WHERE s.FISNO = t.STHAR_SIPNUM AND s.STRA_SIPKONT = t.STRA_SIPKONT)"},
+        {"account movement customer",
+         "SELECT COUNT(*) FROM TBLCAHAR h WHERE NOT EXISTS (SELECT 1 FROM TBLCASABIT c WHERE c.CARI_KOD = "
+         "h.CARI_KOD)"},
+        {"transferred order in ERP",
+         "SELECT COUNT(*) FROM TB_SIPARIS o WHERE o.ONAYLANMIS = 'E' AND NOT EXISTS (SELECT 1 FROM "
+         "TBLSIPAMAS m WHERE m.FATIRS_NO = o.ENTEGRE_NO AND m.FTIRSIP = '6' AND m.ACIKLAMA = "
+         "CAST(o.SIPARIS_NO AS TEXT))"},
+        {"balance request line",
+         "SELECT COUNT(*) FROM TB_SIPARISBAKIYEISLEM b WHERE NOT EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE "
+         "t.FISNO = b.SIPARIS_NO AND t.STOK_KODU = b.STOK_KODU)"},
+        {"complementary member",
+         "SELECT COUNT(*) FROM TB_TAMAMLAYICI_URUNDETAY d WHERE NOT EXISTS (SELECT 1 FROM TB_STOKSABIT p "
+         "WHERE p.STOK_KODU = d.STOK_KODU)"},
+        {"e-document invoice",
+         "SELECT COUNT(*) FROM TB_EBELGE e WHERE NOT EXISTS (SELECT 1 FROM TBLFATUIRS f WHERE f.FATIRS_NO = "
+         "e.BELGENO AND f.CARI_KODU = e.CARI_KOD)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(count(QString::fromLatin1(c.orphans)), 0) << c.what;
+    for (const char* table :
+         {"TB_SEPET", "TB_SIPARISDETAY", "TBLSIPATRA", "TBLSTHAR", "TBLCAHAR", "TB_CEKSENET"}) {
+        EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), 0) << table;
+    }
+}
+
+TEST_F(DemoDatabase, EveryStateTheListsShowOccurs) {
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT ONAYLANMIS) FROM TB_SIPARIS")), 4);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS WHERE KILITLI = 'E'")) +
+                  count(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS WHERE ONAYLANMIS = 'H'")),
+              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(DISTINCT d) FROM (SELECT STOK_DURUM d FROM TB_STOKBAKIYE UNION "
+                             "ALL SELECT STOK_DURUM1 "
+                             "FROM TB_STOKBAKIYE UNION ALL SELECT STOK_DURUM2 FROM TB_STOKBAKIYE UNION ALL "
+                             "SELECT STOK_DURUM3 FROM "
+                             "TB_STOKBAKIYE) WHERE d IN ('1VAR','2KRT','3YOL','3ARA','3MAL','4SU','5YOK')")),
+        7);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM VW_SIPARIS_TESLIM")), 0);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT WHERE MUADILID > 0")), 0);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT WHERE KAMPANYA IN (1, 2)")), 0);
+}
+
+TEST_F(DemoDatabase, SearchIndexCoversLoadedAndNewProducts) {
+    // The index is built after the bulk load; the trigger dropped for it must be back.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKARAMA WHERE TB_STOKARAMA MATCH 'RULMAN'")),
+              count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT WHERE STOK_ADI LIKE '%RULMAN%'")));
+    s_db->native().execute(
+        QStringLiteral("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI) VALUES ('TEST.1', 'ZZQX PARÇA')"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKARAMA WHERE TB_STOKARAMA MATCH 'ZZQX'")), 1);
+    s_db->native().execute(QStringLiteral("DELETE FROM TB_STOKSABIT WHERE STOK_KODU = 'TEST.1'"));
+}
+
+TEST_F(DemoDatabase, MarketingPicturesArePng) {
+    for (const char* sql :
+         {"SELECT RESIM FROM TB_BANNER", "SELECT RESIM FROM TB_FOOTER", "SELECT POS_IMAGE FROM TB_AYARLAR",
+          "SELECT RESIM FROM TB_REKLAM WHERE TIP = 'R'"}) {
+        const db::ResultSet rs = row(QString::fromLatin1(sql));
+        ASSERT_GT(rs.rowCount(), 0) << sql;
+        EXPECT_TRUE(rs.value(0).toByteArray().startsWith("\x89PNG\r\n\x1a\n")) << sql;
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT BANNER_SURE FROM TB_AYARLAR")), 8);
+}
+
+TEST(DemoCommandLine, ReadsOptionsAndRejectsBadOnes) {
+    const QDate today(2026, 3, 1);
+    embedded::demo::DemoCommand cmd;
+    ASSERT_EQ(embedded::demo::parseDemoCommand(
+                  {"veri", "--products", "5000", "--customers", "40", "--seed", "9", "--date", "2025-12-31"},
+                  today, cmd),
+              QString());
+    EXPECT_EQ(cmd.folder, QStringLiteral("veri"));
+    EXPECT_EQ(cmd.options.products, 5000);
+    EXPECT_EQ(cmd.options.customers, 40);
+    EXPECT_EQ(cmd.options.seed, 9u);
+    EXPECT_EQ(cmd.options.referenceDate, QDate(2025, 12, 31));
+
+    ASSERT_EQ(embedded::demo::parseDemoCommand({"veri"}, today, cmd), QString());
+    EXPECT_EQ(cmd.options.referenceDate, today);
+    EXPECT_EQ(cmd.options.products, 3000);
+
+    const QStringList bad[] = {{},
+                               {"veri", "--products", "0"},
+                               {"veri", "--products", "abc"},
+                               {"veri", "--customers", "2"},
+                               {"veri", "--date", "31.12.2025"},
+                               {"veri", "--seed"},
+                               {"veri", "--renk", "1"},
+                               {"veri", "ikinci"}};
+    for (const QStringList& args : bad) {
+        EXPECT_FALSE(embedded::demo::parseDemoCommand(args, today, cmd).isEmpty())
+            << args.join(' ').toStdString();
+    }
+    ASSERT_EQ(embedded::demo::parseDemoCommand({"--help"}, today, cmd), QString());
+    EXPECT_TRUE(cmd.help);
+}
