@@ -10,7 +10,10 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSysInfo>
 #include <sqlite3.h>
+
+#include <optional>
 
 namespace embedded {
 
@@ -80,7 +83,13 @@ EmbeddedDatabase::EmbeddedDatabase(EmbeddedFiles files, const ProcedureRegistry&
       m_procedures(procedures),
       m_native(std::make_unique<NativeView>(*this)) {}
 
-EmbeddedDatabase::~EmbeddedDatabase() = default;
+EmbeddedDatabase::~EmbeddedDatabase() {
+    // The base class closes without the hook; closing here takes the session row away too.
+    try {
+        close();
+    } catch (...) {
+    }
+}
 
 db::Database& EmbeddedDatabase::native() { return *m_native; }
 
@@ -110,9 +119,67 @@ void EmbeddedDatabase::afterOpen() {
             const QString session = schema::readResource(QStringLiteral(":/schema/company/session.sql"));
             if (!session.isEmpty()) executeScript(session);
         }
+        if (!erpOnly()) recordSession();
     } catch (...) {
         close();
         throw;
+    }
+}
+
+void EmbeddedDatabase::beforeClose() { removeSession(); }
+
+namespace {
+
+struct Oturum {
+    QString kod;
+    int terminal = 0;
+    QString versiyon;
+};
+
+// "<user>.t<terminal>.v<version>"; the user code ends at the first ".t", as the on-line list cuts it.
+std::optional<Oturum> parseApplicationName(const QString& name) {
+    static const QRegularExpression rx(QStringLiteral(R"(^(.+?)\.t(\d+)\.v(.*)$)"));
+    const QRegularExpressionMatch m = rx.match(name);
+    if (!m.hasMatch()) return std::nullopt;
+    return Oturum{m.captured(1), m.captured(2).toInt(), m.captured(3)};
+}
+
+}  // namespace
+
+// The session row is bookkeeping for the on-line list: a busy or read-only file must not stop the
+// user from working, so failures here are dropped.
+void EmbeddedDatabase::recordSession() {
+    const std::optional<Oturum> o = parseApplicationName(m_files.applicationName);
+    if (!o) return;
+    const QString now = QDateTime::currentDateTime().toString(QString::fromLatin1(db::kDateTimeFormat));
+    try {
+        native().execute(
+            QStringLiteral("INSERT OR REPLACE INTO TB_OTURUM (KULLANICI_KODU, TERMINAL_NO, ISPLASIYER, UIP, "
+                           "UVERSIYON, BAGLANTI_ZAMANI, SON_ISLEM_ZAMANI, SORGU_SAYISI) "
+                           "SELECT :KOD, :TERMINAL, "
+                           "EXISTS (SELECT 1 FROM TB_PLASIYER WHERE PLASIYER_GIRIS_KODU = :KOD) "
+                           "AND NOT EXISTS (SELECT 1 FROM TB_CARISABIT WHERE CARI_KOD = :KOD), "
+                           ":UIP, :VERSIYON, :ZAMAN, :ZAMAN, 0"),
+            {{QStringLiteral("KOD"), o->kod},
+             {QStringLiteral("TERMINAL"), o->terminal},
+             {QStringLiteral("UIP"), QSysInfo::machineHostName()},
+             {QStringLiteral("VERSIYON"), o->versiyon},
+             {QStringLiteral("ZAMAN"), now}});
+        m_sessionRecorded = true;
+    } catch (const db::DbError&) {
+    }
+}
+
+void EmbeddedDatabase::removeSession() {
+    if (!m_sessionRecorded) return;
+    m_sessionRecorded = false;
+    const std::optional<Oturum> o = parseApplicationName(m_files.applicationName);
+    if (!o) return;
+    try {
+        native().execute(
+            QStringLiteral("DELETE FROM TB_OTURUM WHERE KULLANICI_KODU = :KOD AND TERMINAL_NO = :TERMINAL"),
+            {{QStringLiteral("KOD"), o->kod}, {QStringLiteral("TERMINAL"), o->terminal}});
+    } catch (const db::DbError&) {
     }
 }
 

@@ -15,6 +15,9 @@ namespace embedded {
 struct EmbeddedFiles {
     QString companyFile;  // the company database (tb_/VW_ tables, ap_ procedures)
     QString erpFile;      // the ERP company tables (TBL...), attached as schema "erp"; may be empty
+    // "<user>.t<terminal>.v<version>" as SQL Server would see it; while a company connection with
+    // such a name is open, TB_OTURUM holds a row for it (the server's process list stands in here).
+    QString applicationName = {};
 };
 
 // The company database as a local SQLite file. Statements arrive in T-SQL and are translated;
@@ -46,6 +49,7 @@ public:
 
 protected:
     void afterOpen() override;
+    void beforeClose() override;
     void beginCommand(int timeoutSeconds) override;
     void endCommand() override;
 
@@ -55,12 +59,15 @@ private:
 
     db::ResultSet dispatchExec(const QString& sql, const db::Params& params, int timeoutSeconds);
     db::ResultSet runProcedure(const ProcedureDef& def, db::ProcedureCall& call, int timeoutSeconds);
+    void recordSession();
+    void removeSession();
 
     EmbeddedFiles m_files;
     const ProcedureRegistry& m_procedures;
     std::unique_ptr<NativeView> m_native;
     qint64 m_deadlineMs = 0;
     int m_commandDepth = 0;
+    bool m_sessionRecorded = false;
 };
 
 }  // namespace embedded

@@ -2,8 +2,12 @@
 
 namespace embedded {
 
-// The procedure groups are added here as their features arrive; each group lives in
-// procedures/<Group>.cpp and registers its contracts.
-void registerCoreProcedures(ProcedureRegistry& r) { Q_UNUSED(r); }
+// Each group lives in procedures/<Group>.cpp and registers its contracts.
+void registerLoginProcedures(ProcedureRegistry& r);
+
+// The procedure groups are added here as their features arrive.
+void registerCoreProcedures(ProcedureRegistry& r) {
+    registerLoginProcedures(r);
+}
 
 }  // namespace embedded

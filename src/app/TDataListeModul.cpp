@@ -1,0 +1,280 @@
+#include "TDataListeModul.h"
+
+#include "app/Md5Hex.h"
+#include "app/ProgramVersion.h"
+#include "app/SettingsCipher.h"
+#include "app/Windows1254.h"
+#include "db/DbError.h"
+#include "db/OdbcDatabase.h"
+#include "embedded/EmbeddedDatabase.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTcpSocket>
+
+namespace app {
+
+namespace {
+
+// The presence service and the port check would otherwise wait for the operating system's own
+// connect time-out (minutes on some systems) with the whole program frozen.
+constexpr int kBaglantiBeklemeMs = 5000;
+constexpr int kYazmaBeklemeMs = 5000;
+constexpr int kKontrolAraligiMs = 60000;
+
+const QString kBaglantiKoptu = QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz");
+
+QString uygulamaAdi(const QString& kullaniciKodu, int terminalNo) {
+    return kullaniciKodu + QStringLiteral(".t") + QString::number(terminalNo) + QStringLiteral(".v") +
+           programVersion();
+}
+
+}  // namespace
+
+DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik) {
+    if (kimlik.motor == VeritabaniMotoru::SqlServer) {
+        const QString surucu = kimlik.odbcSurucu.isEmpty() ? varsayilanOdbcSurucusu() : kimlik.odbcSurucu;
+        return [surucu](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
+            return std::make_unique<db::OdbcDatabase>(s, surucu);
+        };
+    }
+    const QString sirket = kimlik.sirketDosyasi;
+    const QString netsis = kimlik.netsisDosyasi;
+    return [sirket, netsis](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
+        // SQLite would create an empty company file where the real one is missing, and the login
+        // would then report unknown terminal settings instead of a connection failure.
+        if (!QFileInfo(sirket).isFile())
+            throw db::DbError(QStringLiteral("Şirket veritabanı bulunamadı: ") + sirket,
+                              QStringLiteral("open"));
+        return std::make_unique<embedded::EmbeddedDatabase>(
+            embedded::EmbeddedFiles{sirket, netsis, s.applicationName});
+    };
+}
+
+TDataListeModul::TDataListeModul(TProperties& properties, TProgramUser& user, DatabaseFactory factory,
+                                 QObject* parent)
+    : QObject(parent),
+      m_properties(properties),
+      m_user(user),
+      m_factory(std::move(factory)),
+      m_tcpClient(new QTcpSocket(this)) {
+    m_tmrKontrol.setInterval(kKontrolAraligiMs);
+    connect(&m_tmrKontrol, &QTimer::timeout, this, &TDataListeModul::onKontrolTimer);
+}
+
+TDataListeModul::~TDataListeModul() {
+    m_tmrKontrol.stop();
+    m_tcpClient->abort();
+}
+
+bool TDataListeModul::connected() const {
+    return m_dbSirket && m_dbSirket->isOpen();
+}
+
+int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QString& sifre, int girisSekli) {
+    // The installation is registered for one user; the comparison is exact, letter case included.
+    if (kullaniciKodu != m_user.KullaniciKodu)
+        return GirisKodGecersiz;
+
+    if (!m_properties.TezgoHost && !PortKontrol(m_properties.ServisHost(), m_properties.Port()))
+        return GirisPortKapali;
+
+    const QString adi = uygulamaAdi(kullaniciKodu, m_user.TerninalNo);
+    m_properties.KDatabase = m_properties.decipherCredential(m_properties.DataBase);
+
+    if (m_dbSirket && m_dbSirket->isOpen())
+        m_dbSirket->close();
+
+    db::ConnectionSettings ayar;
+    ayar.user = m_properties.decipherCredential(m_properties.UserName);
+    ayar.database = m_properties.KDatabase;
+    ayar.host = m_properties.HostName();
+    ayar.port = m_properties.Port();
+    ayar.password = m_properties.decipherCredential(m_properties.Password);
+    ayar.applicationName = adi;
+    m_settings = ayar;
+    m_connectionString = db::buildConnectionString(ayar);
+
+    // Lets the busy window paint before the open blocks.
+    QCoreApplication::processEvents();
+    try {
+        m_dbSirket.reset();
+        m_dbSirket = m_factory(ayar);
+        if (!m_dbSirket)
+            return GirisBaglantiYok;
+        m_dbSirket->open();
+    } catch (...) {
+        return GirisBaglantiYok;
+    }
+
+    const bool plasiyer = girisSekli == 0;
+    const IsIstasyonuKimligi istasyon = isIstasyonuKimligi();
+    const db::ResultSet rs = m_dbSirket->query(
+        QStringLiteral("EXEC ap_LoginKontrol "
+                       ":GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,:PRODUCTID"),
+        {{QStringLiteral("GIRISKODU"), kullaniciKodu},
+         {QStringLiteral("PASS"), Md5Hex(sifre)},
+         {QStringLiteral("TERMINALNO"), m_user.TerninalNo},
+         {QStringLiteral("ISPLASIYER"), plasiyer},
+         {QStringLiteral("ISKONTROL"), false},
+         {QStringLiteral("HDDID"), istasyon.hddId},
+         {QStringLiteral("CPUID"), istasyon.cpuId},
+         {QStringLiteral("PRODUCTID"), istasyon.productId}});
+    if (rs.isEmpty())
+        return GirisTerminalYok;
+
+    const int sonuc = rs.integer(QStringLiteral("SONUC"));
+    TProgramUser& u = m_user;
+    if (plasiyer) {
+        u.TicarisetUser = rs.text(QStringLiteral("NETSISADI"));
+        u.TicarisetPassword = MetinCoz(rs.text(QStringLiteral("NETSISFIFRE")));
+        u.Plasiyermi = QStringLiteral("E");
+        u.PlasiyerKodu = kullaniciKodu;
+        u.TerninalNo = 1;
+        u.KullaniciTipi = rs.integer(QStringLiteral("KULLANICITIPI"));
+        u.PlasiyerCariKisit.append(rs.text(QStringLiteral("PLSKISIT")));
+        u.CariPlasiyerKodu = rs.text(QStringLiteral("PLSKODU"));
+        u.CepIsk = rs.boolean(QStringLiteral("ISK_ISACTIVE"));
+        u.CepIskKisit = rs.boolean(QStringLiteral("ISKKISIT_ISACTIVE"));
+        u.bYedek = rs.boolean(QStringLiteral("BYEDEK"));
+        u.SiparisMessage = rs.boolean(QStringLiteral("SIPARIS_MESSAGE"));
+        u.PosMessage = rs.boolean(QStringLiteral("POS_MESSAGE"));
+        u.IsOzelFiyat = rs.boolean(QStringLiteral("ISOZELFIYAT"));
+        u.IadeYetki = rs.text(QStringLiteral("IADEYETKI"));
+        u.SiparisGecebilme = true;
+    } else {
+        u.KullaniciTipi = 0;
+        u.Durumu = rs.text(QStringLiteral("CARIDURUM"));
+        u.Plasiyermi = QStringLiteral("H");
+        u.PlasiyerKodu.clear();
+        u.CepIsk = false;
+        u.CariPlasiyerKodu = rs.text(QStringLiteral("PLSKODU"));
+        u.KargoLimitAktif = rs.boolean(QStringLiteral("IS_KARGOLIMIT"));
+        u.bYedek = rs.boolean(QStringLiteral("BYEDEK"));
+        u.IadeYetki = rs.text(QStringLiteral("IADEYETKI"));
+    }
+    return sonuc;
+}
+
+void TDataListeModul::YetkiYukle(const QString& cariKodu, int terminalNo, YetkiEkrani* ekran) {
+    m_user.SiparisGecebilme = true;
+    m_user.Aramayapsin = true;
+    if (!m_dbSirket)
+        return;
+    const db::ResultSet rs = m_dbSirket->query(
+        QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"),
+        {{QStringLiteral("CARIKOD"), cariKodu}, {QStringLiteral("TERMINALNO"), terminalNo}});
+    if (rs.isEmpty())
+        return;
+    m_user.SiparisGecebilme = rs.boolean(QStringLiteral("SIPARIS_GECME"));
+    m_user.Aramayapsin = rs.boolean(QStringLiteral("ARAMA_YAPSIN"));
+    if (!ekran)
+        return;
+    ekran->setCariHareketVisible(rs.boolean(QStringLiteral("HAREKET_GORME")));
+    ekran->setYaslandirmaHesaplaVisible(rs.boolean(QStringLiteral("YASLANDIRMA_GORME")));
+    ekran->setSanalPosVisible(rs.boolean(QStringLiteral("POS_KULLANIM")));
+    ekran->setBeklemedekiEvrakVisible(rs.boolean(QStringLiteral("BEKLEMEVRAK_GORME")));
+    ekran->setEnCokSatanVisible(rs.boolean(QStringLiteral("ENCOKSATAN_GORME")));
+    ekran->setMarkaSatisAnaliziVisible(rs.boolean(QStringLiteral("REPXPERT_GORME")));
+    ekran->setResimKolonlariVisible(rs.boolean(QStringLiteral("RESIM_GOSTER")));
+    ekran->setMuadilKolonlariVisible(rs.boolean(QStringLiteral("MUADIL_GOSTER")));
+    // The column says "hide", the screen is told "visible".
+    ekran->setStokMiktarKolonlariVisible(!rs.boolean(QStringLiteral("MIKTAR_GOSTERME")));
+}
+
+bool TDataListeModul::BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost) {
+    bool acildi = false;
+    if (m_dbSirket) {
+        try {
+            m_dbSirket->reopen();
+            acildi = m_dbSirket->isOpen();
+        } catch (...) {
+            acildi = false;
+        }
+    }
+    if (!acildi) {
+        prompter.UyariGoster(kBaglantiKoptu, Dikkat);
+        if (onLost)
+            onLost();
+        return false;
+    }
+    if (!presenceConnected())
+        AppUserKontrol();
+    return true;
+}
+
+QString TDataListeModul::BannerConnection() const {
+    db::ConnectionSettings ayar;
+    ayar.user = m_properties.decipherCredential(m_properties.UserName);
+    ayar.database = m_properties.decipherCredential(m_properties.DataBase);
+    ayar.host = m_properties.HostName();
+    ayar.port = m_properties.Port();
+    ayar.password = m_properties.decipherCredential(m_properties.Password);
+    ayar.applicationName = QStringLiteral("banner");
+    return db::buildConnectionString(ayar);
+}
+
+bool TDataListeModul::PortKontrol(const QString& host, int port) {
+    QTcpSocket soket;
+    soket.connectToHost(host, quint16(port));
+    const bool acik = soket.waitForConnected(kBaglantiBeklemeMs);
+    soket.abort();
+    return acik;
+}
+
+QString TDataListeModul::presenceLine() const {
+    const QString kod = m_user.isRepresentative() ? m_user.PlasiyerKodu : m_user.CariKodu;
+    return uygulamaAdi(kod, m_user.TerninalNo);
+}
+
+bool TDataListeModul::presenceConnected() const {
+    return m_tcpClient->state() == QAbstractSocket::ConnectedState;
+}
+
+void TDataListeModul::disconnectPresence() {
+    m_tcpClient->abort();
+}
+
+// The service never answers and a lost line costs nothing, so every failure here is silent.
+bool TDataListeModul::sendPresence(const QString& line) {
+    // The service reads the workstation's ANSI text, like every other exchange of the program.
+    const QByteArray bytes = toWindows1254(line) + QByteArrayLiteral("\r\n");
+    if (m_tcpClient->write(bytes) != bytes.size())
+        return false;
+    while (m_tcpClient->bytesToWrite() > 0) {
+        if (!m_tcpClient->waitForBytesWritten(kYazmaBeklemeMs))
+            return false;
+    }
+    return true;
+}
+
+void TDataListeModul::AppUserKontrol() {
+    if (m_properties.TezgoHost)
+        return;
+    try {
+        m_tcpClient->abort();
+        m_tcpClient->connectToHost(m_properties.ServisHost(), quint16(m_presencePort));
+        if (!m_tcpClient->waitForConnected(kBaglantiBeklemeMs)) {
+            m_tcpClient->abort();
+            return;
+        }
+        if (!sendPresence(presenceLine()))
+            m_tcpClient->abort();
+    } catch (...) {
+        m_tcpClient->abort();
+    }
+}
+
+void TDataListeModul::onKontrolTimer() {
+    if (m_properties.TezgoHost)
+        return;
+    if (presenceConnected()) {
+        // A dead line is dropped here; the next tick connects afresh.
+        if (!sendPresence(QStringLiteral("PNG")))
+            m_tcpClient->abort();
+    } else {
+        AppUserKontrol();
+    }
+}
+
+}  // namespace app

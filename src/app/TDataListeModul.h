@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/Prompter.h"
+#include "app/TProgramUser.h"
+#include "app/TProperties.h"
+#include "db/ConnectionString.h"
+#include "db/Database.h"
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QTcpSocket;
+
+namespace app {
+
+// Login result codes of KullaniciGirisTest.
+enum GirisSonucu {
+    GirisKabul = 0,
+    GirisBaglantiYok = 1,
+    GirisTanimHatali = 2,
+    GirisPortKapali = 3,
+    GirisKodGecersiz = 6,
+    GirisSifreYanlis = 7,
+    GirisTerminalYok = 8,
+};
+
+// Opens a company-database connection for a connection string's values: the embedded files or
+// SQL Server through ODBC, as the installation says. Tests hand in their own.
+using DatabaseFactory = std::function<std::unique_ptr<db::Database>(const db::ConnectionSettings&)>;
+DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik);
+
+// What YetkiYukle changes on the main window (tabs, buttons and grid columns by permission).
+class YetkiEkrani {
+public:
+    virtual ~YetkiEkrani() = default;
+    virtual void setCariHareketVisible(bool) {}
+    virtual void setYaslandirmaHesaplaVisible(bool) {}
+    virtual void setSanalPosVisible(bool) {}
+    virtual void setBeklemedekiEvrakVisible(bool) {}
+    virtual void setEnCokSatanVisible(bool) {}
+    virtual void setMarkaSatisAnaliziVisible(bool) {}
+    virtual void setResimKolonlariVisible(bool) {}
+    virtual void setMuadilKolonlariVisible(bool) {}
+    virtual void setStokMiktarKolonlariVisible(bool) {}
+};
+
+// The data module: owns the company connection `dbSirket`, runs the login test, loads a
+// customer's permissions, reopens a lost connection, and keeps the presence channel alive.
+class TDataListeModul final : public QObject {
+    Q_OBJECT
+public:
+    TDataListeModul(TProperties& properties, TProgramUser& user, DatabaseFactory factory,
+                    QObject* parent = nullptr);
+    ~TDataListeModul() override;
+
+    // The company connection; valid after the first login attempt opened it.
+    db::Database* dbSirket() const { return m_dbSirket.get(); }
+    bool connected() const;
+
+    int KullaniciGirisTest(const QString& kullaniciKodu, const QString& sifre, int girisSekli);
+    void YetkiYukle(const QString& cariKodu, int terminalNo, YetkiEkrani* ekran);
+    // Closes and reopens dbSirket; on failure tells the user and calls `onLost` (which ends the
+    // program) and returns false.
+    bool BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost);
+    QString BannerConnection() const;
+    QString connectionString() const { return m_connectionString; }
+
+    static bool PortKontrol(const QString& host, int port);
+
+    // Presence channel (only when TezgoHost is false).
+    void AppUserKontrol();
+    QTimer& tmrKontrol() { return m_tmrKontrol; }
+    bool presenceConnected() const;
+    void disconnectPresence();
+    // The presence service listens on kPresencePort; tests point the client elsewhere.
+    void setPresencePort(int port) { m_presencePort = port; }
+
+    static constexpr int kPresencePort = 10255;
+
+private:
+    void onKontrolTimer();
+    QString presenceLine() const;
+    bool sendPresence(const QString& line);
+
+    TProperties& m_properties;
+    TProgramUser& m_user;
+    DatabaseFactory m_factory;
+    std::unique_ptr<db::Database> m_dbSirket;
+    db::ConnectionSettings m_settings;
+    QString m_connectionString;
+    QTcpSocket* m_tcpClient = nullptr;  // owned by this object
+    int m_presencePort = kPresencePort;
+    QTimer m_tmrKontrol;
+};
+
+// The three workstation identifiers sent with the login: disk, machine, operating system. Read
+// once per run, so every call gives the same texts.
+struct IsIstasyonuKimligi {
+    QString hddId, cpuId, productId;
+};
+IsIstasyonuKimligi isIstasyonuKimligi();
+
+}  // namespace app
