@@ -1,0 +1,174 @@
+#include "SingleInstance.h"
+
+#include "Prompter.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+constexpr int kAllowedInstances = 1;
+constexpr int kProbeTimeoutMs = 1000;
+const QByteArray kActivateRequest = QByteArrayLiteral("one-getir\n");
+
+// Holds the record's lock for one read-modify-write, so two starts at the same moment cannot
+// both count themselves first.
+class MemoryLock final {
+public:
+    explicit MemoryLock(QSharedMemory& memory) : memory_(memory), locked_(memory.lock()) {}
+    ~MemoryLock() {
+        if (locked_)
+            memory_.unlock();
+    }
+    MemoryLock(const MemoryLock&) = delete;
+    MemoryLock& operator=(const MemoryLock&) = delete;
+
+private:
+    QSharedMemory& memory_;
+    bool locked_;
+};
+
+}  // namespace
+
+QString SingleInstance::instanceName(const QString& programFilePath) {
+    const QString path = QDir::cleanPath(QFileInfo(programFilePath).absoluteFilePath());
+    QString name = path;
+    name.remove(QLatin1Char('\\'));
+    name.remove(QLatin1Char('/'));
+    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return name + QLatin1Char('_') + QString::fromLatin1(hash.left(12));
+}
+
+SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), name_(name) {
+    // A socket name has to fit in a short path on Unix, whatever the length of the program path.
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
+    serverName_ = QStringLiteral("ordavia-") + QString::fromLatin1(hash.left(24));
+    memory_.setKey(name);
+}
+
+SingleInstance::~SingleInstance() {
+    if (!running_)
+        return;
+    server_.reset();
+    {
+        MemoryLock lock(memory_);
+        Record record = readRecord();
+        record.count = std::max(0, record.count - 1);
+        writeRecord(record);
+    }
+    memory_.detach();
+}
+
+SingleInstance::Record SingleInstance::readRecord() const {
+    Record record;
+    std::memcpy(&record, memory_.constData(), sizeof record);
+    return record;
+}
+
+void SingleInstance::writeRecord(const Record& record) {
+    std::memcpy(memory_.data(), &record, sizeof record);
+}
+
+bool SingleInstance::acquire(quint32 windowId) {
+    if (running_)
+        return true;
+    if (!memory_.create(sizeof(Record))) {
+        // Without a record the rule cannot be kept; refusing would lock every user out.
+        if (memory_.error() != QSharedMemory::AlreadyExists || !memory_.attach()) {
+            startServer();
+            return running_ = true;
+        }
+    }
+
+    bool take = false;
+    {
+        MemoryLock lock(memory_);
+        Record record = readRecord();
+        record.count = std::max(record.count, 0);
+        const bool free = record.count < kAllowedInstances;
+        // A count left behind by a crashed instance is worth nothing: only a live server counts,
+        // and the dead instance's place becomes ours.
+        if (free || !firstAnswers()) {
+            record.windowId = windowId;
+            if (free)
+                ++record.count;
+            writeRecord(record);
+            startServer();
+            take = true;
+        }
+    }
+    if (take)
+        return running_ = true;
+    memory_.detach();
+    askFirstToActivate();
+    return false;
+}
+
+void SingleInstance::setWindowId(quint32 windowId) {
+    if (!running_ || !memory_.isAttached())
+        return;
+    MemoryLock lock(memory_);
+    Record record = readRecord();
+    record.windowId = windowId;
+    writeRecord(record);
+}
+
+bool SingleInstance::firstAnswers() const {
+    QLocalSocket socket;
+    socket.connectToServer(serverName_);
+    return socket.waitForConnected(kProbeTimeoutMs);
+}
+
+void SingleInstance::askFirstToActivate() const {
+    QLocalSocket socket;
+    socket.connectToServer(serverName_);
+    if (!socket.waitForConnected(kProbeTimeoutMs))
+        return;
+    socket.write(kActivateRequest);
+    socket.waitForBytesWritten(kProbeTimeoutMs);
+    socket.disconnectFromServer();
+}
+
+void SingleInstance::startServer() {
+    server_ = std::make_unique<QLocalServer>();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    if (server_->listen(serverName_))
+        return;
+    // Only called while holding the record with nobody answering, so the name is a leftover of a
+    // crashed instance. Failing again only costs the bring-to-front of a later start.
+    QLocalServer::removeServer(serverName_);
+    server_->listen(serverName_);
+}
+
+void SingleInstance::onNewConnection() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const auto readRequest = [this, socket] {
+            if (!socket->canReadLine())
+                return;
+            if (socket->readLine() == kActivateRequest && activate_)
+                activate_();
+            socket->disconnectFromServer();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, readRequest);
+        readRequest();
+    }
+}
+
+std::unique_ptr<SingleInstance> TekKopyaKontrol(const QString& programFilePath, Prompter& prompter) {
+    auto instance = std::make_unique<SingleInstance>(SingleInstance::instanceName(programFilePath));
+    if (instance->acquire())
+        return instance;
+    prompter.UyariGoster(QStringLiteral("Program zaten çalışıyor"), UyariTuru::Dikkat);
+    return nullptr;
+}
+
+}  // namespace app

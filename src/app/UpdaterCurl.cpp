@@ -1,0 +1,144 @@
+#include "UpdaterCurl.h"
+
+#include <QIODevice>
+#include <QStringList>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace app {
+
+namespace {
+
+constexpr long kYavasHizSuresiSn = 60;
+
+void curlHazirla() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct CurlFree {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
+struct Aktarim {
+    QIODevice* hedef = nullptr;
+    qint64 enFazla = 0;
+    qint64 yazilan = 0;
+    bool fazlaBuyuk = false;
+    bool yazilamadi = false;
+    bool iptal = false;
+    const GuncellemeKaynagi::AlinanBildirimi* ilerleme = nullptr;
+};
+
+size_t yaz(char* data, size_t size, size_t count, void* user) {
+    auto* a = static_cast<Aktarim*>(user);
+    const qint64 n = static_cast<qint64>(size * count);
+    if (a->yazilan + n > a->enFazla) {
+        a->fazlaBuyuk = true;
+        return 0;  // curl stops with a write error
+    }
+    if (a->hedef->write(data, n) != n) {
+        a->yazilamadi = true;
+        return 0;
+    }
+    a->yazilan += n;
+    return static_cast<size_t>(n);
+}
+
+int ilerle(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* a = static_cast<Aktarim*>(user);
+    if (*a->ilerleme && !(*a->ilerleme)(a->yazilan)) {
+        a->iptal = true;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+CurlGuncellemeKaynagi::CurlGuncellemeKaynagi(CurlKaynakAyari ayar) : ayar_(std::move(ayar)) {
+    curlHazirla();
+}
+
+QString CurlGuncellemeKaynagi::adresSorunu(const QUrl& sunucu, bool duzHttpIzni) {
+    const QString scheme = sunucu.scheme().toLower();
+    const bool izinli = scheme == QLatin1String("ftp") || scheme == QLatin1String("https") ||
+                        (duzHttpIzni && scheme == QLatin1String("http"));
+    if (!sunucu.isValid() || sunucu.host().isEmpty() || !izinli)
+        return QStringLiteral(
+                   "Güncelleme sunucusu \"%1\" geçerli değil; ftp:// ya da https:// ile başlamalı.")
+            .arg(sunucu.toString(QUrl::RemoveUserInfo));
+    if (!sunucu.userInfo().isEmpty())
+        return QStringLiteral("Güncelleme sunucusunun adresi kullanıcı bilgisi içermemeli.");
+    return {};
+}
+
+QString CurlGuncellemeKaynagi::adres(const QString& yol) const {
+    QString base = ayar_.sunucu.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                         QUrl::StripTrailingSlash | QUrl::FullyEncoded);
+    QStringList parts{QString::fromLatin1(QUrl::toPercentEncoding(ayar_.klasor))};
+    for (const QString& part : yol.split(QLatin1Char('/')))
+        parts << QString::fromLatin1(QUrl::toPercentEncoding(part));
+    return base + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+IndirmeSonucu CurlGuncellemeKaynagi::indir(const QString& yol, QIODevice& hedef, qint64 enFazla,
+                                           const AlinanBildirimi& ilerleme) {
+    const QString sorun = adresSorunu(ayar_.sunucu, ayar_.duzHttpIzni);
+    if (!sorun.isEmpty())
+        return {IndirmeSonucu::Durum::Hata, sorun};
+    std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
+    if (!curl)
+        return {IndirmeSonucu::Durum::Hata, QStringLiteral("İndirme başlatılamadı.")};
+
+    Aktarim aktarim;
+    aktarim.hedef = &hedef;
+    aktarim.enFazla = enFazla;
+    aktarim.ilerleme = &ilerleme;
+    char hataMetni[CURL_ERROR_SIZE] = {};
+    const QByteArray url = adres(yol).toUtf8();
+    const QByteArray kullanici = ayar_.kullanici.toUtf8();
+    const QByteArray sifre = ayar_.sifre.toUtf8();
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, ayar_.duzHttpIzni ? "ftp,https,http" : "ftp,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(ayar_.baglantiSuresiSn));
+    // A stalled transfer ends instead of hanging the wizard; a slow one may take its time.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kYavasHizSuresiSn);
+    // Passive mode (no PORT) is curl's default for FTP; it is what firewalls let through.
+    curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);
+    if (!kullanici.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, sifre.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &yaz);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &aktarim);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ilerle);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &aktarim);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hataMetni);
+
+    const CURLcode code = curl_easy_perform(c);
+    if (aktarim.iptal)
+        return {IndirmeSonucu::Durum::Iptal, {}};
+    if (aktarim.fazlaBuyuk)
+        return {IndirmeSonucu::Durum::FazlaBuyuk, {}};
+    if (aktarim.yazilamadi)
+        return {IndirmeSonucu::Durum::Hata, QStringLiteral("\"%1\" diske yazılamadı.").arg(yol)};
+    if (code != CURLE_OK) {
+        const QString neden = hataMetni[0] ? QString::fromUtf8(hataMetni).trimmed()
+                                           : QString::fromUtf8(curl_easy_strerror(code));
+        return {IndirmeSonucu::Durum::Hata,
+                QStringLiteral("Güncelleme sunucusundan \"%1\" alınamadı: %2").arg(yol, neden)};
+    }
+    return {};
+}
+
+}  // namespace app

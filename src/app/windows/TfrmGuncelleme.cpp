@@ -1,0 +1,157 @@
+#include "TfrmGuncelleme.h"
+
+#include "app/ProgramVersion.h"
+#include "app/Prompter.h"
+#include "app/SettingsCipher.h"
+#include "app/UpdaterCurl.h"
+#include "app/UpdaterSettings.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+QString asamaMetni(const GuncellemeIlerlemesi& p) {
+    switch (p.asama) {
+        case GuncellemeAsamasi::Tanim:
+            return QStringLiteral("Güncelleme bilgisi alınıyor...");
+        case GuncellemeAsamasi::Indirme:
+            return QStringLiteral("Dosyalar indiriliyor (%1 / %2)...").arg(p.dosyaSirasi).arg(p.dosyaSayisi);
+        case GuncellemeAsamasi::Kurulum:
+            return QStringLiteral("Dosyalar değiştiriliyor...");
+    }
+    return {};
+}
+
+}  // namespace
+
+TfrmGuncelleme::TfrmGuncelleme(Is is, QWidget* parent) : QDialog(parent), is_(std::move(is)) {
+    setObjectName(QStringLiteral("frmGuncelleme"));
+    setWindowTitle(QStringLiteral("Program Güncelleme"));
+    setModal(true);
+    setMinimumWidth(420);
+
+    lblDurum = new QLabel(QStringLiteral("Güncelleme bilgisi alınıyor..."), this);
+    lblDurum->setWordWrap(true);
+    lblDosya = new QLabel(this);
+    prgIlerleme = new QProgressBar(this);
+    prgIlerleme->setRange(0, 0);
+    btnIptal = new QPushButton(QStringLiteral("İptal"), this);
+    connect(btnIptal, &QPushButton::clicked, this, [this] {
+        if (calisiyor_)
+            reject();
+        else if (sonuc_.durum == GuncellemeSonucu::Durum::Kuruldu)
+            accept();
+        else
+            QDialog::reject();
+    });
+
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    dugmeler->addWidget(btnIptal);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(lblDurum);
+    duzen->addWidget(lblDosya);
+    duzen->addWidget(prgIlerleme);
+    duzen->addLayout(dugmeler);
+}
+
+TfrmGuncelleme::~TfrmGuncelleme() {
+    if (isci_) {
+        iptal_ = true;
+        isci_->wait();
+    }
+}
+
+void TfrmGuncelleme::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (isci_)
+        return;
+    calisiyor_ = true;
+    isci_.reset(QThread::create([this] {
+        const GuncellemeSonucu sonuc = is_([this](const GuncellemeIlerlemesi& p) {
+            QMetaObject::invokeMethod(
+                this, [this, p] { ilerlemeGoster(p); }, Qt::QueuedConnection);
+            return !iptal_.load();
+        });
+        QMetaObject::invokeMethod(
+            this, [this, sonuc] { bitti(sonuc); }, Qt::QueuedConnection);
+    }));
+    isci_->start();
+}
+
+void TfrmGuncelleme::reject() {
+    if (!calisiyor_) {
+        QDialog::reject();
+        return;
+    }
+    // The window closes when the worker has stopped, so no half-finished attempt outlives it.
+    iptal_ = true;
+    btnIptal->setEnabled(false);
+    lblDurum->setText(QStringLiteral("İptal ediliyor..."));
+}
+
+void TfrmGuncelleme::ilerlemeGoster(const GuncellemeIlerlemesi& p) {
+    if (iptal_)
+        return;
+    lblDurum->setText(asamaMetni(p));
+    lblDosya->setText(p.dosya);
+    if (p.toplam > 0) {
+        // The bar counts kilobytes, so releases past 2 GB still fit in its int range.
+        prgIlerleme->setRange(0, static_cast<int>(p.toplam / 1024) + 1);
+        prgIlerleme->setValue(static_cast<int>(p.alinan / 1024) + (p.alinan == p.toplam ? 1 : 0));
+    }
+}
+
+void TfrmGuncelleme::bitti(const GuncellemeSonucu& sonuc) {
+    isci_->wait();
+    calisiyor_ = false;
+    sonuc_ = sonuc;
+    if (sonuc.durum == GuncellemeSonucu::Durum::Iptal) {
+        QDialog::reject();
+        return;
+    }
+    const bool kuruldu = sonuc.durum == GuncellemeSonucu::Durum::Kuruldu;
+    lblDurum->setText(kuruldu ? sonuc.mesaj + QStringLiteral(" Program yeniden başlatılacak.") : sonuc.mesaj);
+    lblDosya->clear();
+    prgIlerleme->setRange(0, 1);
+    prgIlerleme->setValue(kuruldu ? 1 : 0);
+    btnIptal->setText(kuruldu ? QStringLiteral("Tamam") : QStringLiteral("Kapat"));
+    btnIptal->setEnabled(true);
+}
+
+GuncellemeSonucu GuncellemeSihirbazi(QWidget* parent, Prompter& prompter, const QString& kurulumKlasoru,
+                                     const QString& companyBr, const QString& kodluKullanici,
+                                     const QString& kodluSifre) {
+    const GuncellemeKurulumu kurulum = guncellemeKurulumuOku(kurulumKlasoru);
+    if (!kurulum.etkin()) {
+        prompter.UyariGoster(kurulum.hata, UyariTuru::Dikkat);
+        return {GuncellemeSonucu::Durum::Kapali, {}, kurulum.hata};
+    }
+    CurlKaynakAyari ayar;
+    ayar.sunucu = kurulum.sunucu;
+    ayar.klasor = companyBr;
+    ayar.kullanici = MetinCoz(kodluKullanici);
+    ayar.sifre = MetinCoz(kodluSifre);
+    // The files replaced are those of the running program, wherever its installation files live.
+    const GuncellemeHedefi hedef{QCoreApplication::applicationDirPath(), programVersion(), companyBr,
+                                 kurulum.acikAnahtar};
+
+    TfrmGuncelleme pencere(
+        [ayar, hedef](const IlerlemeBildirimi& ilerleme) {
+            CurlGuncellemeKaynagi kaynak(ayar);
+            return guncellemeYap(hedef, kaynak, ilerleme);
+        },
+        parent);
+    pencere.exec();
+    return pencere.sonuc();
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Updater.h"
+
+#include <QDialog>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QThread;
+
+namespace app {
+
+class Prompter;
+
+// The update wizard's window: runs one update attempt on a worker thread (downloads must not
+// freeze the program) and shows its progress; "İptal" stops it as long as nothing has been
+// replaced yet.
+class TfrmGuncelleme final : public QDialog {
+    Q_OBJECT
+public:
+    using Is = std::function<GuncellemeSonucu(const IlerlemeBildirimi&)>;
+
+    explicit TfrmGuncelleme(Is is, QWidget* parent = nullptr);
+    ~TfrmGuncelleme() override;
+
+    const GuncellemeSonucu& sonuc() const { return sonuc_; }
+
+    // While the attempt runs this only asks it to stop; the window closes once it has.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ilerlemeGoster(const GuncellemeIlerlemesi& ilerleme);
+    void bitti(const GuncellemeSonucu& sonuc);
+
+    Is is_;
+    QLabel* lblDurum = nullptr;
+    QLabel* lblDosya = nullptr;
+    QProgressBar* prgIlerleme = nullptr;
+    QPushButton* btnIptal = nullptr;
+    std::unique_ptr<QThread> isci_;
+    std::atomic_bool iptal_{false};
+    bool calisiyor_ = false;
+    GuncellemeSonucu sonuc_;
+};
+
+// The update wizard for the running program's folder: reads the installation's update settings
+// (Kurulum.ini [Guncelleme] in `kurulumKlasoru`), takes
+// the update account (coded with MetinKodla) and the installation key `CompanyBr` as its folder
+// on the server, and runs the window modally. When updates are off it says why (kind 1) instead.
+// After Kuruldu the caller starts the program again and ends this one.
+GuncellemeSonucu GuncellemeSihirbazi(QWidget* parent, Prompter& prompter, const QString& kurulumKlasoru,
+                                     const QString& companyBr, const QString& kodluKullanici,
+                                     const QString& kodluSifre);
+
+}  // namespace app
