@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ResultSetModel.h"
+#include "RobotKelimeKayitlari.h"
+#include "TBaseForm.h"
+#include "TBaseRehberForm.h"
+
+class QLineEdit;
+class QTableView;
+
+namespace ui {
+
+// "Robot Kelime Kayıtları": the correct words of the product search and their wrong spellings.
+class TfrmRobot final : public TBaseForm {
+    Q_OBJECT
+public:
+    TfrmRobot(db::Database& database, app::Prompter& prompter, HataIsleyici hataIsleyici,
+              QWidget* parent = nullptr);
+    ~TfrmRobot() override;
+
+    RobotKelimeKayitlari& kayitlar() { return m_kayitlar; }
+    QLineEdit* edtDogruKelime() const { return m_edtDogru; }
+    QLineEdit* edtYanlisKelime() const { return m_edtYanlis; }
+    QTableView* grdRobot() const { return m_grid; }
+    ResultSetModel& listeModeli() { return m_liste; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void KayitEkle() override;
+    void KayitSil() override;
+    void Kaydet() override;
+    void Vazgec() override;
+
+private:
+    // Runs one step; a database error goes to the error handler and the window stays.
+    template <typename F>
+    void guvenli(F&& adim);
+    void kaydiGoster(bool dogruKelimeDahil);
+    void listeyiGoster();
+    void sifirlandi();
+
+    RobotKelimeKayitlari m_kayitlar;
+    HataIsleyici m_hata;
+    ResultSetModel m_liste;
+    QLineEdit* m_edtDogru = nullptr;
+    QLineEdit* m_edtYanlis = nullptr;
+    QTableView* m_grid = nullptr;
+    bool m_acildi = false;
+};
+
+}  // namespace ui
