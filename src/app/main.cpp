@@ -1,56 +1,37 @@
 #include "app/DemoSetup.h"
+#include "app/ErrorHandler.h"
 #include "app/Installation.h"
-#include "app/windows/MainWindowShell.h"
+#include "app/SingleInstance.h"
+#include "app/windows/OrdaviaApplication.h"
+#include "app/windows/ProgramOturumu.h"
 #include "db/DbError.h"
-#include "embedded/EmbeddedDatabase.h"
+#include "ui/TRehber.h"
 
-#include <QApplication>
+#include <sqlite3.h>
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <QTextStream>
-#include <cstdio>
-#include <sqlite3.h>
 
 namespace {
 
 // Value of "--name DIR" among the raw arguments, so the demo set-up runs without a screen.
 QString argumentValue(int argc, char** argv, const char* name) {
     for (int i = 1; i + 1 < argc; ++i)
-        if (qstrcmp(argv[i], name) == 0) return QString::fromLocal8Bit(argv[i + 1]);
+        if (qstrcmp(argv[i], name) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
     return {};
 }
 
 int createDemo(int argc, char** argv, const QString& root) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const QString error = app::ensureDemoInstallation(root, [&out](const QString& line) {
-        out << line << Qt::endl;
-    });
+    const QString error =
+        app::ensureDemoInstallation(root, [&out](const QString& line) { out << line << Qt::endl; });
     if (!error.isEmpty()) {
         QTextStream(stderr) << error << Qt::endl;
         return 1;
     }
     return 0;
-}
-
-QString describeInstallation(const app::Installation& installation, const app::KurulumKimligi& k) {
-    QString text = QStringLiteral("%1 iş istasyonu, terminal %2, kullanıcı %3")
-                       .arg(k.girisModu == 1 ? QStringLiteral("Müşteri") : QStringLiteral("Plasiyer"))
-                       .arg(k.terminalNo)
-                       .arg(k.kullaniciKodu);
-    if (k.motor == app::VeritabaniMotoru::Gomulu) {
-        embedded::EmbeddedDatabase company({k.sirketDosyasi, k.netsisDosyasi});
-        company.open();
-        const db::ResultSet rs = company.query(QStringLiteral(
-            "SELECT (SELECT COUNT(*) FROM TB_STOKSABIT) AS URUN, (SELECT COUNT(*) FROM TB_CARISABIT) AS CARI"));
-        text += QStringLiteral("\nGömülü şirket veritabanı: %1 ürün, %2 müşteri")
-                    .arg(rs.integer(QStringLiteral("URUN")))
-                    .arg(rs.integer(QStringLiteral("CARI")));
-    } else {
-        text += QStringLiteral("\nŞirket veritabanı: SQL Server (%1)").arg(k.odbcSurucu);
-    }
-    Q_UNUSED(installation);
-    return text;
 }
 
 }  // namespace
@@ -61,17 +42,19 @@ int main(int argc, char** argv) {
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
     const QString demoRoot = argumentValue(argc, argv, "--demo-kurulumu");
-    if (!demoRoot.isEmpty()) return createDemo(argc, argv, demoRoot);
+    if (!demoRoot.isEmpty())
+        return createDemo(argc, argv, demoRoot);
 
-    QApplication app(argc, argv);
+    app::OrdaviaApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavia"));
     QApplication::setOrganizationName(QStringLiteral("Belmora"));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("kurulum"), QStringLiteral("Kurulum klasörü"), QStringLiteral("klasör")});
+    parser.addOption(
+        {QStringLiteral("kurulum"), QStringLiteral("Kurulum klasörü"), QStringLiteral("klasör")});
     parser.addHelpOption();
-    parser.process(app);
+    parser.process(application);
 
     const app::Installation installation(parser.value(QStringLiteral("kurulum")));
     const app::KurulumOkumaSonucu identity = installation.readIdentity();
@@ -79,14 +62,43 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("Hata"), identity.hata);
         return 1;
     }
-    QString status;
-    try {
-        status = describeInstallation(installation, *identity.kimlik);
-    } catch (const db::DbError& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Hata"), e.serverText());
-        return 1;
-    }
-    app::MainWindowShell w(status);
-    w.show();
-    return app.exec();
+
+    // One running copy per installation folder: a second start brings the first forward.
+    app::WindowPrompter startPrompter;
+    const std::unique_ptr<app::SingleInstance> instance =
+        app::TekKopyaKontrol(installation.filePath(QStringLiteral("ordavia")), startPrompter);
+    if (!instance)
+        return 0;
+
+    app::ProgramOturumu* sessionPtr = nullptr;
+    app::ProgramOturumu session(installation, *identity.kimlik, [&sessionPtr](const QStringList& kisit) {
+        app::ProgramOturumu& s = *sessionPtr;
+        QString kod;
+        ui::TRehber rehber(*s.dataModule().dbSirket(), &s.anaPencere(), [&s](const std::exception& e) {
+            app::HataBilgisi hata;
+            hata.sinifAdi = dynamic_cast<const db::DbError*>(&e) ? QStringLiteral("DbError")
+                                                                 : QStringLiteral("Exception");
+            hata.gonderen = QStringLiteral("TBaseRehberForm");
+            hata.metin = QString::fromUtf8(e.what());
+            s.hataIsleyici().isle(hata);
+        });
+        rehber.RehberCreate(ui::rbCari, true, kod, kisit);
+        return kod;
+    });
+    sessionPtr = &session;
+    application.setHataIsleyici(&session.hataIsleyici());
+
+    app::TfrmListeMain& window = session.anaPencere();
+    instance->setWindowId(quint32(window.winId()));
+    instance->setActivationHandler([&window] {
+        if (window.isMinimized())
+            window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
+
+    window.showMaximized();
+    if (!session.baslat())
+        return 0;
+    return application.exec();
 }

@@ -1,0 +1,68 @@
+#include "Baslangic.h"
+
+#include "app/ProgramVersion.h"
+
+#include <QTime>
+
+namespace app {
+
+bool ProgramAktifMi(db::Database& database, int kullaniciTipi, Prompter& prompter) {
+    if (kullaniciTipi == 2)
+        return true;
+    db::ResultSet rs = database.query(QStringLiteral(
+        "SELECT PROGRAMMUSTERI_ISPASSIVE,PROGRAMPLASIYER_ISPASSIVE,PROGRAMPASSIVE_MESSAGE FROM TB_AYARLAR"));
+    if (rs.isEmpty())
+        return true;
+    bool kapali = false;
+    if (kullaniciTipi == 0)
+        kapali = rs.boolean(QStringLiteral("PROGRAMMUSTERI_ISPASSIVE"));
+    if (kullaniciTipi == 1)
+        kapali = rs.boolean(QStringLiteral("PROGRAMPLASIYER_ISPASSIVE"));
+    if (!kapali)
+        return true;
+    prompter.UyariGoster(rs.text(QStringLiteral("PROGRAMPASSIVE_MESSAGE")), Dikkat);
+    return false;
+}
+
+bool bagliHesapVar(db::Database& database, const QString& ayniCari) {
+    db::ResultSet rs = database.query(
+        QStringLiteral("select count(*) AS ADET from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD"),
+        {{QStringLiteral("AYNIKOD"), ayniCari}});
+    return !rs.isEmpty() && rs.integer(QStringLiteral("ADET")) > 1;
+}
+
+double dovizDegeri(db::Database& database, int dovizId) {
+    db::ResultSet rs =
+        database.query(QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"),
+                       {{QStringLiteral("DOVIZ_ID"), dovizId}});
+    return rs.isEmpty() ? 0.0 : rs.number(QStringLiteral("DOVIZ_DEGER"));
+}
+
+QString kilitMesaji(const TProgramUser& user, const TProperties& properties) {
+    if (!user.isRepresentative()) {
+        if (properties.FaturaKilit && user.Durumu == QLatin1String("B"))
+            return properties.FaturaMesaj;
+        return {};
+    }
+    if (user.Durumu == QLatin1String("B"))
+        return QStringLiteral("Müşteri Fatura işlemlerine kilitli");
+    if (user.Durumu == QLatin1String("C"))
+        return QStringLiteral("Müşteri Tüm işlemlere Kilitli");
+    return {};
+}
+
+QString kapanisSorusu(const TProperties& properties, bool sepetDolu) {
+    if (properties.IsSepetSorgu && sepetDolu)
+        return QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
+    return QStringLiteral("Programdan çıkılacak eminmisiniz?.");
+}
+
+int TimeToMinute(const QTime& time) {
+    return time.hour() * 60 + time.minute();
+}
+
+bool surumFarkli(const QString& sunucuSurumu) {
+    return sunucuSurumu != programVersion();
+}
+
+}  // namespace app

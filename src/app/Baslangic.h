@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Prompter.h"
+#include "app/TProgramUser.h"
+#include "app/TProperties.h"
+#include "db/Database.h"
+
+#include <QString>
+
+namespace app {
+
+// The start-up and close rules of the main window that need no window of their own.
+
+// Central switch-off: nothing for user type 2; for customers (0) and representatives (1) a set
+// switch shows its message and the program must end. Returns false when it must end.
+bool ProgramAktifMi(db::Database& database, int kullaniciTipi, Prompter& prompter);
+
+// A customer has linked accounts when more than one account shares his AYNICARI key.
+bool bagliHesapVar(db::Database& database, const QString& ayniCari);
+
+// The rate of one currency of TB_DOVIZ; 0 when there is no row.
+double dovizDegeri(db::Database& database, int dovizId);
+
+// The lock message shown after start-up (empty when there is none): for a customer the
+// invoicing lock message when invoicing locks are enforced; for a representative the state of
+// the customer he serves.
+QString kilitMesaji(const TProgramUser& user, const TProperties& properties);
+
+// The confirmation asked before the program closes; `sepetDolu` tells whether the basket holds
+// lines (any error reading it counts as empty).
+QString kapanisSorusu(const TProperties& properties, bool sepetDolu);
+
+// Minutes of a time of day (hours × 60 + minutes; seconds dropped).
+int TimeToMinute(const QTime& time);
+
+// True when the server asks for another program version than this one.
+bool surumFarkli(const QString& sunucuSurumu);
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/ErrorHandler.h"
+#include "app/GirisIslemi.h"
+#include "app/Installation.h"
+#include "app/TDataListeModul.h"
+#include "app/TProgramUser.h"
+#include "app/TProperties.h"
+#include "app/windows/TfrmListeMain.h"
+#include "app/windows/TfrmPreloader.h"
+#include "app/windows/WindowPrompter.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+namespace app {
+
+// One run of the program from the main window's creation to its close: the login, the forced
+// password change, the settings load, the representative's customer choice, the page
+// preparation, the timers, the version checks, the close confirmation and ProgramClose.
+class ProgramOturumu final : public QObject {
+    Q_OBJECT
+public:
+    // The representative's customer choice at start-up: the customer lookup restricted by his
+    // restriction lines; an empty code means he chose none.
+    using MusteriSecici = std::function<QString(const QStringList& kisit)>;
+
+    ProgramOturumu(Installation installation, KurulumKimligi kimlik, MusteriSecici musteriSec);
+    ~ProgramOturumu() override;
+
+    TfrmListeMain& anaPencere() { return *m_anaPencere; }
+    TProperties& properties() { return *m_properties; }
+    TProgramUser& user() { return m_user; }
+    TDataListeModul& dataModule() { return *m_dataModule; }
+    WindowPrompter& prompter() { return m_prompter; }
+    ErrorHandler& hataIsleyici() { return *m_hataIsleyici; }
+    const GirisDurumu& girisDurumu() const { return m_giris; }
+
+    // The show sequence. False when the program must end (no login, no customer chosen, a
+    // central switch-off, a failed update).
+    bool baslat();
+
+    // Closes the main window without asking (the error report's "Çıkış", a lost connection).
+    void programiBitir();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool girisYap();
+    bool musteriSec();
+    void EkranHazirla();
+    bool surumKontrolu();
+    void periyodikSurumKontrolu();
+    bool guncellemeCalistir();
+    bool kapatmaOnayi();
+    void ProgramClose();
+    void sifreDegistir(bool zorunlu);
+    void musteriDegistir();
+
+    Installation m_installation;
+    KurulumKimligi m_kimlik;
+    MusteriSecici m_musteriSecici;
+    std::unique_ptr<TProperties> m_properties;
+    TProgramUser m_user;
+    std::unique_ptr<TfrmListeMain> m_anaPencere;
+    WindowPrompter m_prompter;
+    std::unique_ptr<TDataListeModul> m_dataModule;
+    std::unique_ptr<TfrmPreloader> m_mesgul;
+    std::unique_ptr<ErrorHandler> m_hataIsleyici;
+    GirisDurumu m_giris;
+    bool m_kapaniyor = false;
+};
+
+}  // namespace app
