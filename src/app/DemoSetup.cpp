@@ -1,6 +1,8 @@
 #include "DemoSetup.h"
 
 #include "DemoInstallation.h"
+#include "IniFile.h"
+#include "Installation.h"
 #include "embedded/demo/DemoGenerator.h"
 
 #include <QDir>
@@ -25,14 +27,28 @@ QString ensureDemoInstallation(const QString& root, const std::function<void(con
             return QString::fromUtf8(e.what());
         }
     }
+    // A workstation is registered for one user code: musteri2 is the dealer still on his initial
+    // password (the compulsory change), destek the sales-support user.
     const struct {
         const char* folder;
         DemoWorkstation kind;
-    } stations[] = {{"musteri", DemoWorkstation::Customer}, {"plasiyer", DemoWorkstation::Representative}};
+        const char* kullaniciKodu;
+    } stations[] = {{"musteri", DemoWorkstation::Customer, nullptr},
+                    {"musteri2", DemoWorkstation::Customer, "120.01.002"},
+                    {"plasiyer", DemoWorkstation::Representative, nullptr},
+                    {"destek", DemoWorkstation::Representative, "DESTEK"}};
     for (const auto& s : stations) {
-        const DemoKurulumSonucu r =
-            writeDemoInstallation(dir.filePath(QLatin1String(s.folder)), s.kind, QStringLiteral("../veri"));
+        const QString folder = dir.filePath(QLatin1String(s.folder));
+        const DemoKurulumSonucu r = writeDemoInstallation(folder, s.kind, QStringLiteral("../veri"));
         if (!r.ok) return r.hata;
+        if (s.kullaniciKodu && !r.yazilanlar.isEmpty()) {
+            const QString kod = QLatin1String(s.kullaniciKodu);
+            if (!IniYaz(folder, QLatin1String(Installation::kKurulumDosyasi), QStringLiteral("Kimlik"),
+                        QStringLiteral("KullaniciKodu"), kod) ||
+                !IniYaz(folder, QLatin1String(Installation::kAyarDosyasi), QStringLiteral("Giris"),
+                        QStringLiteral("bayi_kodu"), kod))
+                return QStringLiteral("Demo kurulumu yazılamadı: %1").arg(QDir::toNativeSeparators(folder));
+        }
         if (progress && !r.yazilanlar.isEmpty())
             progress(QStringLiteral("%1 iş istasyonu hazırlandı: %2")
                          .arg(QLatin1String(s.folder), r.yazilanlar.join(QStringLiteral(", "))));
