@@ -57,6 +57,22 @@ QString kapanisSorusu(const TProperties& properties, bool sepetDolu) {
     return QStringLiteral("Programdan çıkılacak eminmisiniz?.");
 }
 
+bool sepetteSatirVar(db::Database& database, const QString& cariKodu) {
+    try {
+        db::ResultSet rs =
+            database.query(QStringLiteral("SELECT COUNT(*) AS ADET FROM tb_sepet WHERE cari_kodu=:CARI"),
+                           {{QStringLiteral("CARI"), cariKodu}});
+        return !rs.isEmpty() && rs.integer(QStringLiteral("ADET")) > 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+QString sunucuSurumu(db::Database& database) {
+    db::ResultSet rs = database.query(QStringLiteral("select VERSIYON from tb_ayarlar"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("VERSIYON"));
+}
+
 int TimeToMinute(const QTime& time) {
     return time.hour() * 60 + time.minute();
 }

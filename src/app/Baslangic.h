@@ -30,6 +30,12 @@ QString kilitMesaji(const TProgramUser& user, const TProperties& properties);
 // lines (any error reading it counts as empty).
 QString kapanisSorusu(const TProperties& properties, bool sepetDolu);
 
+// Whether the served customer's basket holds lines; any error reading it counts as empty.
+bool sepetteSatirVar(db::Database& database, const QString& cariKodu);
+
+// The program version the server asks for; empty when tb_ayarlar has no row.
+QString sunucuSurumu(db::Database& database);
+
 // Minutes of a time of day (hours × 60 + minutes; seconds dropped).
 int TimeToMinute(const QTime& time);
 

@@ -211,9 +211,7 @@ bool ProgramOturumu::surumKontrolu() {
 void ProgramOturumu::periyodikSurumKontrolu() {
     TfrmListeMain& w = *m_anaPencere;
     w.TimerVersiyonKontrol().stop();
-    db::ResultSet rs = m_dataModule->dbSirket()->query(QStringLiteral("select VERSIYON from tb_ayarlar"));
-    const QString surum = rs.isEmpty() ? QString() : rs.text(QStringLiteral("VERSIYON"));
-    if (!surumFarkli(surum)) {
+    if (!surumFarkli(sunucuSurumu(*m_dataModule->dbSirket()))) {
         w.TimerVersiyonKontrol().start();
         return;
     }
@@ -224,17 +222,8 @@ void ProgramOturumu::periyodikSurumKontrolu() {
 
 bool ProgramOturumu::kapatmaOnayi() {
     // The basket's contents are asked only when the question depends on them.
-    bool sepetDolu = false;
-    if (m_properties->IsSepetSorgu) {
-        try {
-            db::ResultSet rs = m_dataModule->dbSirket()->query(
-                QStringLiteral("SELECT COUNT(*) AS ADET FROM tb_sepet WHERE cari_kodu=:CARI"),
-                {{QStringLiteral("CARI"), m_user.CariKodu}});
-            sepetDolu = !rs.isEmpty() && rs.integer(QStringLiteral("ADET")) > 0;
-        } catch (...) {
-            sepetDolu = false;
-        }
-    }
+    const bool sepetDolu =
+        m_properties->IsSepetSorgu && sepetteSatirVar(*m_dataModule->dbSirket(), m_user.CariKodu);
     const bool evet = m_prompter.SorguOnay(kapanisSorusu(*m_properties, sepetDolu));
     if (!evet && sepetDolu)
         m_anaPencere->showPage(QLatin1String(sayfa::Sepet));
