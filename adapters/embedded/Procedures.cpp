@@ -4,10 +4,12 @@ namespace embedded {
 
 // Each group lives in procedures/<Group>.cpp and registers its contracts.
 void registerLoginProcedures(ProcedureRegistry& r);
+void registerSessionProcedures(ProcedureRegistry& r);
 
 // The procedure groups are added here as their features arrive.
 void registerCoreProcedures(ProcedureRegistry& r) {
     registerLoginProcedures(r);
+    registerSessionProcedures(r);
 }
 
 }  // namespace embedded

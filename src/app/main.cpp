@@ -5,6 +5,7 @@
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/ProgramOturumu.h"
 #include "db/DbError.h"
+#include "ui/SatisDestekSayfasi.h"
 #include "ui/TRehber.h"
 
 #include <sqlite3.h>
@@ -71,24 +72,32 @@ int main(int argc, char** argv) {
         return 0;
 
     app::ProgramOturumu* sessionPtr = nullptr;
-    app::ProgramOturumu session(installation, *identity.kimlik, [&sessionPtr](const QStringList& kisit) {
-        app::ProgramOturumu& s = *sessionPtr;
-        QString kod;
-        ui::TRehber rehber(*s.dataModule().dbSirket(), &s.anaPencere(), [&s](const std::exception& e) {
-            app::HataBilgisi hata;
-            hata.sinifAdi = dynamic_cast<const db::DbError*>(&e) ? QStringLiteral("DbError")
-                                                                 : QStringLiteral("Exception");
-            hata.gonderen = QStringLiteral("TBaseRehberForm");
-            hata.metin = QString::fromUtf8(e.what());
-            s.hataIsleyici().isle(hata);
+    // Errors that the shared windows catch go to the application error handler.
+    const auto reportError = [&sessionPtr](const std::exception& e) {
+        app::HataBilgisi hata;
+        hata.sinifAdi =
+            dynamic_cast<const db::DbError*>(&e) ? QStringLiteral("DbError") : QStringLiteral("Exception");
+        hata.metin = QString::fromUtf8(e.what());
+        sessionPtr->hataIsleyici().isle(hata);
+    };
+    app::ProgramOturumu session(
+        installation, *identity.kimlik, [&sessionPtr, &reportError](const QStringList& kisit) {
+            app::ProgramOturumu& s = *sessionPtr;
+            QString kod;
+            ui::TRehber rehber(*s.dataModule().dbSirket(), &s.anaPencere(), reportError);
+            rehber.RehberCreate(ui::rbCari, true, kod, kisit);
+            return kod;
         });
-        rehber.RehberCreate(ui::rbCari, true, kod, kisit);
-        return kod;
-    });
     sessionPtr = &session;
     application.setHataIsleyici(&session.hataIsleyici());
 
     app::TfrmListeMain& window = session.anaPencere();
+    const QString satisDestek = QLatin1String(app::sayfa::SatisDestek);
+    ui::satisDestekSayfasiniKur(
+        window.tab(satisDestek, QStringLiteral("tabOnlineMusteri")),
+        window.tab(satisDestek, QStringLiteral("tabIslemler")),
+        [&session] { return session.dataModule().dbSirket(); }, session.user(), session.properties(),
+        session.prompter(), reportError);
     instance->setWindowId(quint32(window.winId()));
     instance->setActivationHandler([&window] {
         if (window.isMinimized())

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/Prompter.h"
+#include "app/TProgramUser.h"
+#include "app/TProperties.h"
+#include "db/Database.h"
+
+#include <QWidget>
+#include <functional>
+
+class QTableView;
+
+namespace ui {
+
+class ResultSetModel;
+
+using HataBildir = std::function<void(const std::exception&)>;
+
+// The sales-support tab "Online Müşteri": who is working in the program right now, reloaded with
+// "Yenile" through ap_OnlineMusteri.
+class OnlineMusteriListesi final : public QWidget {
+    Q_OBJECT
+public:
+    OnlineMusteriListesi(std::function<db::Database*()> database, const app::TProgramUser& user,
+                         const app::TProperties& properties, HataBildir hata, QWidget* parent = nullptr);
+
+    void Yenile();
+    ResultSetModel* model() const { return m_model; }
+
+private:
+    std::function<db::Database*()> m_database;
+    const app::TProgramUser& m_user;
+    const app::TProperties& m_properties;
+    HataBildir m_hata;
+    ResultSetModel* m_model;
+    QTableView* m_grid;
+};
+
+// The sales-support tab "İşlemler": its buttons (the keyword maintenance so far).
+class SatisDestekIslemleri final : public QWidget {
+    Q_OBJECT
+public:
+    SatisDestekIslemleri(std::function<db::Database*()> database, app::Prompter& prompter, HataBildir hata,
+                         QWidget* parent = nullptr);
+};
+
+// Puts both into their tabs (each tab widget gets the page as its only child).
+void satisDestekSayfasiniKur(QWidget* onlineTab, QWidget* islemlerTab,
+                             std::function<db::Database*()> database, const app::TProgramUser& user,
+                             const app::TProperties& properties, app::Prompter& prompter, HataBildir hata);
+
+}  // namespace ui
