@@ -1,5 +1,7 @@
 // Builds the demo databases with a large catalogue in a temporary folder and prints how long
 // it took and how big the files are. Usage: bench_demo_catalogue [products] (default 1000000).
+// Each step shows the wall time and the processor time of all threads: on a shared machine the
+// wall time varies with the other load, the processor time much less.
 #include "embedded/demo/DemoGenerator.h"
 
 #include <sqlite3.h>
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <ctime>
 #include <exception>
 
 int main(int argc, char** argv) {
@@ -31,27 +34,35 @@ int main(int argc, char** argv) {
         out << "Geçici klasör oluşturulamadı" << Qt::endl;
         return 1;
     }
+    // std::clock() counts the processor time of the whole process, every thread included.
+    const auto cpuSeconds = [] { return double(std::clock()) / CLOCKS_PER_SEC; };
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuSeconds();
     qint64 last = 0;
+    double lastCpu = cpuStart;
     try {
         embedded::demo::createDatabases(dir.path(), options, [&](const QString& line) {
             const qint64 now = timer.elapsed();
-            out << QStringLiteral("[%1 s, +%2 s] ")
+            const double cpu = cpuSeconds();
+            out << QStringLiteral("[%1 s, +%2 s, cpu +%3 s] ")
                        .arg(now / 1000.0, 6, 'f', 2)
                        .arg((now - last) / 1000.0, 0, 'f', 2)
+                       .arg(cpu - lastCpu, 0, 'f', 2)
                 << line << Qt::endl;
             last = now;
+            lastCpu = cpu;
         });
     } catch (const std::exception& e) {
         out << "Hata: " << QString::fromUtf8(e.what()) << Qt::endl;
         return 1;
     }
     const double seconds = timer.elapsed() / 1000.0;
-    out << QStringLiteral("products=%1 customers=%2 elapsed=%3 s (target < 30 s)")
+    out << QStringLiteral("products=%1 customers=%2 elapsed=%3 s (target < 30 s) cpu=%4 s")
                .arg(options.products)
                .arg(options.customers)
                .arg(seconds, 0, 'f', 2)
+               .arg(cpuSeconds() - cpuStart, 0, 'f', 2)
         << Qt::endl;
     for (const char* name : {embedded::demo::kCompanyFileName, embedded::demo::kErpFileName}) {
         const QFileInfo f(QDir(dir.path()).filePath(QString::fromLatin1(name)));

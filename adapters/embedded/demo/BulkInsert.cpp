@@ -66,6 +66,8 @@ void SqlValue::bind(sqlite3_stmt* stmt, int index) const {
         } else {
             sqlite3_bind_text(stmt, index, t->constData(), int(t->size()), SQLITE_STATIC);
         }
+    } else if (const auto* v = std::get_if<std::string_view>(&m_v)) {
+        sqlite3_bind_text(stmt, index, v->data(), int(v->size()), SQLITE_STATIC);
     } else {
         sqlite3_bind_null(stmt, index);
     }

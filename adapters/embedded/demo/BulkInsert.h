@@ -5,6 +5,7 @@
 #include <QStringBuilder>
 #include <QStringList>
 #include <initializer_list>
+#include <string_view>
 #include <variant>
 
 struct sqlite3;
@@ -13,7 +14,9 @@ struct sqlite3_stmt;
 namespace embedded::demo {
 
 // One value for a prepared statement; texts are kept as UTF-8 so a row is bound without
-// further conversion.
+// further conversion. A `const char*` is not copied (a bulk load passes the same literals and
+// name tables millions of times): it must stay valid until the row is inserted, as every
+// argument of an insert({...}) call does.
 class SqlValue final {
 public:
     SqlValue() = default;  // NULL
@@ -24,7 +27,7 @@ public:
     SqlValue(double v) : m_v(v) {}
     SqlValue(const char* utf8) {
         if (utf8)
-            m_v = QByteArray(utf8);
+            m_v = std::string_view(utf8);
     }
     SqlValue(const QByteArray& utf8) : m_v(utf8) {}
     SqlValue(const QString& text) : m_v(text.toUtf8()) {}
@@ -38,7 +41,7 @@ public:
     void bind(sqlite3_stmt* stmt, int index) const;
 
 private:
-    std::variant<std::monostate, qint64, double, QByteArray> m_v;
+    std::variant<std::monostate, qint64, double, QByteArray, std::string_view> m_v;
     bool m_blob = false;
 };
 

@@ -1,6 +1,7 @@
 #include "DemoNames.h"
 #include "DemoPicture.h"
 #include "DemoProducts.h"
+#include "DemoSearchIndex.h"
 #include "DemoSupport.h"
 
 #include <cmath>
@@ -110,19 +111,28 @@ void generateCatalogue(Context& ctx) {
         masters(ctx);
         tx.commit();
     }
-    // The search index is filled in one pass after the load: row-by-row trigger updates of
-    // the trigram index cost several times more for a large catalogue.
+    // The search index is built beside the load and written into the file afterwards; the
+    // trigger that keeps it up to date row by row would cost several times more.
     const QStringList triggers = texts(
         ctx.h, QStringLiteral(
                    "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'TB_STOKSABIT' "
                    "AND sql LIKE '%AFTER INSERT%TB_STOKARAMA%' ORDER BY name"));
     for (int i = 0; i + 1 < triggers.size(); i += 2)
         exec(ctx.h, QStringLiteral("DROP TRIGGER \"%1\"").arg(triggers[i]));
-    loadProducts(ctx);
-    ctx.report(QStringLiteral("Arama dizini oluşturuluyor..."));
+    bool indexed = false;
+    {
+        SearchIndexBuilder searchIndex(ctx.h, total);
+        loadProducts(ctx, &searchIndex);
+        ctx.report(QStringLiteral("Arama dizini oluşturuluyor..."));
+        indexed = searchIndex.install(ctx.companyFile);
+    }
     {
         RawTransaction tx(ctx.h);
-        exec(ctx.h, QStringLiteral("INSERT INTO TB_STOKARAMA(TB_STOKARAMA) VALUES('rebuild')"));
+        if (!indexed) {
+            // The texts built beside the load were not the table's: slower, but right.
+            ctx.report(QStringLiteral("Arama dizini ürün tablosundan yeniden oluşturuluyor..."));
+            exec(ctx.h, QStringLiteral("INSERT INTO TB_STOKARAMA(TB_STOKARAMA) VALUES('rebuild')"));
+        }
         for (int i = 0; i + 1 < triggers.size(); i += 2)
             exec(ctx.h, triggers[i + 1]);
         pictures(ctx);

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
+#include <cstdio>
 #include <stdexcept>
 
 namespace embedded::demo {
@@ -34,9 +35,14 @@ QByteArray Context::stamp(int daysBack, int secondOfDay) const {
 }
 
 QByteArray Context::stamp(const QDate& d, int secondOfDay) const {
-    return QDateTime(d, QTime(0, 0).addSecs(secondOfDay))
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-        .toLatin1();
+    // Written out by hand: through QDateTime every call looks up the local time zone, which
+    // for a million rows costs more than the rows themselves (and a zone's daylight-saving gap
+    // would move a generated time).
+    const int s = ((secondOfDay % 86400) + 86400) % 86400;
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(),
+                                d.day(), s / 3600, s / 60 % 60, s % 60);
+    return QByteArray(text, n);
 }
 
 double Context::rate(int currency) const {
@@ -81,8 +87,15 @@ void generate(EmbeddedDatabase& company, const DemoOptions& options, const Progr
     // several times longer. The connection's own modes come back at the end.
     exec(h, QStringLiteral(
                 "PRAGMA main.journal_mode=OFF; PRAGMA erp.journal_mode=OFF; PRAGMA main.synchronous=OFF; "
-                "PRAGMA erp.synchronous=OFF; PRAGMA cache_size=-262144; PRAGMA temp_store=MEMORY; PRAGMA threads=2;"));
+                "PRAGMA erp.synchronous=OFF; PRAGMA cache_size=-262144; PRAGMA temp_store=MEMORY; PRAGMA "
+                "threads=2;"));
+    // Larger pages for the new files: the product tables need a quarter of the b-tree pages,
+    // and loading and indexing them costs less. The files are still nearly empty, so rewriting
+    // them takes no time.
+    exec(h,
+         QStringLiteral("PRAGMA main.page_size=16384; VACUUM main; PRAGMA erp.page_size=16384; VACUUM erp;"));
     Context ctx(h, options, progress);
+    ctx.companyFile = company.files().companyFile;
     ctx.erpFile = company.files().erpFile;
     QElapsedTimer timer;
     timer.start();
@@ -94,7 +107,8 @@ void generate(EmbeddedDatabase& company, const DemoOptions& options, const Progr
     generateErp(ctx);
     exec(h, QStringLiteral(
                 "PRAGMA main.journal_mode=WAL; PRAGMA erp.journal_mode=WAL; PRAGMA main.synchronous=NORMAL; "
-                "PRAGMA erp.synchronous=NORMAL; PRAGMA cache_size=-2000; PRAGMA temp_store=DEFAULT; PRAGMA threads=0;"));
+                "PRAGMA erp.synchronous=NORMAL; PRAGMA cache_size=-2000; PRAGMA temp_store=DEFAULT; PRAGMA "
+                "threads=0;"));
     ctx.report(QStringLiteral("Tamamlandı (%1 sn).").arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
 }
 

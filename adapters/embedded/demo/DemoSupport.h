@@ -63,7 +63,8 @@ public:
     Context(sqlite3* handle, const DemoOptions& options, const Progress& progress);
 
     sqlite3* h;
-    QString erpFile;  // the attached ERP file, for a second connection
+    QString companyFile;  // the connection's own file, for a second connection
+    QString erpFile;      // the attached ERP file, for a second connection
     DemoOptions options;
     QDate today;
     QByteArray now;  // reference day at 09:00, for columns that default to the clock
