@@ -1,0 +1,146 @@
+#include "app/DemoSetup.h"
+#include "app/windows/ProgramOturumu.h"
+#include "app/windows/TfrmGirisEkrani.h"
+#include "embedded/EmbeddedDatabase.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Acts on the next modal window as soon as it is open (the start-up runs modal windows one
+// after another, like a user would meet them).
+void onNextModal(std::function<void(QWidget*)> act, QWidget* notThis = nullptr) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, notThis] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == notThis)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+void login(QWidget* modal, const QString& password) {
+    auto* giris = qobject_cast<app::TfrmGirisEkrani*>(modal);
+    ASSERT_NE(giris, nullptr) << "the first modal window is not the login window";
+    giris->edtKullaniciSifre()->setText(password);
+    giris->btnEvet()->click();
+}
+
+// The demo installation in a temporary folder (a small catalogue keeps it quick).
+class ProgramOturumuTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(app::ensureDemoInstallation(dir.path(), {}), QString()); }
+
+    std::unique_ptr<app::ProgramOturumu> session(const char* workstation,
+                                                 app::ProgramOturumu::MusteriSecici sec) {
+        const app::Installation installation(QDir(dir.path()).filePath(QLatin1String(workstation)));
+        const app::KurulumOkumaSonucu k = installation.readIdentity();
+        EXPECT_TRUE(k.kimlik.has_value()) << k.hata.toStdString();
+        return std::make_unique<app::ProgramOturumu>(installation, *k.kimlik, std::move(sec));
+    }
+
+    void centralSwitch(const char* column, bool off) {
+        embedded::EmbeddedDatabase db(
+            embedded::EmbeddedFiles{QDir(dir.path()).filePath(QStringLiteral("veri/Sirket.db")), QString()});
+        db.open();
+        db.native().execute(QStringLiteral("UPDATE TB_AYARLAR SET %1 = :V").arg(QLatin1String(column)),
+                            {{QStringLiteral("V"), off}});
+    }
+
+    TempFolder dir;
+};
+
+}  // namespace
+
+TEST_F(ProgramOturumuTest, CustomerLoginPreparesTheMainWindow) {
+    auto s = session("musteri", {});
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    ASSERT_TRUE(s->baslat());
+    EXPECT_TRUE(s->girisDurumu().girisYapildi);
+    EXPECT_EQ(s->anaPencere().statusPanelText(0), QStringLiteral("Kodu : 120.01.001"));
+    EXPECT_EQ(s->user().Plasiyermi, QStringLiteral("H"));
+    EXPECT_TRUE(s->anaPencere().TimerVersiyonKontrol().isActive());
+}
+
+TEST_F(ProgramOturumuTest, RepresentativeWhoChoosesNoCustomerEndsTheProgram) {
+    QStringList restriction;
+    auto s = session("plasiyer", [&restriction](const QStringList& kisit) {
+        restriction = kisit;
+        return QString();
+    });
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    EXPECT_FALSE(s->baslat());
+    EXPECT_FALSE(s->girisDurumu().girisYapildi);
+    // The lookup was offered with the representative's own restriction line.
+    ASSERT_EQ(restriction.size(), 1);
+    EXPECT_TRUE(restriction[0].startsWith(QStringLiteral("AND"), Qt::CaseInsensitive));
+}
+
+TEST_F(ProgramOturumuTest, RepresentativeServesTheChosenCustomer) {
+    auto s = session("plasiyer", [](const QStringList&) { return QStringLiteral("120.01.001"); });
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    // The demo customer is open, so no lock message interrupts.
+    ASSERT_TRUE(s->baslat());
+    EXPECT_EQ(s->user().CariKodu, QStringLiteral("120.01.001"));
+    EXPECT_EQ(s->user().PlasiyerKodu, QStringLiteral("P01"));
+}
+
+TEST_F(ProgramOturumuTest, CentralSwitchOffForCustomersEndsTheirProgramWithItsMessage) {
+    centralSwitch("PROGRAMMUSTERI_ISPASSIVE", true);
+    auto s = session("musteri", {});
+    QString shown;
+    onNextModal([&shown](QWidget* m) {
+        login(m, QStringLiteral("1234"));
+        // The next modal window is the switch-off message; close it like the user would.
+        onNextModal([&shown](QWidget* msg) {
+            for (QLabel* l : msg->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    shown += l->text();
+            for (QPushButton* b : msg->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Tamam"))
+                    b->click();
+        });
+    });
+    EXPECT_FALSE(s->baslat());
+    EXPECT_FALSE(shown.isEmpty());
+}
+
+TEST_F(ProgramOturumuTest, WrongPasswordKeepsTheLoginOpenAndCancelEndsTheProgram) {
+    auto s = session("musteri", {});
+    onNextModal([](QWidget* m) {
+        // "Şifreniz yanlış tekrar deneyiniz..." opens while the login is being tried: be ready for
+        // it first, acknowledge it, then give up with "Vazgeç".
+        onNextModal(
+            [](QWidget* msg) {
+                // Once the message is gone the login window must be the modal one again.
+                onNextModal(
+                    [](QWidget* again) {
+                        auto* giris = qobject_cast<app::TfrmGirisEkrani*>(again);
+                        ASSERT_NE(giris, nullptr) << "the login window closed after a wrong password";
+                        giris->btnHayir()->click();
+                    },
+                    msg);
+                for (QPushButton* b : msg->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("Tamam"))
+                        b->click();
+            },
+            m);
+        login(m, QStringLiteral("yanlis"));
+    });
+    EXPECT_FALSE(s->baslat());
+    EXPECT_FALSE(s->girisDurumu().girisYapildi);
+}
