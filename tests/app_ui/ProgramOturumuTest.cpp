@@ -1,3 +1,4 @@
+#include "app/Baslangic.h"
 #include "app/DemoSetup.h"
 #include "app/windows/ProgramOturumu.h"
 #include "app/windows/TfrmGirisEkrani.h"
@@ -143,4 +144,85 @@ TEST_F(ProgramOturumuTest, WrongPasswordKeepsTheLoginOpenAndCancelEndsTheProgram
     });
     EXPECT_FALSE(s->baslat());
     EXPECT_FALSE(s->girisDurumu().girisYapildi);
+}
+
+namespace {
+
+// Answers every message window with "Tamam" and records its text, until stopped.
+class MessageCollector final {
+public:
+    MessageCollector() {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || qobject_cast<app::TfrmGirisEkrani*>(modal))
+                return;
+            QPushButton* tamam = nullptr;
+            QString text;
+            for (QPushButton* b : modal->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Tamam"))
+                    tamam = b;
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                text += l->text();
+            if (!tamam)
+                return;
+            texts << text;
+            tamam->click();
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+}  // namespace
+
+TEST_F(ProgramOturumuTest, NoSettingsRowLeadsToTheUpdateAndEndsWhenItFails) {
+    {
+        embedded::EmbeddedDatabase db(
+            embedded::EmbeddedFiles{QDir(dir.path()).filePath(QStringLiteral("veri/Sirket.db")), QString()});
+        db.open();
+        db.native().execute(QStringLiteral("DELETE FROM TB_AYARLAR"));
+    }
+    auto s = session("musteri", {});
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    MessageCollector messages;
+    EXPECT_FALSE(s->baslat());
+    // The demo installation has no update key, so the update cannot run and the program ends.
+    ASSERT_FALSE(messages.texts.isEmpty());
+    EXPECT_TRUE(messages.texts.last().contains(QStringLiteral("Güncelleme başarısız..")));
+}
+
+TEST_F(ProgramOturumuTest, CloseAsksFirstAndNoKeepsTheProgramOpen) {
+    auto s = session("musteri", {});
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    ASSERT_TRUE(s->baslat());
+    app::TfrmListeMain& w = s->anaPencere();
+    w.show();
+
+    QString question;
+    const auto answer = [&question](const QString& button) {
+        onNextModal([&question, button](QWidget* q) {
+            for (QLabel* l : q->findChildren<QLabel*>())
+                question += l->text();
+            for (QPushButton* b : q->findChildren<QPushButton*>())
+                if (b->text() == button)
+                    b->click();
+        });
+    };
+    answer(QStringLiteral("Hayır"));
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    // The demo asks about the basket when the customer has lines in it.
+    const QString expected = app::kapanisSorusu(
+        s->properties(), app::sepetteSatirVar(*s->dataModule().dbSirket(), QStringLiteral("120.01.001")));
+    EXPECT_TRUE(question.contains(expected)) << question.toStdString();
+
+    answer(QStringLiteral("Evet"));
+    EXPECT_TRUE(w.close());
+    // ProgramClose stopped the timers and closed the connection.
+    EXPECT_FALSE(w.TimerVersiyonKontrol().isActive());
+    EXPECT_FALSE(s->dataModule().dbSirket()->isOpen());
 }
