@@ -226,3 +226,33 @@ TEST_F(ProgramOturumuTest, CloseAsksFirstAndNoKeepsTheProgramOpen) {
     EXPECT_FALSE(w.TimerVersiyonKontrol().isActive());
     EXPECT_FALSE(s->dataModule().dbSirket()->isOpen());
 }
+
+TEST_F(ProgramOturumuTest, LaterPagesStepsRunAtTheirPlaceInOrder) {
+    auto s = session("destek", [](const QStringList&) { return QStringLiteral("120.01.001"); });
+    QStringList ran;
+    app::ProgramOturumu::Kancalar& k = s->kancalar();
+    const auto note = [&ran](const char* name) { return [&ran, name] { ran << QLatin1String(name); }; };
+    k.baslangicMesaji = note("mesaj");
+    k.plasiyerListeleri = note("plasiyer");
+    k.aramaListeleri = note("listeler");
+    k.kolonAyarlari = note("kolonlar");
+    k.kurulumAyarlari = note("kurulum");
+    k.vadeUyarilari = note("vade");
+    k.ikinciSanalPos = note("pos2");
+    k.hizliCariPaneli = note("hizlicari");
+    k.bildirimSesi = note("ses");
+    k.siparisBakiyeleri = note("bakiyeler");
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    ASSERT_TRUE(s->baslat());
+
+    QStringList expected = {QStringLiteral("mesaj"),    QStringLiteral("plasiyer"),
+                            QStringLiteral("listeler"), QStringLiteral("kolonlar"),
+                            QStringLiteral("kurulum"),  QStringLiteral("vade"),
+                            QStringLiteral("pos2")};
+    if (s->properties().SepetRehber_HizliCari)
+        expected << QStringLiteral("hizlicari");
+    expected << QStringLiteral("ses");  // DESTEK is sales support (type 2)
+    if (s->properties().SiparisBakiyeGorunsun)
+        expected << QStringLiteral("bakiyeler");
+    EXPECT_EQ(ran, expected);
+}

@@ -20,6 +20,13 @@
 
 namespace app {
 
+namespace {
+void calistir(const std::function<void()>& kanca) {
+    if (kanca)
+        kanca();
+}
+}  // namespace
+
 ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik, MusteriSecici musteriSec)
     : m_installation(std::move(installation)),
       m_kimlik(std::move(kimlik)),
@@ -124,6 +131,8 @@ bool ProgramOturumu::baslat() {
     // 3. A login with the initial password must change it now.
     if (m_giris.ilkSifreDegisimi)
         sifreDegistir(true);
+    // 4. Start-up message.
+    calistir(m_kancalar.baslangicMesaji);
     // 5. Central settings.
     AyarlariYukle(db, *m_properties, m_user, w);
     // 6. The representative chooses whom to serve; linked accounts let a customer switch.
@@ -146,23 +155,38 @@ bool ProgramOturumu::baslat() {
     }
     // 8. Pages from the settings.
     EkranHazirla();
-    // 10. Presence, caption.
+    // 9. Representative choice lists of the analysis pages.
+    calistir(m_kancalar.plasiyerListeleri);
+    // 10. Presence, lists, caption, presets, warnings.
     m_dataModule->AppUserKontrol();
+    calistir(m_kancalar.aramaListeleri);
     w.tmrTakipListesi().start();
+    calistir(m_kancalar.kolonAyarlari);
     if (!m_properties->Company.isEmpty())
         w.setWindowTitle(m_properties->Company);
+    calistir(m_kancalar.kurulumAyarlari);
+    calistir(m_kancalar.vadeUyarilari);
+    calistir(m_kancalar.ikinciSanalPos);
     // 11. Permissions and lock messages.
     if (!m_user.isRepresentative())
         m_dataModule->YetkiYukle(m_user.CariKodu, m_user.TerninalNo, &w);
+    else if (m_properties->SepetRehber_HizliCari)
+        calistir(m_kancalar.hizliCariPaneli);
     const QString kilit = kilitMesaji(m_user, *m_properties);
     if (!kilit.isEmpty())
         m_prompter.UyariGoster(kilit, Dikkat);
     // 12. Presence keep-alive.
     if (!m_properties->TezgoHost)
         m_dataModule->tmrKontrol().start();
+    // 13. Sales support hears new orders and card payments.
+    if (m_user.KullaniciTipi == 2)
+        calistir(m_kancalar.bildirimSesi);
     // 14. Version check.
     if (!surumKontrolu())
         return false;
+    // 15. Open-order balances at start.
+    if (m_properties->SiparisBakiyeGorunsun)
+        calistir(m_kancalar.siparisBakiyeleri);
     // 17. Dimming under modal windows, the poll timers and the periodic version check.
     w.setDimmingEnabled(m_properties->EkrarKarartma);
     w.tmrReklam().start();

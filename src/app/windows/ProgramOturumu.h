@@ -26,7 +26,24 @@ public:
     // restriction lines; an empty code means he chose none.
     using MusteriSecici = std::function<QString(const QStringList& kisit)>;
 
+    // Steps of the start-up whose work belongs to the pages built later; each runs at its place in
+    // the sequence and does nothing while it is empty.
+    struct Kancalar {
+        std::function<void()> baslangicMesaji;    // the start-up message (notifications)
+        std::function<void()> plasiyerListeleri;  // representative choice lists of the analyses
+        std::function<void()> aramaListeleri;     // supplier, vehicle-make and main-category lists
+        std::function<void()> kolonAyarlari;      // grid column configuration
+        std::function<void()> kurulumAyarlari;    // per-installation presets
+        std::function<void()> vadeUyarilari;      // overdue-debt and today's-cheques warnings
+        std::function<void()> ikinciSanalPos;     // the alternative virtual-POS set-up
+        std::function<void()> hizliCariPaneli;    // a representative's quick customer panel
+        std::function<void()> bildirimSesi;       // notification sound for sales support
+        std::function<void()> siparisBakiyeleri;  // open-order balances shown at start
+    };
+
     ProgramOturumu(Installation installation, KurulumKimligi kimlik, MusteriSecici musteriSec);
+
+    Kancalar& kancalar() { return m_kancalar; }
     ~ProgramOturumu() override;
 
     TfrmListeMain& anaPencere() { return *m_anaPencere; }
@@ -70,6 +87,7 @@ private:
     std::unique_ptr<TfrmPreloader> m_mesgul;
     std::unique_ptr<ErrorHandler> m_hataIsleyici;
     GirisDurumu m_giris;
+    Kancalar m_kancalar;
     bool m_kapaniyor = false;
 };
 
