@@ -10,8 +10,11 @@
 
 #include <sqlite3.h>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace {
 
@@ -50,6 +53,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Ordavia"));
     QApplication::setOrganizationName(QStringLiteral("Belmora"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+
+    // The Turkish texts of Qt's own widgets and dialogs (buttons, file dialogs, context menus).
+    QTranslator qtTexts;
+    const bool turkishTexts =
+        qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (turkishTexts)
+        application.installTranslator(&qtTexts);
 
     QCommandLineParser parser;
     parser.addOption(
@@ -106,6 +117,11 @@ int main(int argc, char** argv) {
         window.activateWindow();
     });
 
+    if (!turkishTexts)
+        session.prompter().UyariGoster(
+            QStringLiteral("Hata : ") +
+                QStringLiteral("Bileşenlerin Türkçe metinleri yüklenemedi (qtbase_tr.qm)."),
+            app::Dikkat);
     window.showMaximized();
     if (!session.baslat())
         return 0;
