@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <functional>
@@ -69,9 +71,15 @@ protected:
 
 TEST_F(ProgramOturumuTest, CustomerLoginPreparesTheMainWindow) {
     auto s = session("musteri", {});
+    QSignalSpy shown(&s->anaPencere(), &app::TfrmListeMain::pageShown);
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     ASSERT_TRUE(s->baslat());
     EXPECT_TRUE(s->girisDurumu().girisYapildi);
+    // The start tabs are chosen without showing their pages: only the search page was shown.
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), QLatin1String(app::sayfa::Arama));
+    EXPECT_EQ(s->anaPencere().pageTabs(QLatin1String(app::sayfa::Finans))->currentWidget()->objectName(),
+              QStringLiteral("tabCariHareket"));
     EXPECT_EQ(s->anaPencere().statusPanelText(0), QStringLiteral("Kodu : 120.01.001"));
     EXPECT_EQ(s->user().Plasiyermi, QStringLiteral("H"));
     EXPECT_TRUE(s->anaPencere().TimerVersiyonKontrol().isActive());

@@ -199,11 +199,11 @@ void ProgramOturumu::EkranHazirla() {
     TfrmListeMain& w = *m_anaPencere;
     db::Database& db = *m_dataModule->dbSirket();
     w.setToolButtonVisible(QStringLiteral("actSanalPos"), m_properties->SanalPos);
-    w.showTab(QLatin1String(sayfa::Finans), QStringLiteral("tabCariHareket"));
-    w.showTab(QLatin1String(sayfa::Plasiyer), QStringLiteral("tabPlasiyerSiparisAnaliz"));
-    w.showTab(QLatin1String(sayfa::SatisDestek), QStringLiteral("tabSiparisOnay"));
-    w.showTab(QLatin1String(sayfa::Siparis), QStringLiteral("tabOnaylanmamisSiparisler"));
-    w.showTab(QLatin1String(sayfa::Stok), QStringLiteral("tabBugunGiren"));
+    w.selectTab(QLatin1String(sayfa::Finans), QStringLiteral("tabCariHareket"));
+    w.selectTab(QLatin1String(sayfa::Plasiyer), QStringLiteral("tabPlasiyerSiparisAnaliz"));
+    w.selectTab(QLatin1String(sayfa::SatisDestek), QStringLiteral("tabSiparisOnay"));
+    w.selectTab(QLatin1String(sayfa::Siparis), QStringLiteral("tabOnaylanmamisSiparisler"));
+    w.selectTab(QLatin1String(sayfa::Stok), QStringLiteral("tabBugunGiren"));
     w.showPage(QLatin1String(sayfa::Arama));
     w.setCampaignLegendColor(m_properties->P_GridKmpColor);
     w.setCurrencyPanelVisible(m_properties->DovizVisible);

@@ -58,6 +58,8 @@ public:
     // Makes the page current and shows its tool button pressed, as a click on it does.
     void showPage(const QString& pageName);
     void showTab(const QString& pageName, const QString& tabName);
+    // Makes the tab the page's current one without showing the page (its start tab).
+    void selectTab(const QString& pageName, const QString& tabName);
     void setTabVisible(const QString& pageName, const QString& tabName, bool visible);
     bool isTabVisible(const QString& pageName, const QString& tabName) const;
 

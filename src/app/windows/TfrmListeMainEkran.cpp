@@ -85,13 +85,19 @@ void TfrmListeMain::showPage(const QString& pageName) {
     Q_EMIT pageShown(pageName);
 }
 
-void TfrmListeMain::showTab(const QString& pageName, const QString& tabName) {
+void TfrmListeMain::selectTab(const QString& pageName, const QString& tabName) {
     QTabWidget* tabs = pageTabs(pageName);
     QWidget* t = tab(pageName, tabName);
-    if (tabs == nullptr || t == nullptr) {
+    if (tabs != nullptr && t != nullptr) {
+        tabs->setCurrentWidget(t);
+    }
+}
+
+void TfrmListeMain::showTab(const QString& pageName, const QString& tabName) {
+    if (tab(pageName, tabName) == nullptr) {
         return;
     }
-    tabs->setCurrentWidget(t);
+    selectTab(pageName, tabName);
     showPage(pageName);
 }
 
