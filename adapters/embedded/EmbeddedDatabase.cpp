@@ -46,6 +46,13 @@ private:
 
 namespace {
 
+// The query form of a procedure call: "EXEC ap_X ..." (or EXECUTE).
+bool isExec(const QString& sql) {
+    static const QRegularExpression execRx(QStringLiteral(R"(^\s*EXEC(UTE)?\s)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return execRx.match(sql).hasMatch();
+}
+
 int progressHandler(void* arg) {
     const qint64 deadline = *static_cast<qint64*>(arg);
     return (deadline > 0 && QDateTime::currentMSecsSinceEpoch() > deadline) ? 1 : 0;
@@ -203,16 +210,12 @@ void EmbeddedDatabase::endCommand() {
 }
 
 db::ResultSet EmbeddedDatabase::query(const QString& sql, const db::Params& params, int timeoutSeconds) {
-    static const QRegularExpression execRx(QStringLiteral(R"(^\s*EXEC(UTE)?\s)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (execRx.match(sql).hasMatch()) return dispatchExec(sql, params, timeoutSeconds);
+    if (isExec(sql)) return dispatchExec(sql, params, timeoutSeconds);
     return run(db::translateToSqlite(sql), params, timeoutSeconds, nullptr);
 }
 
 int EmbeddedDatabase::execute(const QString& sql, const db::Params& params, int timeoutSeconds) {
-    static const QRegularExpression execRx(QStringLiteral(R"(^\s*EXEC(UTE)?\s)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (execRx.match(sql).hasMatch()) {
+    if (isExec(sql)) {
         dispatchExec(sql, params, timeoutSeconds);
         return -1;
     }

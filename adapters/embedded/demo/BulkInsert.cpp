@@ -1,12 +1,25 @@
 #include "BulkInsert.h"
 
 #include "db/DbError.h"
+#include "embedded/Schema.h"
 
 #include <sqlite3.h>
 
 namespace embedded::demo {
 
 namespace {
+
+// A prepared statement, or DbError with SQLite's text; the caller finalizes it.
+sqlite3_stmt* prepareOrThrow(sqlite3* h, const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray s = sql.toUtf8();
+    if (sqlite3_prepare_v2(h, s.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(st);
+        throw db::DbError(msg, sql);
+    }
+    return st;
+}
 
 // Splits "erp.TBLX" into the schema and the table, for PRAGMA table_info.
 std::pair<QString, QString> splitName(const QString& table) {
@@ -29,14 +42,9 @@ struct ColumnInfo {
 
 QList<ColumnInfo> columnInfo(sqlite3* h, const QString& table) {
     const auto [schemaName, name] = splitName(table);
-    const QByteArray sql = QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")").arg(schemaName, name).toUtf8();
-    sqlite3_stmt* st = nullptr;
+    sqlite3_stmt* st =
+        prepareOrThrow(h, QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")").arg(schemaName, name));
     QList<ColumnInfo> out;
-    if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_finalize(st);
-        throw db::DbError(msg, QString::fromUtf8(sql));
-    }
     while (sqlite3_step(st) == SQLITE_ROW) {
         const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
         const auto* d = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
@@ -190,23 +198,11 @@ QStringList tableColumns(sqlite3* h, const QString& table) {
 }
 
 void exec(sqlite3* h, const QString& sql) {
-    char* err = nullptr;
-    const QByteArray s = sql.toUtf8();
-    if (sqlite3_exec(h, s.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_free(err);
-        throw db::DbError(msg, sql);
-    }
+    schema::runScript(h, sql, sql);
 }
 
 QStringList texts(sqlite3* h, const QString& sql) {
-    sqlite3_stmt* st = nullptr;
-    const QByteArray s = sql.toUtf8();
-    if (sqlite3_prepare_v2(h, s.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_finalize(st);
-        throw db::DbError(msg, sql);
-    }
+    sqlite3_stmt* st = prepareOrThrow(h, sql);
     QStringList out;
     while (sqlite3_step(st) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(st); ++c) {
@@ -218,13 +214,7 @@ QStringList texts(sqlite3* h, const QString& sql) {
 }
 
 qint64 scalar(sqlite3* h, const QString& sql) {
-    sqlite3_stmt* st = nullptr;
-    const QByteArray s = sql.toUtf8();
-    if (sqlite3_prepare_v2(h, s.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_finalize(st);
-        throw db::DbError(msg, sql);
-    }
+    sqlite3_stmt* st = prepareOrThrow(h, sql);
     qint64 v = 0;
     if (sqlite3_step(st) == SQLITE_ROW)
         v = sqlite3_column_int64(st, 0);
