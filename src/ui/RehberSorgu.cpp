@@ -1,6 +1,6 @@
 #include "RehberSorgu.h"
 
-#include "TurkceKarakterDuzelt.h"
+#include "ui/core/TurkceKarakterDuzelt.h"
 
 #include <array>
 #include <stdexcept>

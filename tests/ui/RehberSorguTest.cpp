@@ -1,5 +1,5 @@
 #include "ui/RehberSorgu.h"
-#include "ui/TurkceKarakterDuzelt.h"
+#include "ui/core/TurkceKarakterDuzelt.h"
 
 #include "app/QtPrinters.h"
 

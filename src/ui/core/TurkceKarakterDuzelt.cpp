@@ -1,4 +1,4 @@
-#include "TurkceKarakterDuzelt.h"
+#include "ui/core/TurkceKarakterDuzelt.h"
 
 namespace ui {
 

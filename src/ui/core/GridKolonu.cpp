@@ -1,0 +1,30 @@
+#include "GridKolonu.h"
+
+#include "Bicim.h"
+
+namespace ui {
+
+const KodGorunumu* KodTablosu::bul(const QVariant& deger) const {
+    if (deger.isNull())
+        return nullptr;
+    QString kod = deger.toString().trimmed();
+    // Numeric columns arrive as 1.0 from some drivers; the tables are keyed by "1".
+    bool sayi = false;
+    const double d = kod.toDouble(&sayi);
+    if (sayi && d == double(qint64(d)) && kod.contains(QLatin1Char('.')))
+        kod = QString::number(qint64(d));
+    for (const KodGorunumu& k : kodlar)
+        if (k.kod == kod)
+            return &k;
+    return nullptr;
+}
+
+QString ozetMetni(const FooterOzeti& ozet, double deger) {
+    QString bicim = ozet.bicim;
+    if (bicim.isEmpty())
+        bicim = ozet.tur == OzetTuru::Adet ? QStringLiteral(",0.") : QStringLiteral(",0.00;-,0.00");
+    const QString sayi = BicimliSayi(deger, bicim);
+    return ozet.metin.isEmpty() ? sayi : ozet.metin + QLatin1Char(' ') + sayi;
+}
+
+}  // namespace ui
