@@ -9,13 +9,18 @@ namespace ui {
 
 namespace {
 
-using B = KolonBicimi;
+using B = Gosterim;
 
-GridKolon kutu(const char* alan, const char* baslik, int genislik, B bicim = B::Metin) {
-    return {QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, bicim};
+GridKolonu kutu(const char* alan, const char* baslik, int genislik, B gosterim = B::Metin) {
+    GridKolonu k;
+    k.alan = QString::fromUtf8(alan);
+    k.baslik = QString::fromUtf8(baslik);
+    k.genislik = genislik;
+    k.gosterim = gosterim;
+    return k;
 }
 
-RehberTanimi tanim(const char* baslik, const char* kaynak, const char* donus, QList<GridKolon> kutular,
+RehberTanimi tanim(const char* baslik, const char* kaynak, const char* donus, QList<GridKolonu> kutular,
                    const char* siralama, const char* odak, int genislik) {
     return {QString::fromUtf8(baslik),
             QString::fromUtf8(kaynak),
@@ -26,10 +31,10 @@ RehberTanimi tanim(const char* baslik, const char* kaynak, const char* donus, QL
             genislik};
 }
 
-QList<GridKolon> acikSepetKutulari(int kodGenislik, int isimGenislik, int tutarGenislik, bool sonEkleme) {
-    QList<GridKolon> k{kutu("cari_kodu", "Cari Kod", kodGenislik),
-                       kutu("cari_isim", "Cari İsim", isimGenislik), kutu("ilce", "ilçe", 100),
-                       kutu("il", "İl", 100), kutu("PLASIYER_KODU", "Pls Kodu", 40)};
+QList<GridKolonu> acikSepetKutulari(int kodGenislik, int isimGenislik, int tutarGenislik, bool sonEkleme) {
+    QList<GridKolonu> k{kutu("cari_kodu", "Cari Kod", kodGenislik),
+                        kutu("cari_isim", "Cari İsim", isimGenislik), kutu("ilce", "ilçe", 100),
+                        kutu("il", "İl", 100), kutu("PLASIYER_KODU", "Pls Kodu", 40)};
     if (sonEkleme)
         k.append(kutu("KAYITTARIH", "Son Ekleme", 80, B::Tarih));
     k.append(kutu("KALEMADET", "Adedi", 40));
@@ -37,13 +42,13 @@ QList<GridKolon> acikSepetKutulari(int kodGenislik, int isimGenislik, int tutarG
     return k;
 }
 
-QList<GridKolon> stokKutulari() {
+QList<GridKolonu> stokKutulari() {
     return {kutu("stok_kodu", "Stok Kodu", 80), kutu("stok_adi", "Stok Adı", 200),
             kutu("grup_kodu", "Grup Kodu", 80), kutu("kod_1", "Kod 1", 80), kutu("kod_2", "Kod 2", 80)};
 }
 
 std::array<RehberTanimi, kRehberTurSayisi> tanimlar() {
-    QList<GridKolon> muadil = stokKutulari();
+    QList<GridKolonu> muadil = stokKutulari();
     muadil.append(kutu("MUADIL_GRUP", "Muadil Grup", 80));
     return {
         tanim("Cari Rehber", "VW_CARIBAKIYE where 1=1", "cari_kod",

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultSetModel.h"
 #include "db/Param.h"
+#include "ui/core/GridKolonu.h"
 
 #include <QList>
 #include <QString>
@@ -31,7 +31,7 @@ struct RehberTanimi {
     QString baslik;      // window caption
     QString kaynak;      // table or view + "where 1=1"
     QString donusAlani;  // the column whose value is returned
-    QList<GridKolon> kutular;
+    QList<GridKolonu> kutular;
     QString siralama;    // empty: no ORDER BY
     QString odakKutusu;  // empty: no box receives the focus
     int genislik = 682;  // window width

@@ -1,13 +1,11 @@
 #include "SatisDestekSayfasi.h"
 
-#include "ResultSetModel.h"
 #include "TfrmRobot.h"
+#include "ui/grid/TGrid.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -20,30 +18,23 @@ OnlineMusteriListesi::OnlineMusteriListesi(std::function<db::Database*()> databa
       m_user(user),
       m_properties(properties),
       m_hata(std::move(hata)),
-      m_model(new ResultSetModel(this)),
-      m_grid(new QTableView(this)) {
-    const GridKolon kolonlar[] = {
-        {QStringLiteral("cari_kod"), QStringLiteral("Cari Kodu"), 100},
-        {QStringLiteral("cari_isim"), QStringLiteral("Cari Adı"), 260},
-        {QStringLiteral("UIP"), QStringLiteral("İp Adresi"), 110},
-        {QStringLiteral("UTERM"), QStringLiteral("Terminal"), 70},
-        {QStringLiteral("UVERSIYON"), QStringLiteral("Versiyon"), 80},
-        {QStringLiteral("SORGU_SAYISI"), QStringLiteral("Sorgu Adedi"), 90},
-        {QStringLiteral("AKTIF_SURE"), QStringLiteral("Aktif Sure (dk)"), 100},
-        {QStringLiteral("UTIME"), QStringLiteral("Bağlantı Başlangıcı"), 140},
-        {QStringLiteral("PERIOD"), QStringLiteral("Süre"), 70},
+      m_grid(new TGrid(this)) {
+    const auto kolon = [](const char* alan, const char* baslik, int genislik,
+                          Gosterim gosterim = Gosterim::Metin) {
+        GridKolonu k;
+        k.alan = QString::fromUtf8(alan);
+        k.baslik = QString::fromUtf8(baslik);
+        k.genislik = genislik;
+        k.gosterim = gosterim;
+        return k;
     };
-    for (const GridKolon& k : kolonlar)
-        m_model->addColumn(k);
-    m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(22);
-    m_grid->verticalHeader()->hide();
-    for (int i = 0; i < m_model->columns().size(); ++i)
-        m_grid->setColumnWidth(i, m_model->columns()[i].genislik);
+    m_grid->setObjectName(QStringLiteral("grdOnlineMusteri"));
+    m_grid->setKolonlar(
+        {kolon("cari_kod", "Cari Kodu", 100), kolon("cari_isim", "Cari Adı", 260),
+         kolon("UIP", "İp Adresi", 110), kolon("UTERM", "Terminal", 70), kolon("UVERSIYON", "Versiyon", 80),
+         kolon("SORGU_SAYISI", "Sorgu Adedi", 90), kolon("AKTIF_SURE", "Aktif Sure (dk)", 100),
+         kolon("UTIME", "Bağlantı Başlangıcı", 140, Gosterim::TarihSaat), kolon("PERIOD", "Süre", 70)});
+    m_grid->setRenkler(palette().color(QPalette::AlternateBase), QColor());
 
     auto* yenile = new QPushButton(QStringLiteral("Yenile"), this);
     yenile->setObjectName(QStringLiteral("btnOnlineYenile"));
@@ -63,7 +54,7 @@ void OnlineMusteriListesi::Yenile() {
         return;
     try {
         const QString pls = m_user.CariPlasiyerKodu;
-        m_model->setResultSet(
+        m_grid->setVeri(
             db->query(QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY"),
                       {{QStringLiteral("PLASIYERKODU"), pls.isEmpty() ? QVariant() : QVariant(pls)},
                        {QStringLiteral("COMPANY"), m_properties.CompanyBr}}));

@@ -8,11 +8,9 @@
 #include <QWidget>
 #include <functional>
 
-class QTableView;
-
 namespace ui {
 
-class ResultSetModel;
+class TGrid;
 
 using HataBildir = std::function<void(const std::exception&)>;
 
@@ -25,15 +23,14 @@ public:
                          const app::TProperties& properties, HataBildir hata, QWidget* parent = nullptr);
 
     void Yenile();
-    ResultSetModel* model() const { return m_model; }
+    TGrid* grid() const { return m_grid; }
 
 private:
     std::function<db::Database*()> m_database;
     const app::TProgramUser& m_user;
     const app::TProperties& m_properties;
     HataBildir m_hata;
-    ResultSetModel* m_model;
-    QTableView* m_grid;
+    TGrid* m_grid;
 };
 
 // The sales-support tab "İşlemler": its buttons (the keyword maintenance so far).

@@ -1,16 +1,17 @@
 #include "TBaseRehberForm.h"
 
+#include "ui/grid/TGrid.h"
+
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -33,8 +34,7 @@ void renkVer(QWidget* w, const QColor& zemin, const QColor& yazi = {}) {
 TBaseRehberForm::TBaseRehberForm(db::Database& database, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_db(database),
-      m_model(this) {
+      m_db(database) {
     // Take the main window's background like every other child would.
     setAttribute(Qt::WA_WindowPropagation);
     setSizeGripEnabled(true);
@@ -50,25 +50,11 @@ TBaseRehberForm::TBaseRehberForm(db::Database& database, QWidget* parent)
     m_btnBul->setGeometry(2, 4, 173, 30);
     m_btnBul->setDefault(true);
 
-    m_grid = new QTableView(this);
+    m_grid = new TGrid(this);
     m_grid->setObjectName(QStringLiteral("grdRehber"));
-    m_grid->setModel(&m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setSortingEnabled(false);
-    m_grid->setWordWrap(false);
-    m_grid->horizontalHeader()->setSectionsMovable(false);
-    m_grid->horizontalHeader()->setHighlightSections(false);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(kSatirYuksekligi);
-    m_grid->installEventFilter(this);
-    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    // The export belongs to the shared grid component; the item is there but stays hidden.
-    m_actExcel = new QAction(QStringLiteral("Excel'e Aktar"), this);
-    m_actExcel->setVisible(false);
+    m_grid->setSatirYuksekligi(kSatirYuksekligi);
+    // Read-only, no sorting by header, whole-row selection: the grid's defaults.
+    m_grid->excelAktarEylemi()->setVisible(true);
 
     m_btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
     m_btnTamam->setObjectName(QStringLiteral("btnTamam"));
@@ -92,13 +78,13 @@ TBaseRehberForm::TBaseRehberForm(db::Database& database, QWidget* parent)
     connect(m_btnBul, &QPushButton::clicked, this, &TBaseRehberForm::Bul);
     connect(m_btnTamam, &QPushButton::clicked, this, &TBaseRehberForm::Sec);
     connect(m_btnIptal, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid, &QTableView::doubleClicked, this, &TBaseRehberForm::Sec);
-    connect(m_grid, &QTableView::customContextMenuRequested, this, &TBaseRehberForm::gridMenusu);
+    // Enter and double click in the grid choose the row.
+    connect(m_grid, &TGrid::satirEylemi, this, [this] { Sec(); });
 }
 
 TBaseRehberForm::~TBaseRehberForm() = default;
 
-void TBaseRehberForm::AddFilterBox(const GridKolon& kolon) {
+void TBaseRehberForm::AddFilterBox(const GridKolonu& kolon) {
     const int n = int(m_kutular.size());
 
     auto* etiket = new QLabel(QStringLiteral("  ") + kolon.baslik, m_panel);
@@ -115,8 +101,9 @@ void TBaseRehberForm::AddFilterBox(const GridKolon& kolon) {
     m_etiketler.append(etiket);
     m_kutular.append(kutu);
     m_sorgu.alanEkle(kolon.alan);
-    m_model.addColumn(kolon);
-    m_grid->horizontalHeader()->resizeSection(n, kolon.genislik);
+    QList<GridKolonu> kolonlar = m_grid->kolonlar();
+    kolonlar.append(kolon);
+    m_grid->setKolonlar(std::move(kolonlar));
     m_panel->setMinimumHeight(58 + 44 * n + 25 + 4);
 }
 
@@ -136,10 +123,10 @@ RehberSorgusu TBaseRehberForm::sorgu() const {
 
 void TBaseRehberForm::Bul() {
     // A failed open leaves the grid closed, so "Tamam" cannot pick a row of the last search.
-    m_model.clear();
+    m_grid->kapat();
     const RehberSorgusu s = sorgu();
     try {
-        m_model.setResultSet(m_db.query(s.sql, s.parametreler));
+        m_grid->setVeri(m_db.query(s.sql, s.parametreler));
     } catch (const std::exception& e) {
         if (m_hata)
             m_hata(e);
@@ -147,20 +134,14 @@ void TBaseRehberForm::Bul() {
             qWarning() << "Rehber sorgusu açılamadı:" << e.what();
         return;
     }
-    // The header forgets its widths when the model is reset.
-    for (int i = 0; i < m_model.columns().size(); ++i)
-        m_grid->horizontalHeader()->resizeSection(i, m_model.columns()[i].genislik);
-    m_grid->setFocus();
-    if (m_model.rowCount() > 0)
-        m_grid->setCurrentIndex(m_model.index(0, 0));
+    m_grid->tablo()->setFocus();
 }
 
 void TBaseRehberForm::Sec() {
-    if (!m_model.isOpen() || m_model.totalRows() == 0)
+    if (!m_grid->acik() || m_grid->satirSayisi() == 0)
         return;
-    const QModelIndex current = m_grid->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
-    m_returnValue = m_model.rawValue(row, m_returnField).toString();
+    const int row = std::max(0, m_grid->odakSatir());
+    m_returnValue = m_grid->deger(row, m_returnField).toString();
     accept();
 }
 
@@ -172,25 +153,8 @@ void TBaseRehberForm::showEvent(QShowEvent* event) {
         k->setFocus();
 }
 
-bool TBaseRehberForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Sec();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TBaseRehberForm::gridMenusu(const QPoint& konum) {
-    QList<QAction*> gorunen;
-    for (QAction* a : {m_actExcel})
-        if (a->isVisible())
-            gorunen.append(a);
-    if (gorunen.isEmpty())
-        return;
-    QMenu::exec(gorunen, m_grid->viewport()->mapToGlobal(konum), nullptr, m_grid);
+QAction* TBaseRehberForm::actExcelAktar() const {
+    return m_grid->excelAktarEylemi();
 }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "RehberSorgu.h"
-#include "ResultSetModel.h"
 #include "db/Database.h"
 
 #include <QDialog>
@@ -13,10 +12,11 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QWidget;
 
 namespace ui {
+
+class TGrid;
 
 // Receives the errors a window catches so that the window itself stays usable.
 using HataIsleyici = std::function<void(const std::exception&)>;
@@ -44,7 +44,7 @@ public:
     const QString& ReturnValue() const { return m_returnValue; }
 
     // Adds a label, a text box named after the field and a grid column.
-    void AddFilterBox(const GridKolon& kolon);
+    void AddFilterBox(const GridKolonu& kolon);
     int filterBoxCount() const { return int(m_kutular.size()); }
     QLineEdit* filterBox(const QString& alan) const;
     QLabel* filterLabel(int n) const { return m_etiketler.value(n); }
@@ -56,9 +56,8 @@ public:
     QPushButton* btnBul() const { return m_btnBul; }
     QPushButton* btnTamam() const { return m_btnTamam; }
     QPushButton* btnIptal() const { return m_btnIptal; }
-    QTableView* grid() const { return m_grid; }
-    ResultSetModel& model() { return m_model; }
-    QAction* actExcelAktar() const { return m_actExcel; }
+    TGrid* grid() const { return m_grid; }
+    QAction* actExcelAktar() const;
 
 public Q_SLOTS:
     void Bul();
@@ -66,11 +65,8 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void gridMenusu(const QPoint& konum);
-
     db::Database& m_db;
     HataIsleyici m_hata;
     RehberSorguOlusturucu m_sorgu;
@@ -79,13 +75,11 @@ private:
     QString m_focusControlName;
     QList<QLineEdit*> m_kutular;
     QList<QLabel*> m_etiketler;
-    ResultSetModel m_model;
     QWidget* m_panel = nullptr;
     QPushButton* m_btnBul = nullptr;
     QPushButton* m_btnTamam = nullptr;
     QPushButton* m_btnIptal = nullptr;
-    QTableView* m_grid = nullptr;
-    QAction* m_actExcel = nullptr;
+    TGrid* m_grid = nullptr;
 };
 
 }  // namespace ui

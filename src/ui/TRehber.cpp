@@ -12,7 +12,7 @@ void TRehber::RehberHazirla(TBaseRehberForm& form, TRehberListType tur, const QL
     form.setSortField(t.siralama);
     form.setFocusControlName(t.odakKutusu);
     form.resize(t.genislik, form.height());
-    for (const GridKolon& k : t.kutular)
+    for (const GridKolonu& k : t.kutular)
         form.AddFilterBox(k);
     for (const RehberKisit& k : kisit)
         form.KisitEkle(k);

@@ -1,7 +1,8 @@
 #include "TfrmRobot.h"
 
+#include "ui/grid/TGrid.h"
+
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -31,7 +32,7 @@ constexpr int kListeBlogu = 50;
 
 TfrmRobot::TfrmRobot(db::Database& database, app::Prompter& prompter, HataIsleyici hataIsleyici,
                      QWidget* parent)
-    : TBaseForm(parent), m_kayitlar(database, prompter), m_hata(std::move(hataIsleyici)), m_liste(this) {
+    : TBaseForm(parent), m_kayitlar(database, prompter), m_hata(std::move(hataIsleyici)) {
     setWindowTitle(QStringLiteral("Robot Kelime Kayıtları"));
     resize(957, 480);
 
@@ -43,21 +44,19 @@ TfrmRobot::TfrmRobot(db::Database& database, app::Prompter& prompter, HataIsleyi
     m_edtYanlis->setObjectName(QStringLiteral("edtYanlisKelime"));
     m_edtYanlis->setValidator(buyukHarf);
 
-    m_liste.setBlockSize(kListeBlogu);
-    m_liste.addColumn({QStringLiteral("inckeyno"), QStringLiteral("Sıra No"), 60});
-    m_liste.addColumn({QStringLiteral("d_kelime"), QStringLiteral("Doğru Kelime"), 200});
-    m_liste.addColumn({QStringLiteral("y_kelime"), QStringLiteral("Yanlış Kelimeler"), 500});
-
-    m_grid = new QTableView(clientArea());
+    const auto kolon = [](const char* alan, const char* baslik, int genislik) {
+        GridKolonu k;
+        k.alan = QString::fromUtf8(alan);
+        k.baslik = QString::fromUtf8(baslik);
+        k.genislik = genislik;
+        return k;
+    };
+    m_grid = new TGrid(clientArea());
     m_grid->setObjectName(QStringLiteral("grdRobot"));
-    m_grid->setModel(&m_liste);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->horizontalHeader()->setSectionsMovable(false);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_grid->setBlokBoyutu(kListeBlogu);
+    m_grid->setSatirYuksekligi(20);
+    m_grid->setKolonlar({kolon("inckeyno", "Sıra No", 60), kolon("d_kelime", "Doğru Kelime", 200),
+                         kolon("y_kelime", "Yanlış Kelimeler", 500)});
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Doğru Kelime"), m_edtDogru);
@@ -76,10 +75,11 @@ TfrmRobot::TfrmRobot(db::Database& database, app::Prompter& prompter, HataIsleyi
     });
     connect(m_edtYanlis, &QLineEdit::textEdited, this,
             [this](const QString& metin) { m_kayitlar.YanlisKelimelerDegisti(metin); });
-    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    // Only the double click loads a row: Enter in the list moves on like everywhere in the window.
+    connect(m_grid->tablo(), &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!index.isValid())
             return;
-        const int inckeyno = m_liste.rawValue(index.row(), QStringLiteral("inckeyno")).toInt();
+        const int inckeyno = m_grid->odakDeger(QStringLiteral("inckeyno")).toInt();
         guvenli([this, inckeyno] {
             m_kayitlar.SatirYukle(inckeyno);
             kaydiGoster(true);
@@ -122,7 +122,7 @@ void TfrmRobot::kaydiGoster(bool dogruKelimeDahil) {
 }
 
 void TfrmRobot::listeyiGoster() {
-    m_liste.setResultSet(m_kayitlar.liste());
+    m_grid->setVeri(m_kayitlar.liste());
 }
 
 void TfrmRobot::sifirlandi() {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ResultSetModel.h"
 #include "RobotKelimeKayitlari.h"
 #include "TBaseForm.h"
 #include "TBaseRehberForm.h"
 
 class QLineEdit;
-class QTableView;
 
 namespace ui {
+
+class TGrid;
 
 // "Robot Kelime Kayıtları": the correct words of the product search and their wrong spellings.
 class TfrmRobot final : public TBaseForm {
@@ -21,8 +21,7 @@ public:
     RobotKelimeKayitlari& kayitlar() { return m_kayitlar; }
     QLineEdit* edtDogruKelime() const { return m_edtDogru; }
     QLineEdit* edtYanlisKelime() const { return m_edtYanlis; }
-    QTableView* grdRobot() const { return m_grid; }
-    ResultSetModel& listeModeli() { return m_liste; }
+    TGrid* grdRobot() const { return m_grid; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,10 +40,9 @@ private:
 
     RobotKelimeKayitlari m_kayitlar;
     HataIsleyici m_hata;
-    ResultSetModel m_liste;
     QLineEdit* m_edtDogru = nullptr;
     QLineEdit* m_edtYanlis = nullptr;
-    QTableView* m_grid = nullptr;
+    TGrid* m_grid = nullptr;
     bool m_acildi = false;
 };
 

@@ -1,5 +1,6 @@
 #include "UiFixtures.h"
 #include "ui/TRehber.h"
+#include "ui/grid/TGrid.h"
 
 #include "app/QtPrinters.h"
 
@@ -21,8 +22,8 @@ struct Lookup {
     }
     QStringList column(const QString& field) {
         QStringList out;
-        for (int r = 0; r < form.model().totalRows(); ++r)
-            out.append(form.model().rawValue(r, field).toString());
+        for (int r = 0; r < form.grid()->satirSayisi(); ++r)
+            out.append(form.grid()->deger(r, field).toString());
         return out;
     }
     TBaseRehberForm form;
@@ -45,13 +46,13 @@ TEST(RehberDemo, EveryKindListsItsWholeSourceSortedWithTheReturnedField) {
         Lookup l(kind);
         l.form.Bul();
         ASSERT_TRUE(l.errors.isEmpty()) << l.errors.join('\n').toStdString();
-        ASSERT_TRUE(l.form.model().isOpen());
-        EXPECT_GT(l.form.model().totalRows(), 0);
-        EXPECT_EQ(l.form.model().totalRows(), count(t.kaynak));
+        ASSERT_TRUE(l.form.grid()->acik());
+        EXPECT_GT(l.form.grid()->satirSayisi(), 0);
+        EXPECT_EQ(l.form.grid()->satirSayisi(), count(t.kaynak));
 
         // Every grid column holds something somewhere: a view column that is always NULL
         // would show an empty grid column.
-        for (const GridKolon& k : t.kutular) {
+        for (const GridKolonu& k : t.kutular) {
             const QStringList values = l.column(k.alan);
             EXPECT_TRUE(std::any_of(values.begin(), values.end(), [](const QString& v) {
                 return !v.isEmpty();
@@ -65,8 +66,8 @@ TEST(RehberDemo, EveryKindListsItsWholeSourceSortedWithTheReturnedField) {
         const bool descending = t.siralama.endsWith(QStringLiteral(" DESC"));
         const QString sortField = t.siralama.section(QLatin1Char(' '), 0, 0);
         QList<QVariant> keys;
-        for (int r = 0; r < l.form.model().totalRows(); ++r)
-            keys.append(l.form.model().rawValue(r, sortField));
+        for (int r = 0; r < l.form.grid()->satirSayisi(); ++r)
+            keys.append(l.form.grid()->deger(r, sortField));
         for (int r = 1; r < keys.size(); ++r) {
             const auto order = QVariant::compare(keys[r - 1], keys[r]);
             EXPECT_TRUE(descending ? order != QPartialOrdering::Less : order != QPartialOrdering::Greater)
@@ -90,7 +91,7 @@ TEST(RehberDemo, TurkishLettersMatchWhateverCaseAndCodePageTheyAreTypedIn) {
         l.form.filterBox(QStringLiteral("cari_isim"))->setText(QString::fromUtf8(typed));
         l.form.Bul();
         ASSERT_TRUE(l.errors.isEmpty()) << l.errors.join('\n').toStdString();
-        EXPECT_EQ(l.form.model().totalRows(), withName) << typed;
+        EXPECT_EQ(l.form.grid()->satirSayisi(), withName) << typed;
     }
 }
 
@@ -100,8 +101,8 @@ TEST(RehberDemo, AnApostropheOrPercentIsSearchedForLiterallyWithoutAnError) {
         l.form.filterBox(QStringLiteral("cari_isim"))->setText(QString::fromUtf8(typed));
         l.form.Bul();
         EXPECT_TRUE(l.errors.isEmpty()) << typed << ": " << l.errors.join('\n').toStdString();
-        EXPECT_TRUE(l.form.model().isOpen());
-        EXPECT_EQ(l.form.model().totalRows(), 0) << typed;
+        EXPECT_TRUE(l.form.grid()->acik());
+        EXPECT_EQ(l.form.grid()->satirSayisi(), 0) << typed;
     }
 }
 
@@ -117,7 +118,7 @@ TEST(RehberDemo, RestrictionsNarrowTheListAndBindTheirValues) {
         l.form.Bul();
         ASSERT_TRUE(l.errors.isEmpty()) << l.errors.join('\n').toStdString();
         EXPECT_EQ(
-            l.form.model().totalRows(),
+            l.form.grid()->satirSayisi(),
             count(QStringLiteral("vw_pls_aciksepet where PLASIYER_KODU = :K"), {{QStringLiteral("K"), pls}}));
         for (const QString& code : l.column(QStringLiteral("PLASIYER_KODU")))
             EXPECT_EQ(code, pls);
@@ -127,8 +128,9 @@ TEST(RehberDemo, RestrictionsNarrowTheListAndBindTheirValues) {
         Lookup l(rbCari, RehberKisit::satirlar({fragment}));
         l.form.Bul();
         ASSERT_TRUE(l.errors.isEmpty()) << l.errors.join('\n').toStdString();
-        EXPECT_GT(l.form.model().totalRows(), 0);
-        EXPECT_EQ(l.form.model().totalRows(), count(QStringLiteral("VW_CARIBAKIYE where PLASIYER_KODU = :K"),
-                                                    {{QStringLiteral("K"), pls}}));
+        EXPECT_GT(l.form.grid()->satirSayisi(), 0);
+        EXPECT_EQ(
+            l.form.grid()->satirSayisi(),
+            count(QStringLiteral("VW_CARIBAKIYE where PLASIYER_KODU = :K"), {{QStringLiteral("K"), pls}}));
     }
 }

@@ -31,7 +31,7 @@ RehberSorguOlusturucu builderFor(TRehberListType kind) {
     RehberSorguOlusturucu b;
     b.setKaynak(t.kaynak);
     b.setSiralama(t.siralama);
-    for (const GridKolon& k : t.kutular)
+    for (const GridKolonu& k : t.kutular)
         b.alanEkle(k.alan);
     return b;
 }
@@ -39,7 +39,7 @@ RehberSorguOlusturucu builderFor(TRehberListType kind) {
 // Box texts in field order with one box filled.
 QStringList oneBox(TRehberListType kind, const QString& field, const QString& text) {
     QStringList out;
-    for (const GridKolon& k : rehberTanimi(kind).kutular)
+    for (const GridKolonu& k : rehberTanimi(kind).kutular)
         out.append(k.alan == field ? text : QString());
     return out;
 }

@@ -2,6 +2,7 @@
 #include "app/QtPrinters.h"
 #include "ui/RobotKelimeKayitlari.h"
 #include "ui/TfrmRobot.h"
+#include "ui/grid/TGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -190,10 +191,12 @@ TEST_F(Robot, WindowDrivesTheButtonsAndTheBoxesFromTheRecordState) {
     window->show();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Robot Kelime Kayıtları"));
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
-    ASSERT_EQ(window->listeModeli().rowCount(), 2);
-    EXPECT_EQ(window->listeModeli().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sıra No"));
-    EXPECT_EQ(window->listeModeli().headerData(1, Qt::Horizontal).toString(), QStringLiteral("Doğru Kelime"));
-    EXPECT_EQ(window->listeModeli().headerData(2, Qt::Horizontal).toString(),
+    ASSERT_EQ(window->grdRobot()->satirSayisi(), 2);
+    EXPECT_EQ(window->grdRobot()->tablo()->model()->headerData(0, Qt::Horizontal).toString(),
+              QStringLiteral("Sıra No"));
+    EXPECT_EQ(window->grdRobot()->tablo()->model()->headerData(1, Qt::Horizontal).toString(),
+              QStringLiteral("Doğru Kelime"));
+    EXPECT_EQ(window->grdRobot()->tablo()->model()->headerData(2, Qt::Horizontal).toString(),
               QStringLiteral("Yanlış Kelimeler"));
 
     auto enabled = [window] {
@@ -218,7 +221,7 @@ TEST_F(Robot, WindowDrivesTheButtonsAndTheBoxesFromTheRecordState) {
     EXPECT_EQ(window->focusWidget(), window->edtDogruKelime());
 
     // A double click on the list shows the row's word.
-    QTableView* grid = window->grdRobot();
+    QTableView* grid = window->grdRobot()->tablo();
     const QRect r = grid->visualRect(grid->model()->index(0, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
@@ -228,7 +231,7 @@ TEST_F(Robot, WindowDrivesTheButtonsAndTheBoxesFromTheRecordState) {
     prompter.answers = {true};
     QTest::mouseClick(window->btnKayitSil(), Qt::LeftButton);
     EXPECT_EQ(words(), QStringList{"RULMAN|RULMA,RULAMN,RULMN"});
-    EXPECT_EQ(window->listeModeli().rowCount(), 1);
+    EXPECT_EQ(window->grdRobot()->satirSayisi(), 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 
     window->close();  // releases itself

@@ -1,11 +1,12 @@
-#include "ui/ResultSetModel.h"
 #include "ui/SatisDestekSayfasi.h"
+#include "ui/grid/TGrid.h"
 
 #include "embedded/EmbeddedDatabase.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <QPushButton>
+#include <QTableView>
 
 #include <memory>
 
@@ -34,13 +35,14 @@ TEST(OnlineMusteriListesi, YenileShowsTheConnectedCustomersOfTheRepresentative) 
     EXPECT_EQ(yenile->text(), QStringLiteral("Yenile"));
 
     yenile->click();  // no representative code: everybody on line
-    EXPECT_EQ(liste.model()->totalRows(), 2);
+    EXPECT_EQ(liste.grid()->satirSayisi(), 2);
 
     user.CariPlasiyerKodu = QStringLiteral("P01");
     yenile->click();
-    ASSERT_EQ(liste.model()->totalRows(), 1);
-    EXPECT_EQ(liste.model()->rawValue(0, QStringLiteral("cari_isim")).toString(),
+    ASSERT_EQ(liste.grid()->satirSayisi(), 1);
+    EXPECT_EQ(liste.grid()->deger(0, QStringLiteral("cari_isim")).toString(),
               QStringLiteral("Şahin Ticaret"));
-    EXPECT_EQ(liste.model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Aktif Sure (dk)"));
+    EXPECT_EQ(liste.grid()->tablo()->model()->headerData(6, Qt::Horizontal).toString(),
+              QStringLiteral("Aktif Sure (dk)"));
     EXPECT_EQ(hatalar, 0);
 }

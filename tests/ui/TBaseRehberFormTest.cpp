@@ -1,6 +1,7 @@
 #include "UiFixtures.h"
 #include "db/DbError.h"
 #include "ui/TRehber.h"
+#include "ui/grid/TGrid.h"
 
 #include "app/QtPrinters.h"
 
@@ -75,15 +76,15 @@ TEST_F(RehberWindow, FilterBoxesLabelsAndGridColumnsFollowTheKind) {
     EXPECT_EQ(form->btnTamam()->text(), QStringLiteral("Tamam"));
     EXPECT_EQ(form->btnIptal()->text(), QStringLiteral("İptal"));
     EXPECT_EQ(form->btnBul()->parentWidget()->palette().color(QPalette::Window), QColor(0xF7, 0xF4, 0xF1));
-    EXPECT_FALSE(form->actExcelAktar()->isVisible());
+    EXPECT_TRUE(form->actExcelAktar()->isVisible());  // the lookup grid offers the export
     EXPECT_EQ(form->actExcelAktar()->text(), QStringLiteral("Excel'e Aktar"));
 
     const RehberTanimi& t = rehberTanimi(rbCari);
     ASSERT_EQ(form->filterBoxCount(), t.kutular.size());
-    QHeaderView* header = form->grid()->horizontalHeader();
+    QHeaderView* header = form->grid()->tablo()->horizontalHeader();
     for (int n = 0; n < t.kutular.size(); ++n) {
         SCOPED_TRACE(n);
-        const GridKolon& k = t.kutular[n];
+        const GridKolonu& k = t.kutular[n];
         QLabel* label = form->filterLabel(n);
         EXPECT_EQ(label->text(), QStringLiteral("  ") + k.baslik);
         EXPECT_EQ(label->geometry(), QRect(1, 40 + 44 * n, 175, 22));
@@ -95,10 +96,11 @@ TEST_F(RehberWindow, FilterBoxesLabelsAndGridColumnsFollowTheKind) {
         EXPECT_EQ(box->objectName(), k.alan);
         EXPECT_EQ(box->geometry(), QRect(2, 58 + 44 * n, 173, 25));
         EXPECT_TRUE(box->text().isEmpty());
-        EXPECT_EQ(form->model().headerData(n, Qt::Horizontal).toString(), k.baslik);
+        EXPECT_EQ(form->grid()->tablo()->model()->headerData(n, Qt::Horizontal).toString(), k.baslik);
         EXPECT_EQ(header->sectionSize(n), k.genislik);
     }
-    EXPECT_EQ(form->model().headerData(1, Qt::Horizontal).toString(), QStringLiteral("Cari İsim"));
+    EXPECT_EQ(form->grid()->tablo()->model()->headerData(1, Qt::Horizontal).toString(),
+              QStringLiteral("Cari İsim"));
 }
 
 TEST_F(RehberWindow, TheKindsFocusBoxHasTheFocusWhenShown) {
@@ -131,11 +133,11 @@ TEST_F(RehberWindow, EmptySearchListsAllSortedAndADoubleClickChoosesTheRow) {
     auto form = lookup(rbTamamlayici);
     form->show();
     QTest::mouseClick(form->btnBul(), Qt::LeftButton);
-    ASSERT_EQ(form->model().rowCount(), 3);
-    EXPECT_EQ(form->focusWidget(), form->grid());
-    EXPECT_EQ(form->model().data(form->model().index(2, 1)).toString(), QStringLiteral("ŞANZIMAN"));
+    ASSERT_EQ(form->grid()->satirSayisi(), 3);
+    EXPECT_EQ(form->focusWidget(), form->grid()->tablo());
+    EXPECT_EQ(form->grid()->metin(2, QStringLiteral("ACIKLAMA")), QStringLiteral("ŞANZIMAN"));
 
-    doubleClickRow(form->grid(), 1);
+    doubleClickRow(form->grid()->tablo(), 1);
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->ReturnValue(), QStringLiteral("2"));
@@ -147,11 +149,11 @@ TEST_F(RehberWindow, EnterInABoxSearchesAndEnterInTheGridChooses) {
     QLineEdit* box = form->filterBox(QStringLiteral("ACIKLAMA"));
     QTest::keyClicks(box, "seti");  // matches "SETİ" through the folding on both sides
     QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_EQ(form->model().rowCount(), 2);
+    ASSERT_EQ(form->grid()->satirSayisi(), 2);
     EXPECT_TRUE(form->isVisible());
 
-    QTest::keyClick(form->grid(), Qt::Key_Down);
-    QTest::keyClick(form->grid(), Qt::Key_Return);
+    QTest::keyClick(form->grid()->tablo(), Qt::Key_Down);
+    QTest::keyClick(form->grid()->tablo(), Qt::Key_Return);
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(form->ReturnValue(), QStringLiteral("2"));
 }
@@ -160,7 +162,7 @@ TEST_F(RehberWindow, IptalReturnsNothingEvenWithARowSelected) {
     auto form = lookup(rbTamamlayici);
     form->show();
     form->Bul();
-    ASSERT_GT(form->model().rowCount(), 0);
+    ASSERT_GT(form->grid()->satirSayisi(), 0);
     QTest::mouseClick(form->btnIptal(), Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_FALSE(form->isVisible());
@@ -175,7 +177,7 @@ TEST_F(RehberWindow, ADatabaseErrorGoesToTheHandlerAndTheWindowStaysOpen) {
     EXPECT_TRUE(errors[0].contains(QStringLiteral("NO_SUCH_COLUMN"), Qt::CaseInsensitive))
         << errors[0].toStdString();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->model().isOpen());
+    EXPECT_FALSE(form->grid()->acik());
     QTest::mouseClick(form->btnTamam(), Qt::LeftButton);
     EXPECT_TRUE(form->isVisible());
 }

@@ -86,6 +86,8 @@ public:
 
     // ---- Display
     void setSiralanabilir(bool siralanabilir);  // header clicks sort on raw values
+    // Rows handed to the view at a time (256 unless a list asks for fewer).
+    void setBlokBoyutu(int satir);
     void setSatirYuksekligi(int piksel);
     void setBaslikYuksekligi(int piksel);
     void setRenkler(const QColor& ciftSatir, const QColor& seciliSatir);
@@ -127,13 +129,15 @@ public:
     AktarimTablosu tumAlanlarTablosu() const;
 
     // ---- Saved widths, per user, under the installation's key (CompanyBr)
-    void genislikleriKaydet(QSettings& ayarlar, const QString& anahtar, const QStringList& kolonAdlari = {}) const;
+    void genislikleriKaydet(QSettings& ayarlar, const QString& anahtar,
+                            const QStringList& kolonAdlari = {}) const;
     void genislikleriYukle(QSettings& ayarlar, const QString& anahtar);
 
     QTableView* tablo() const;
 
 Q_SIGNALS:
-    // Enter on a row or a double click on a cell; `kolon` is the column's name (anahtar).
+    // Enter on a row or a double click on a cell; `kolon` is the column's name (anahtar). While
+    // nothing is connected, Enter is left to the window (moving to the next control, say).
     void satirEylemi(int satir, const QString& kolon);
     void odakSatirDegisti(int satir);
     void veriDegisti();
