@@ -4,9 +4,11 @@
 #include "app/SingleInstance.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/ProgramOturumu.h"
+#include "catalog/windows/KatalogSayfalari.h"
 #include "db/DbError.h"
 #include "ui/SatisDestekSayfasi.h"
 #include "ui/TRehber.h"
+#include "ui/tools/AnaPencereAraclari.h"
 
 #include <sqlite3.h>
 #include <QCommandLineParser>
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
         window.tab(satisDestek, QStringLiteral("tabIslemler")),
         [&session] { return session.dataModule().dbSirket(); }, session.user(), session.properties(),
         session.prompter(), reportError);
+    catalog::katalogSayfalariniKur(session);
+    ui::anaPencereAraclariniKur(window, session.user());
     instance->setWindowId(quint32(window.winId()));
     instance->setActivationHandler([&window] {
         if (window.isMinimized())

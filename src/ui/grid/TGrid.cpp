@@ -216,7 +216,9 @@ TGrid::TGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Ozel>()) {
     satirlar->hide();
     QHeaderView* baslik = d->tablo->horizontalHeader();
     baslik->setSectionResizeMode(QHeaderView::Interactive);
-    baslik->setDefaultAlignment(Qt::AlignCenter);
+    // Narrow code columns carry two-word captions ("Alım / Sepet"): they break over two lines
+    // in a header tall enough, instead of being cut.
+    baslik->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     baslik->setHighlightSections(false);
     baslik->setSectionsClickable(false);
     baslik->setSortIndicator(-1, Qt::AscendingOrder);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/TProgramUser.h"
+#include "db/Database.h"
+
+#include <QWidget>
+#include <functional>
+
+class QDateEdit;
+class QPushButton;
+
+namespace ui {
+class TGrid;
+}
+
+namespace catalog {
+
+// "Arama Sorgulama": who searched for what between two dates (ap_AramaSorgulama), with the row
+// count in the footer and "Excel'e Aktar" in the grid's menu.
+class AramaSorgulamaSayfasi final : public QWidget {
+    Q_OBJECT
+public:
+    // The connection is asked for at each listing: the page exists before the login opens it.
+    AramaSorgulamaSayfasi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
+                          QWidget* parent = nullptr);
+
+    void Listele();
+
+    QDateEdit* baslangic() const { return m_baslangic; }
+    QDateEdit* bitis() const { return m_bitis; }
+    ui::TGrid* grid() const { return m_grid; }
+
+private:
+    std::function<db::Database*()> m_db;
+    const app::TProgramUser& m_user;
+    QDateEdit* m_baslangic = nullptr;
+    QDateEdit* m_bitis = nullptr;
+    QPushButton* m_listele = nullptr;
+    ui::TGrid* m_grid = nullptr;
+};
+
+}  // namespace catalog

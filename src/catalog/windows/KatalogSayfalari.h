@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/Prompter.h"
+#include "app/TProgramUser.h"
+#include "app/TProperties.h"
+#include "catalog/windows/AramaSonucu.h"
+#include "db/Database.h"
+
+#include <QObject>
+#include <QSettings>
+#include <functional>
+#include <memory>
+
+class QAction;
+
+namespace app {
+class ProgramOturumu;
+class TfrmListeMain;
+}  // namespace app
+
+namespace catalog {
+
+class AramaSayfasi;
+class AramaSorgulamaSayfasi;
+
+// What the search pages need from the running program.
+struct KatalogBaglami {
+    std::function<db::Database*()> dbSirket;
+    const app::TProperties* properties = nullptr;
+    const app::TProgramUser* user = nullptr;
+    app::Prompter* prompter = nullptr;
+    // Where the column widths live between runs; the per-user default when empty.
+    std::function<std::unique_ptr<QSettings>()> ayarDeposu;
+    std::function<void()> baglantiKontrol;
+};
+
+// The search page, its result grid and panel, the search-log page and the main window's
+// search actions (actBul Enter, actTemizle F3, ackHizliArama Ctrl+F, actUrunBilgileri F12,
+// actStokKoduKopyala Ctrl+C), built into the main window it belongs to.
+class KatalogSayfalari final : public QObject {
+    Q_OBJECT
+public:
+    KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglami baglam);
+    ~KatalogSayfalari() override;
+
+    AramaSayfasi& aramaSayfasi() const { return *m_arama; }
+    AramaSonucu& sonuc() const { return *m_sonuc; }
+    AramaSorgulamaSayfasi* sorgulamaSayfasi() const { return m_sorgulama; }
+    // The hooks other parts of the program fill (SiparisEkle, the picture window, ...).
+    AramaKancalari& kancalar() const { return m_sonuc->kancalar(); }
+    QAction* eylem(const QString& ad) const;
+
+    // ---- Start-up steps (ProgramOturumu's hooks)
+    // Page preparation from the settings: captions, legend, row colours, the catalogue-view
+    // switch; then the supplier, vehicle-make and main-category lists.
+    void aramaListeleri();
+    // GetGridValues for the user.
+    void kolonAyarlari();
+    // The installation presets.
+    void kurulumAyarlari();
+
+    // "Alan Ayarları": the column-settings dialog, run modally (or by `pencereCalistir` when set).
+    void alanAyarlari();
+    std::function<void(QDialog&)> pencereCalistir;
+
+    void genislikleriKaydet() const;
+
+private:
+    void eylemleriKur();
+    void tbAyarlariniUygula(db::Database& db);
+    std::unique_ptr<QSettings> ayarDeposu() const;
+
+    app::TfrmListeMain& m_anaPencere;
+    KatalogBaglami m_baglam;
+    AramaSonucu* m_sonuc = nullptr;
+    AramaSayfasi* m_arama = nullptr;
+    AramaSorgulamaSayfasi* m_sorgulama = nullptr;
+};
+
+// Builds the search pages into the session's main window and fills the session's start-up hooks
+// (aramaListeleri, kolonAyarlari, kurulumAyarlari). The pages live as long as the window.
+KatalogSayfalari& katalogSayfalariniKur(app::ProgramOturumu& oturum);
+
+}  // namespace catalog
