@@ -295,3 +295,24 @@ TEST(AramaSayfasiWindow, ColumnDialogSavesAndTheGridFollows) {
     EXPECT_EQ(satir.integer(QStringLiteral("kl_stok_kodu")), 0);
     EXPECT_EQ(satir.integer(QStringLiteral("kl_resim")), 2);  // a locked row keeps its 2
 }
+
+// The central settings reach the search page through the main window: the catalogue view at
+// start-up, the product-information key and the grid's export item.
+TEST(AramaSayfasiWindow, SettingsOfTheSearchGridArriveThroughTheMainWindow) {
+    KatalogEkrani e;
+    e.pencere.addSayfaEkrani(e.sayfalar);
+    QAction* f12 = e.sayfalar->eylem(QStringLiteral("actUrunBilgileri"));
+    ASSERT_NE(f12, nullptr);
+
+    e.pencere.setUrunBilgileriVisible(false);
+    e.pencere.setAramaExcelAktarVisible(true);
+    e.pencere.setSearchProcedureName(QStringLiteral("ap_ListeNew"));
+
+    EXPECT_FALSE(f12->isEnabled());
+    EXPECT_TRUE(e.grid().excelAktarEylemi()->isVisible());
+    EXPECT_EQ(e.sayfa().islem().SearchProcedureName(), QStringLiteral("ap_ListeNew"));
+    EXPECT_EQ(e.sayfa().islem().gorunumTag(), 1);
+    // The catalogue view shows pictures in the picture column, without a search.
+    EXPECT_EQ(e.grid().kolonGenislik(aramaKolonAdi(QStringLiteral("IMG"))), 200);
+    EXPECT_FALSE(e.grid().acik());
+}

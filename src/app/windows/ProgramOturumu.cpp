@@ -13,6 +13,7 @@
 #include "app/windows/TfrmUserPasswordChange.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -127,6 +128,16 @@ bool ProgramOturumu::baslat() {
     // 1-2. Login; without it the program ends.
     if (!girisYap())
         return false;
+    // The user's active time (logged with each search) runs only while the program is the
+    // active application.
+    connect(qApp, &QGuiApplication::applicationStateChanged, &w, [&w](Qt::ApplicationState durum) {
+        if (durum == Qt::ApplicationActive)
+            w.tmrAktif().start();
+        else
+            w.tmrAktif().stop();
+    });
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+        w.tmrAktif().start();
     db::Database& db = *m_dataModule->dbSirket();
     // 3. A login with the initial password must change it now.
     if (m_giris.ilkSifreDegisimi)

@@ -403,4 +403,9 @@ void TfrmListeMain::buildTimers() {
     connect(&m_tmrFooter, &QTimer::timeout, this, [this] { Q_EMIT bannerTimerEvent(BannerYeri::Alt); });
 }
 
+void TfrmListeMain::addSayfaEkrani(AyarlarEkrani* ekran) {
+    if (ekran != nullptr && !m_sayfaEkranlari.contains(ekran))
+        m_sayfaEkranlari.append(ekran);
+}
+
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/windows/TfrmListeMainSayfalar.h"
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -130,6 +131,42 @@ public:
     void setMusteriBilgileriEnabled(bool enabled) override;
     void showTemsilciKarti(const QString& ad, const QString& cepTel, const QString& email) override;
 
+    // The settings effects that land on a page's own controls (the search grid, the basket grid,
+    // the POS page ...) go on to the pages that registered for them; the frame keeps none.
+    void addSayfaEkrani(AyarlarEkrani* ekran);
+    void setAylikBorcPaneliVisible(bool v) override { dagit(&AyarlarEkrani::setAylikBorcPaneliVisible, v); }
+    void setAramaResimKolonu(const QString& alan, int genislik) override {
+        dagit(&AyarlarEkrani::setAramaResimKolonu, alan, genislik);
+    }
+    void setGorunumButonu(const QString& caption, int tag) override {
+        dagit(&AyarlarEkrani::setGorunumButonu, caption, tag);
+    }
+    void setSearchProcedureName(const QString& ad) override { dagit(&AyarlarEkrani::setSearchProcedureName, ad); }
+    void setRenkStili(int sira, const QColor& renk) override { dagit(&AyarlarEkrani::setRenkStili, sira, renk); }
+    void setSanalPosTarayiciVisible(bool v) override { dagit(&AyarlarEkrani::setSanalPosTarayiciVisible, v); }
+    void SevkiyatYeriDoldur(bool isCokluSube) override { dagit(&AyarlarEkrani::SevkiyatYeriDoldur, isCokluSube); }
+    void setSevkiyatYeriVisible(bool v) override { dagit(&AyarlarEkrani::setSevkiyatYeriVisible, v); }
+    void setYuruyenYaziVisible(bool v) override { dagit(&AyarlarEkrani::setYuruyenYaziVisible, v); }
+    void setPosResmi(const QImage& resim) override { dagit(&AyarlarEkrani::setPosResmi, resim); }
+    void setUrunBilgileriVisible(bool v) override { dagit(&AyarlarEkrani::setUrunBilgileriVisible, v); }
+    void setAramaExcelAktarVisible(bool v) override { dagit(&AyarlarEkrani::setAramaExcelAktarVisible, v); }
+    void setSepetExcelAktarVisible(bool v) override { dagit(&AyarlarEkrani::setSepetExcelAktarVisible, v); }
+    void setCiroEdilenKolonuVisible(bool v) override { dagit(&AyarlarEkrani::setCiroEdilenKolonuVisible, v); }
+    void setSiparisIslemleriButonuVisible(bool v) override {
+        dagit(&AyarlarEkrani::setSiparisIslemleriButonuVisible, v);
+    }
+    void setSiparisBakiyeMenuleriVisible(bool v) override {
+        dagit(&AyarlarEkrani::setSiparisBakiyeMenuleriVisible, v);
+    }
+    void setCiroTarihiKolonuVisible(bool v) override { dagit(&AyarlarEkrani::setCiroTarihiKolonuVisible, v); }
+    void setStokAnalizExcelAktarVisible(bool v) override {
+        dagit(&AyarlarEkrani::setStokAnalizExcelAktarVisible, v);
+    }
+    void setBugunGirenBakiyeKolonuVisible(bool v) override {
+        dagit(&AyarlarEkrani::setBugunGirenBakiyeKolonuVisible, v);
+    }
+    void setOzelFiyatKolonuVisible(bool v) override { dagit(&AyarlarEkrani::setOzelFiyatKolonuVisible, v); }
+
     // ---- MusteriEkrani: the served customer's name and status panels; the search and basket
     // reactions belong to those pages
     void setMusteriIsmi(const QString& name) override { setCustomerName(name); }
@@ -150,6 +187,12 @@ Q_SIGNALS:
     void representativeMessageClicked();
 
 private:
+    template <typename... Args, typename... Values>
+    void dagit(void (AyarlarEkrani::*islem)(Args...), Values&&... degerler) {
+        for (AyarlarEkrani* ekran : m_sayfaEkranlari)
+            (ekran->*islem)(degerler...);
+    }
+
     QWidget* buildToolBars();
     QWidget* buildBannerPanel();
     QWidget* buildFooterPanel();
@@ -159,6 +202,7 @@ private:
     void buildTimers();
 
     Gorunum m_gorunum;
+    QList<AyarlarEkrani*> m_sayfaEkranlari;
     QStackedWidget* m_workArea = nullptr;
     QHash<QString, QWidget*> m_pages;
     QHash<QString, QAction*> m_actions;

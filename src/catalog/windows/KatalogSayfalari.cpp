@@ -135,23 +135,25 @@ void KatalogSayfalari::genislikleriKaydet() const {
         m_sonuc->grid()->genislikleriKaydet(*depo, m_baglam.properties->CompanyBr, adlar);
 }
 
-void KatalogSayfalari::tbAyarlariniUygula(db::Database& db) {
-    // The central settings of the search grid that the settings object does not keep.
-    const db::ResultSet rs =
-        db.query(QStringLiteral("SELECT KATALOG_GORUNUM,RENK1,RENK2,RENK3,FIYATSEKMESI FROM TB_AYARLAR"));
-    if (rs.isEmpty())
-        return;
-    SatirRenkleri renkler;
-    renkler.kampanya = m_baglam.properties->P_GridKmpColor;
-    for (int i = 0; i < 3; ++i) {
-        const QString alan = QStringLiteral("RENK%1").arg(i + 1);
-        renkler.renk[size_t(i)] = rs.isNull(alan) ? QColor() : app::windowsRengi(rs.integer(alan));
-    }
-    m_sonuc->setSatirRenkleri(renkler);
-    if (QAction* f12 = eylem(QStringLiteral("actUrunBilgileri")))
-        f12->setEnabled(rs.eText(QStringLiteral("FIYATSEKMESI")));
-    if (rs.boolean(QStringLiteral("KATALOG_GORUNUM")))
+void KatalogSayfalari::setSearchProcedureName(const QString& ad) {
+    if (ad == katalogGorunumu().prosedur)
         m_arama->islem().katalogGorunumuneGec();
+}
+
+void KatalogSayfalari::setRenkStili(int sira, const QColor& renk) {
+    if (sira < 1 || sira > int(m_renkler.renk.size()))
+        return;
+    m_renkler.renk[size_t(sira - 1)] = renk;
+    m_sonuc->setSatirRenkleri(m_renkler);
+}
+
+void KatalogSayfalari::setUrunBilgileriVisible(bool gorunur) {
+    if (QAction* f12 = eylem(QStringLiteral("actUrunBilgileri")))
+        f12->setEnabled(gorunur);
+}
+
+void KatalogSayfalari::setAramaExcelAktarVisible(bool gorunur) {
+    m_sonuc->grid()->excelAktarEylemi()->setVisible(gorunur);
 }
 
 void KatalogSayfalari::aramaListeleri() {
@@ -160,12 +162,9 @@ void KatalogSayfalari::aramaListeleri() {
     m_sonuc->ipuclari().setArayinizMetni(arayinizMetni(m_anaPencere));
     m_sonuc->setMuadilKodlari(p.MuadilVarYok);
     m_sonuc->grid()->setKolonGorunur(aramaKolonAdi(QStringLiteral("arac_marka")), p.AracMarka);
-    if (m_baglam.user->KullaniciTipi == 2)
-        m_sonuc->grid()->excelAktarEylemi()->setVisible(true);
-    db::Database* db = m_baglam.dbSirket ? m_baglam.dbSirket() : nullptr;
-    if (db == nullptr)
-        return;
-    tbAyarlariniUygula(*db);
+    // The campaign colour comes from the appearance settings, applied before the lists load.
+    m_renkler.kampanya = p.P_GridKmpColor;
+    m_sonuc->setSatirRenkleri(m_renkler);
     m_arama->listeleriYukle();
 }
 
@@ -200,6 +199,7 @@ KatalogSayfalari& katalogSayfalariniKur(app::ProgramOturumu& oturum) {
         oturum.dataModule().BaglantiKontrol(oturum.prompter(), [&oturum] { oturum.programiBitir(); });
     };
     auto* sayfalar = new KatalogSayfalari(oturum.anaPencere(), std::move(b));
+    oturum.anaPencere().addSayfaEkrani(sayfalar);
 
     app::ProgramOturumu::Kancalar& k = oturum.kancalar();
     k.aramaListeleri = [sayfalar] { sayfalar->aramaListeleri(); };

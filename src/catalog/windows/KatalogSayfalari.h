@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AyarlariYukle.h"
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
@@ -37,7 +38,7 @@ struct KatalogBaglami {
 // The search page, its result grid and panel, the search-log page and the main window's
 // search actions (actBul Enter, actTemizle F3, ackHizliArama Ctrl+F, actUrunBilgileri F12,
 // actStokKoduKopyala Ctrl+C), built into the main window it belongs to.
-class KatalogSayfalari final : public QObject {
+class KatalogSayfalari final : public QObject, public app::AyarlarEkrani {
     Q_OBJECT
 public:
     KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglami baglam);
@@ -65,9 +66,16 @@ public:
 
     void genislikleriKaydet() const;
 
+    // ---- The central settings that land on the search grid (through the main window)
+    // The start-up catalogue view: the procedure name carries the whole switch, the picture
+    // column and the view button follow from it.
+    void setSearchProcedureName(const QString& ad) override;
+    void setRenkStili(int sira, const QColor& renk) override;
+    void setUrunBilgileriVisible(bool gorunur) override;
+    void setAramaExcelAktarVisible(bool gorunur) override;
+
 private:
     void eylemleriKur();
-    void tbAyarlariniUygula(db::Database& db);
     std::unique_ptr<QSettings> ayarDeposu() const;
 
     app::TfrmListeMain& m_anaPencere;
@@ -75,6 +83,7 @@ private:
     AramaSonucu* m_sonuc = nullptr;
     AramaSayfasi* m_arama = nullptr;
     AramaSorgulamaSayfasi* m_sorgulama = nullptr;
+    SatirRenkleri m_renkler;
 };
 
 // Builds the search pages into the session's main window and fills the session's start-up hooks
