@@ -118,6 +118,9 @@ void EmbeddedDatabase::afterOpen() {
         }
         registerFunctions(h);
         executeScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+        // The product search reads pages all over the catalogue: mapped, they cost no copy out
+        // of the system's file cache, and a larger page cache keeps index pages between searches.
+        executeScript(QStringLiteral("PRAGMA main.mmap_size=1073741824; PRAGMA main.cache_size=-32768;"));
         if (!erpOnly() && !m_files.erpFile.isEmpty()) {
             prepareFile(m_files.erpFile, FileKind::Erp);
             native().execute(QStringLiteral("ATTACH DATABASE :path AS erp"),
@@ -254,7 +257,7 @@ db::ResultSet EmbeddedDatabase::runProcedure(const ProcedureDef& def, db::Proced
         p.type = def.params[i].type;
         if (def.params[i].direction != db::Direction::Output) p.value = db::toBindValue(p.value, p.type);
     }
-    ProcedureContext ctx(native(), call);
+    ProcedureContext ctx(native(), call, sqliteHandle());
     beginCommand(timeoutSeconds);
     db::ResultSet rs;
     try {

@@ -8,15 +8,21 @@
 #include <QVariant>
 #include <functional>
 
+struct sqlite3;
+
 namespace embedded {
 
 // What a stored procedure of the embedded company database gets when it runs.
 class ProcedureContext final {
 public:
-    ProcedureContext(db::Database& native, const db::ProcedureCall& call) : m_db(native), m_call(call) {}
+    ProcedureContext(db::Database& native, const db::ProcedureCall& call, sqlite3* handle = nullptr)
+        : m_db(native), m_call(call), m_handle(handle) {}
 
     // The same connection, in SQLite's own dialect (no translation, no procedure dispatch).
     db::Database& db() { return m_db; }
+    // The connection's SQLite handle, for procedures that step their own statements (the product
+    // search seeks through several indexes row by row); null when the caller has none.
+    sqlite3* sqliteHandle() const { return m_handle; }
 
     // Input value by declared name (case-insensitive); NULL is an invalid/null QVariant.
     QVariant in(const QString& name) const;
@@ -32,6 +38,7 @@ public:
 private:
     db::Database& m_db;
     const db::ProcedureCall& m_call;
+    sqlite3* m_handle = nullptr;
     QHash<QString, QVariant> m_out;  // lower-cased name -> value
 };
 

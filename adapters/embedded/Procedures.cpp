@@ -5,11 +5,13 @@ namespace embedded {
 // Each group lives in procedures/<Group>.cpp and registers its contracts.
 void registerLoginProcedures(ProcedureRegistry& r);
 void registerSessionProcedures(ProcedureRegistry& r);
+void registerCatalogProcedures(ProcedureRegistry& r);
 
 // The procedure groups are added here as their features arrive.
 void registerCoreProcedures(ProcedureRegistry& r) {
     registerLoginProcedures(r);
     registerSessionProcedures(r);
+    registerCatalogProcedures(r);
 }
 
 }  // namespace embedded

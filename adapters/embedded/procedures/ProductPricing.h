@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <vector>
+
+struct sqlite3;
+
+namespace embedded {
+
+// What the price of a product for a customer is computed from.
+struct ProductPriceInput {
+    QString stokKodu;
+    QString marka;
+    double listeFiat = 0;  // TL
+    double kdvOrani = 0;   // percent
+    int kampanya = 0;      // 2: percentage campaign
+    double kmpOran = 0;    // the campaign's rate
+};
+
+struct ProductPrice {
+    std::array<double, 7> oran{};  // oran1..oran4, ORAN5 (campaign), ORAN6, ORAN7; percent
+    double netMaliyet = 0;
+    double kdvNetMaliyet = 0;
+    double sizinFiat = 0;
+    double iskFiat = 0;
+};
+
+// The prices of one customer, as the product lists and the add-to-basket flow show them.
+//
+// Discount rates come from the most specific TB_CARIISKONTO row: the customer with the
+// product's supplier, the customer, the customer's condition code with the supplier, the
+// condition code, everybody with the supplier, everybody. ORAN5 is the product's campaign rate
+// when it runs a percentage campaign. The net is the list price reduced by every non-zero
+// rate in turn; a special price of the customer (TB_OZELFIYAT, in TL at today's rate)
+// replaces it. The VAT-inclusive net adds KDV_ORANI. The customer's own multipliers turn the
+// costs into his prices: sizin_fiat = VAT-inclusive net x kl_carpan (his selling price) and
+// ISKFIAT = net x kl_iskcarpan (a missing or non-positive multiplier counts as 1). Money is
+// rounded to kuruş. An empty or unknown customer gets the rows meant for everybody.
+class CustomerPricing final {
+public:
+    CustomerPricing(sqlite3* h, const QString& cariKod);
+
+    ProductPrice price(const ProductPriceInput& product) const;
+
+private:
+    struct DiscountRow {
+        int rank = 0;                  // 0 most specific
+        QString marka;                 // empty: every supplier
+        std::array<double, 6> oran{};  // ORAN1-4, ORAN6, ORAN7
+    };
+    const DiscountRow* discountFor(const QString& marka) const;
+
+    std::vector<DiscountRow> m_discounts;  // by rank, then by row id
+    QHash<QString, double> m_special;      // upper-cased product code -> TL
+    double m_carpan = 1;
+    double m_iskCarpan = 1;
+};
+
+// STOKICON of the products of one search for a customer: "1" bought this year, "2" bought last
+// year (ERP sales movements), "3" in his basket, concatenated in that order ("" for none).
+class PurchaseMarks final {
+public:
+    PurchaseMarks(sqlite3* h, const QString& cariKod, int currentYear);
+    QString of(const QString& stokKodu) const;
+
+private:
+    QHash<QString, int> m_bits;  // upper-cased product code -> 1 this year | 2 last year | 4 basket
+};
+
+double roundMoney(double v);
+
+}  // namespace embedded

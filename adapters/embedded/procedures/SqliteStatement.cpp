@@ -1,0 +1,111 @@
+#include "SqliteStatement.h"
+
+#include "db/DbError.h"
+
+#include <sqlite3.h>
+#include <QByteArray>
+
+namespace embedded {
+
+SqliteStatement::SqliteStatement(sqlite3* h, const QString& sql) : m_h(h), m_sql(sql) {
+    if (!h)
+        throw db::DbError(QStringLiteral("Bağlantı kapalı (connection is closed)"), sql);
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
+        fail();
+}
+
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(m_st);
+}
+
+void SqliteStatement::bind(int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (value.isNull() || !value.isValid()) {
+        rc = sqlite3_bind_null(m_st, index);
+    } else {
+        switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(m_st, index, value.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(m_st, index, value.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = value.toByteArray();
+                rc = sqlite3_bind_blob(m_st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = value.toString().toUtf8();
+                rc = sqlite3_bind_text(m_st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                break;
+            }
+        }
+    }
+    if (rc != SQLITE_OK)
+        fail();
+}
+
+void SqliteStatement::bindInt(int index, qint64 value) {
+    if (sqlite3_bind_int64(m_st, index, value) != SQLITE_OK)
+        fail();
+}
+
+void SqliteStatement::reset() {
+    sqlite3_reset(m_st);
+}
+
+bool SqliteStatement::step() {
+    const int rc = sqlite3_step(m_st);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail();
+}
+
+qint64 SqliteStatement::integer(int column) const {
+    return sqlite3_column_int64(m_st, column);
+}
+
+double SqliteStatement::number(int column) const {
+    return sqlite3_column_double(m_st, column);
+}
+
+QString SqliteStatement::text(int column) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_st, column)) : QString();
+}
+
+bool SqliteStatement::isNull(int column) const {
+    return sqlite3_column_type(m_st, column) == SQLITE_NULL;
+}
+
+QVariant SqliteStatement::value(int column) const {
+    switch (sqlite3_column_type(m_st, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_column_int64(m_st, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_st, column));
+        case SQLITE_BLOB: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(m_st, column));
+            return QVariant(QByteArray(p, sqlite3_column_bytes(m_st, column)));
+        }
+        case SQLITE_TEXT:
+            return QVariant(text(column));
+        default:
+            return QVariant();
+    }
+}
+
+void SqliteStatement::fail() const {
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(m_h));
+    sqlite3_reset(m_st);
+    throw db::DbError(msg, m_sql);
+}
+
+}  // namespace embedded

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace embedded {
+
+// One prepared statement on a raw SQLite handle, finalised on destruction. The catalogue
+// procedures step statements row by row and re-run them with new bounds many times per
+// search; going through QtSql would prepare the text again on every run.
+class SqliteStatement final {
+public:
+    SqliteStatement(sqlite3* h, const QString& sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Parameters count from 1. A null QVariant binds SQL NULL.
+    void bind(int index, const QVariant& value);
+    void bindInt(int index, qint64 value);
+    // Puts the statement back to its start; bound values stay.
+    void reset();
+    // True while there is a row; errors (a time-out included) throw db::DbError.
+    bool step();
+
+    qint64 integer(int column) const;
+    double number(int column) const;
+    QString text(int column) const;
+    bool isNull(int column) const;
+    QVariant value(int column) const;  // NULL gives a null QVariant; blobs a QByteArray
+
+private:
+    [[noreturn]] void fail() const;
+
+    sqlite3* m_h;
+    sqlite3_stmt* m_st = nullptr;
+    QString m_sql;
+};
+
+}  // namespace embedded
