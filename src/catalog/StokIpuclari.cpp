@@ -285,17 +285,6 @@ ui::HucreStili satirStili(const SatirOkuyucu& satir, const SatirRenkleri& renkle
     }
 }
 
-double dovizKuru(db::Database& db, int dovizId) {
-    const db::ResultSet rs =
-        db.query(QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"),
-                 {{QStringLiteral("DOVIZ_ID"), dovizId}});
-    return rs.isEmpty() ? 0.0 : rs.number(QStringLiteral("DOVIZ_DEGER"));
-}
-
-QString dovizKuruMetni(double kur) {
-    return ui::BicimliSayi(kur, QStringLiteral("##.0000"));
-}
-
 QList<LejantKalemi> muadilLejanti(bool muadilVarYok) {
     if (!muadilVarYok)
         return {{QStringLiteral("Muadili var"), QStringLiteral("Muadili var")}};

@@ -105,10 +105,6 @@ ui::HucreStili satirStili(const SatirOkuyucu& satir, const SatirRenkleri& renkle
 
 // ---- Legend strip and the product-information panel
 
-// The rate of a currency of TB_DOVIZ; 0 when there is no row. Errors propagate.
-double dovizKuru(db::Database& db, int dovizId);
-// A currency rate as the legend shows it ("##.0000").
-QString dovizKuruMetni(double kur);
 
 // One entry of the equivalents legend.
 struct LejantKalemi {

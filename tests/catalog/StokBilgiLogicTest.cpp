@@ -288,14 +288,8 @@ TEST(StokStilleriLogic, RowStylesLaterRuleWins) {
 
 // ---- Legend and product information
 
-TEST(UrunBilgileriLogic, RateInfoTextAndPanelNumbers) {
+TEST(UrunBilgileriLogic, InfoTextAndPanelNumbers) {
     KatalogDb vt;
-    EXPECT_DOUBLE_EQ(dovizKuru(*vt.db, 99), 0);
-    vt.db->execute(
-        QStringLiteral("INSERT INTO TB_DOVIZ (DOVIZ_ID, DOVIZ_KODU, DOVIZ_ACIKLAMA, DOVIZ_DEGER) "
-                       "VALUES (2, 'EUR', 'Euro', 35.12345)"));
-    EXPECT_EQ(dovizKuruMetni(dovizKuru(*vt.db, 2)), QStringLiteral("35,1235"));
-
     // The information table keeps codes with the Western letters at the Turkish letters' places.
     vt.db->execute(QStringLiteral("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES (:K, 'Ölçü 20x47')"),
                    {{QStringLiteral("K"), ui::TurkceKarakterDuzelt(QStringLiteral("ŞAFT-1"))}});
