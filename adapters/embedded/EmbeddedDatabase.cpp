@@ -180,6 +180,23 @@ void EmbeddedDatabase::recordSession() {
     }
 }
 
+// Every procedure the program calls (a search, a list, a lookup) counts as a query of its session,
+// as the server's process list counts them for the on-line list.
+void EmbeddedDatabase::noteActivity() {
+    if (!m_sessionRecorded) return;
+    const std::optional<Oturum> o = parseApplicationName(m_files.applicationName);
+    if (!o) return;
+    try {
+        native().execute(
+            QStringLiteral("UPDATE TB_OTURUM SET SORGU_SAYISI = SORGU_SAYISI + 1, SON_ISLEM_ZAMANI = :ZAMAN "
+                           "WHERE KULLANICI_KODU = :KOD AND TERMINAL_NO = :TERMINAL"),
+            {{QStringLiteral("ZAMAN"), QDateTime::currentDateTime().toString(QString::fromLatin1(db::kDateTimeFormat))},
+             {QStringLiteral("KOD"), o->kod},
+             {QStringLiteral("TERMINAL"), o->terminal}});
+    } catch (const db::DbError&) {
+    }
+}
+
 void EmbeddedDatabase::removeSession() {
     if (!m_sessionRecorded) return;
     m_sessionRecorded = false;
@@ -267,6 +284,7 @@ db::ResultSet EmbeddedDatabase::runProcedure(const ProcedureDef& def, db::Proced
         throw;
     }
     endCommand();
+    noteActivity();
     for (int i = 0; i < def.params.size(); ++i) {
         if (def.params[i].direction == db::Direction::Input) continue;
         auto it = ctx.outputs().constFind(def.params[i].name.toLower());

@@ -61,6 +61,7 @@ private:
     db::ResultSet runProcedure(const ProcedureDef& def, db::ProcedureCall& call, int timeoutSeconds);
     void recordSession();
     void removeSession();
+    void noteActivity();
 
     EmbeddedFiles m_files;
     const ProcedureRegistry& m_procedures;

@@ -64,3 +64,24 @@ TEST_F(OnlineMusteriTest, ListsTheCustomersWhoseProgramIsConnected) {
     musteri1.reset();
     EXPECT_EQ(online(QVariant()), QStringList{QStringLiteral("120.01.002/1")});
 }
+
+// Each procedure a program calls counts as one query of its own session; other sessions and plain
+// statements do not count.
+TEST_F(OnlineMusteriTest, ProcedureCallsCountAsQueriesOfTheirSession) {
+    auto musteri = open(QStringLiteral("120.01.001.t2.v1.0.0.0"));
+    auto diger = open(QStringLiteral("120.01.002.t1.v1.0.0.0"));
+    const auto sayi = [this](const char* kod) {
+        return admin->native()
+            .query(QStringLiteral("SELECT SORGU_SAYISI FROM TB_OTURUM WHERE KULLANICI_KODU = :K"),
+                   {{QStringLiteral("K"), QLatin1String(kod)}})
+            .at(0, 0)
+            .toInt();
+    };
+    for (int i = 0; i < 2; ++i)
+        musteri->query(QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY"),
+                       {{QStringLiteral("PLASIYERKODU"), QVariant()},
+                        {QStringLiteral("COMPANY"), QStringLiteral("Belmora")}});
+    musteri->query(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(sayi("120.01.001"), 2);
+    EXPECT_EQ(sayi("120.01.002"), 0);
+}
