@@ -121,6 +121,13 @@ void AramaSayfasi::kur() {
         c->setMaxVisibleItems(20);
     }
     m_hizli->setMinimumWidth(200);
+    // Enter in the quick-search box searches even when the window-level Enter shortcut is not
+    // delivered (the window not yet active right after the login window closes); when the
+    // shortcut fires, the box never sees the key, so the search never runs twice.
+    connect(m_hizli, &QLineEdit::returnPressed, this, [this] {
+        if (m_btnBul->isEnabled())
+            Bul();
+    });
 
     // Three rows of label/box pairs, the buttons at the right end.
     auto* izgara = new QGridLayout;
