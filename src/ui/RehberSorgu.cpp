@@ -12,12 +12,7 @@ namespace {
 using B = Gosterim;
 
 GridKolonu kutu(const char* alan, const char* baslik, int genislik, B gosterim = B::Metin) {
-    GridKolonu k;
-    k.alan = QString::fromUtf8(alan);
-    k.baslik = QString::fromUtf8(baslik);
-    k.genislik = genislik;
-    k.gosterim = gosterim;
-    return k;
+    return kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, gosterim);
 }
 
 RehberTanimi tanim(const char* baslik, const char* kaynak, const char* donus, QList<GridKolonu> kutular,

@@ -21,12 +21,7 @@ OnlineMusteriListesi::OnlineMusteriListesi(std::function<db::Database*()> databa
       m_grid(new TGrid(this)) {
     const auto kolon = [](const char* alan, const char* baslik, int genislik,
                           Gosterim gosterim = Gosterim::Metin) {
-        GridKolonu k;
-        k.alan = QString::fromUtf8(alan);
-        k.baslik = QString::fromUtf8(baslik);
-        k.genislik = genislik;
-        k.gosterim = gosterim;
-        return k;
+        return kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, gosterim);
     };
     m_grid->setObjectName(QStringLiteral("grdOnlineMusteri"));
     m_grid->setKolonlar(

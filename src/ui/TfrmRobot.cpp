@@ -45,11 +45,7 @@ TfrmRobot::TfrmRobot(db::Database& database, app::Prompter& prompter, HataIsleyi
     m_edtYanlis->setValidator(buyukHarf);
 
     const auto kolon = [](const char* alan, const char* baslik, int genislik) {
-        GridKolonu k;
-        k.alan = QString::fromUtf8(alan);
-        k.baslik = QString::fromUtf8(baslik);
-        k.genislik = genislik;
-        return k;
+        return kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik);
     };
     m_grid = new TGrid(clientArea());
     m_grid->setObjectName(QStringLiteral("grdRobot"));

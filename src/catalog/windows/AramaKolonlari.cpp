@@ -12,14 +12,8 @@ constexpr const char* kTutar = ",0.00;-,0.00";
 
 ui::GridKolonu kolon(const QString& alan, const QString& baslik, int genislik,
                      ui::Gosterim gosterim = ui::Gosterim::Metin, const char* bicim = nullptr) {
-    ui::GridKolonu k;
+    ui::GridKolonu k = ui::kolonTanimi(alan, baslik, genislik, gosterim, QLatin1String(bicim));
     k.ad = aramaKolonAdi(alan);
-    k.alan = alan;
-    k.baslik = baslik;
-    k.genislik = genislik;
-    k.gosterim = gosterim;
-    if (bicim != nullptr)
-        k.bicim = QLatin1String(bicim);
     return k;
 }
 

@@ -24,12 +24,8 @@ QDateEdit* tarihKutusu(QWidget* parent, const QString& ad, const QDate& tarih) {
 
 ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
                      ui::Gosterim gosterim = ui::Gosterim::Metin) {
-    ui::GridKolonu k;
+    ui::GridKolonu k = ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, gosterim);
     k.ad = QStringLiteral("grdAramaSorgulama") + QLatin1String(alan);
-    k.alan = QLatin1String(alan);
-    k.baslik = QString::fromUtf8(baslik);
-    k.genislik = genislik;
-    k.gosterim = gosterim;
     return k;
 }
 

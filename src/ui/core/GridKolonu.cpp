@@ -19,6 +19,17 @@ const KodGorunumu* KodTablosu::bul(const QVariant& deger) const {
     return nullptr;
 }
 
+GridKolonu kolonTanimi(const QString& alan, const QString& baslik, int genislik, Gosterim gosterim,
+                       const QString& bicim) {
+    GridKolonu k;
+    k.alan = alan;
+    k.baslik = baslik;
+    k.genislik = genislik;
+    k.gosterim = gosterim;
+    k.bicim = bicim;
+    return k;
+}
+
 QString ozetMetni(const FooterOzeti& ozet, double deger) {
     QString bicim = ozet.bicim;
     if (bicim.isEmpty())

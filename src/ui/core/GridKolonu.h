@@ -59,6 +59,10 @@ struct GridKolonu {
     QString anahtar() const { return ad.isEmpty() ? alan : ad; }
 };
 
+// A column bound to a field: the common entry of the lists' column tables.
+GridKolonu kolonTanimi(const QString& alan, const QString& baslik, int genislik,
+                       Gosterim gosterim = Gosterim::Metin, const QString& bicim = {});
+
 // Footer summaries: sum, maximum, count (the kinds keep the numbers the lists use).
 enum class OzetTuru { Toplam = 1, Maksimum = 3, Adet = 4 };
 
