@@ -1,3 +1,4 @@
+#include "ui/GridSatirlari.h"
 #include "ui/grid/TGrid.h"
 
 #include "support/TempDir.h"
@@ -19,12 +20,7 @@ namespace {
 using ui::Gosterim;
 using ui::GridKolonu;
 
-db::ResultSet satirlar(const QStringList& alanlar, const QList<QVariantList>& degerler) {
-    db::ResultSet rs(QStringLiteral("test"), alanlar);
-    for (const QVariantList& satir : degerler)
-        rs.appendRow(std::vector<QVariant>(satir.begin(), satir.end()));
-    return rs;
-}
+using uitest::satirlar;
 
 GridKolonu kolon(const QString& alan, Gosterim gosterim = Gosterim::Metin, const QString& ad = {}) {
     GridKolonu k;
