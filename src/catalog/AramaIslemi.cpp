@@ -2,6 +2,9 @@
 
 #include "app/Baslangic.h"
 
+#include <QCollator>
+#include <algorithm>
+
 namespace catalog {
 
 namespace {
@@ -211,6 +214,9 @@ QStringList tedarikciListesi(db::Database& db) {
     liste.reserve(rs.rowCount());
     for (int r = 0; r < rs.rowCount(); ++r)
         liste.append(rs.at(r, 0).toString());
+    // A server with a Western collation (and the embedded file) puts "ÖZROL" after "VOLTA".
+    QCollator turkce{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    std::sort(liste.begin(), liste.end(), turkce);
     return liste;
 }
 

@@ -390,6 +390,12 @@ TEST(AramaListeleriLogic, SubCategoriesAskWithPercentAndLogPageSendsNullForNoCod
     EXPECT_EQ(alt[0].aciklama, QStringLiteral("Alt"));
     EXPECT_TRUE(aracModelleri(*f.vt.db, QString()).isEmpty());  // no make: cleared, nothing asked
     EXPECT_TRUE(tedarikciListesi(*f.vt.db).isEmpty());          // the statement runs on the real view
+    // The supplier cards come in Turkish alphabetical order, each supplier once.
+    f.vt.db->execute(QStringLiteral("INSERT INTO TB_STOKSABIT (STOK_KODU, MARKA) VALUES ('T1', 'ÖZROL'), "
+                                    "('T2', 'OPAR'), ('T3', 'ÇELİK'), ('T4', 'CAN'), ('T5', 'ÖZROL'), "
+                                    "('T6', ''), ('T7', NULL)"));
+    EXPECT_EQ(tedarikciListesi(*f.vt.db), (QStringList{QStringLiteral("CAN"), QStringLiteral("ÇELİK"),
+                                                       QStringLiteral("OPAR"), QStringLiteral("ÖZROL")}));
 
     const TarihAraligi aralik = varsayilanSorguAraligi(QDate(2026, 5, 9));
     EXPECT_EQ(aralik.baslangic, QDate(2026, 1, 1));

@@ -453,6 +453,11 @@ TEST(CatalogLists, CategoriesVehiclesAndSuppliers) {
     db::ResultSet m = fx.d->query(QStringLiteral("EXEC ap_Marka"));
     EXPECT_EQ(m.columns(), QStringList{QStringLiteral("MARKA")});
     EXPECT_EQ(column("EXEC ap_Marka"), (QStringList{"NOVAFİL", "ROTAŞ"}));
+    // Suppliers come in Turkish alphabetical order, not in the order of their code points.
+    fx.run("INSERT INTO TB_STOKSABIT (STOK_KODU, MARKA) VALUES ('T1', 'ÖZROL'), ('T2', 'OPAR'), "
+           "('T3', 'ÇELİK'), ('T4', 'CAN'), ('T5', 'ŞAHİN'), ('T6', 'SERVO')");
+    EXPECT_EQ(column("EXEC ap_Marka"),
+              (QStringList{"CAN", "ÇELİK", "NOVAFİL", "OPAR", "ÖZROL", "ROTAŞ", "SERVO", "ŞAHİN"}));
 }
 
 TEST(AramaSorgulama, WholeDaysAndRepresentativeFilter) {

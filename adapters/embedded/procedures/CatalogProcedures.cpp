@@ -7,6 +7,8 @@
 #include "embedded/ProcedureRegistry.h"
 
 #include <sqlite3.h>
+#include <algorithm>
+#include <QCollator>
 #include <QDate>
 #include <QDateTime>
 #include <QJsonArray>
@@ -307,6 +309,7 @@ db::ResultSet marka(ProcedureContext& c) {
     SqliteStatement active(
         h, QStringLiteral("SELECT 1 FROM TB_STOKSABIT WHERE MARKA = ?1 AND IS_AKTIF <> 0 LIMIT 1"));
     QVariant last = QString();
+    QStringList markalar;
     for (;;) {
         next.reset();
         next.bind(1, last);
@@ -316,8 +319,13 @@ db::ResultSet marka(ProcedureContext& c) {
         active.reset();
         active.bind(1, last);
         if (active.step())
-            rs.appendRow({last});
+            markalar.append(last.toString());
     }
+    // The index orders by code points ("ÖZROL" after "VOLTA"); the list is read in Turkish order.
+    QCollator turkce{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    std::sort(markalar.begin(), markalar.end(), turkce);
+    for (const QString& m : markalar)
+        rs.appendRow({m});
     return rs;
 }
 
