@@ -405,8 +405,10 @@ void AramaSayfasi::setHizliAramaGenisligi(int genislik) {
 
 void AramaSayfasi::setStokHareketMenusuGorunur(bool gorunur) {
     if (QAction* a = m_sonuc.eylem(QStringLiteral("actStokHareket"))) {
-        a->setVisible(gorunur);
-        a->setEnabled(gorunur);
+        // Until the stock-movement window is there, the item would do nothing: it stays hidden.
+        const bool goster = gorunur && bool(m_sonuc.kancalar().stokHareket);
+        a->setVisible(goster);
+        a->setEnabled(goster);
     }
 }
 
