@@ -3,6 +3,7 @@
 #include "app/windows/TfrmListeMain.h"
 #include "catalog/windows/AramaKolonlari.h"
 #include "catalog/windows/AramaSayfasi.h"
+#include "catalog/windows/AramaSorgulamaSayfasi.h"
 #include "catalog/windows/KatalogSayfalari.h"
 #include "catalog/windows/TfrmKolonAyar.h"
 #include "catalog/windows/TfrmTedarikciListesi.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -315,4 +317,46 @@ TEST(AramaSayfasiWindow, SettingsOfTheSearchGridArriveThroughTheMainWindow) {
     // The catalogue view shows pictures in the picture column, without a search.
     EXPECT_EQ(e.grid().kolonGenislik(aramaKolonAdi(QStringLiteral("IMG"))), 200);
     EXPECT_FALSE(e.grid().acik());
+}
+
+// The search log page lists this year's searches of the representative's customers with their
+// count in the footer; a customer-side user (no representative code) sees every row.
+TEST(AramaSorgulamaWindow, ListsTheYearsSearchesWithTheirCount) {
+    db::Database& vt = uitest::demoDatabase();
+    const QString cari =
+        vt.query(QStringLiteral("SELECT CARI_KOD FROM TB_CARISABIT WHERE IFNULL(PLASIYER_KODU,'') <> '' "
+                                "ORDER BY CARI_ID LIMIT 1"))
+            .at(0, 0)
+            .toString();
+    const QString plasiyer =
+        vt.query(QStringLiteral("SELECT PLASIYER_KODU FROM TB_CARISABIT WHERE CARI_KOD = :K"),
+                 {{QStringLiteral("K"), cari}})
+            .at(0, 0)
+            .toString();
+    const QString zaman = QDateTime(QDate(QDate::currentDate().year(), 6, 1), QTime(10, 0))
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    vt.execute(QStringLiteral("INSERT INTO TB_ARAMA (KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, ZAMANI) "
+                              "VALUES (:K, 1, '[Hızlı Arama]->{LOGTEST} ', 7, 3, :Z)"),
+               {{QStringLiteral("K"), cari}, {QStringLiteral("Z"), zaman}});
+
+    app::TProgramUser user;
+    user.CariPlasiyerKodu = plasiyer;
+    AramaSorgulamaSayfasi sayfa([&vt] { return &vt; }, user);
+    EXPECT_EQ(sayfa.baslangic()->date(), QDate(QDate::currentDate().year(), 1, 1));
+    EXPECT_EQ(sayfa.bitis()->date(), QDate(QDate::currentDate().year(), 12, 31));
+    sayfa.Listele();
+
+    ui::TGrid& grid = *sayfa.grid();
+    int satir = -1;
+    for (int r = 0; r < grid.satirSayisi(); ++r)
+        if (grid.deger(r, QStringLiteral("KISIT1")).toString().contains(QStringLiteral("LOGTEST")))
+            satir = r;
+    ASSERT_GE(satir, 0);
+    EXPECT_EQ(grid.deger(satir, QStringLiteral("KULLID")).toString(), cari);
+    EXPECT_FALSE(grid.deger(satir, QStringLiteral("cari_isim")).toString().isEmpty());
+    EXPECT_EQ(grid.metin(satir, QStringLiteral("SONUC")), QStringLiteral("7"));
+    EXPECT_EQ(grid.metin(satir, QStringLiteral("ZAMANI")),
+              QStringLiteral("01.06.%1 10:00:00").arg(QDate::currentDate().year()));
+    EXPECT_TRUE(grid.footerMetni(QStringLiteral("KULLID")).endsWith(QString::number(grid.satirSayisi())));
+    EXPECT_TRUE(grid.excelAktarEylemi()->isVisible());
 }
