@@ -48,7 +48,7 @@ QList<ui::GridKolonu> aramaKolonlari(bool muadilVarYok) {
     // address it, the procedures do not feed it.
     ui::GridKolonu durum4;
     durum4.ad = aramaKolonAdi(L("stok_durum3"));
-    durum4.genislik = 45;
+    durum4.genislik = 64;
     durum4.gosterim = Gosterim::KodIkonu;
     durum4.kodlar = &ui::stokDurumKodlari();
     durum4.gorunur = false;
@@ -76,19 +76,19 @@ QList<ui::GridKolonu> aramaKolonlari(bool muadilVarYok) {
         tamamlayici,
         kodKolonu(L("KMP_ACIKLAMA"), L("KMP"), 42, ui::kampanyaIsaretKodlari()),
         kolon(L("olcu_br1"), L("BİRİM"), 50),
-        kolon(L("br1_payda"), L("MİN. SİP. ADET"), 62, Gosterim::Tamsayi, kTamsayi),
+        kolon(L("br1_payda"), L("MİN. SİP. ADET"), 76, Gosterim::Tamsayi, kTamsayi),
         kolon(L("br2_payda"), L("KOLİ ADET"), 62, Gosterim::Tamsayi, kTamsayi),
-        kodKolonu(L("stok_durum"), L("Stok "), 45, ui::stokDurumKodlari()),
-        kodKolonu(L("stok_durum1"), L("2"), 45, ui::stokDurumKodlari()),
-        kodKolonu(L("stok_durum2"), L("3"), 45, ui::stokDurumKodlari()),
+        kodKolonu(L("stok_durum"), L("Stok "), 64, ui::stokDurumKodlari()),
+        kodKolonu(L("stok_durum1"), L("2"), 64, ui::stokDurumKodlari()),
+        kodKolonu(L("stok_durum2"), L("3"), 64, ui::stokDurumKodlari()),
         durum4,
-        kodKolonu(L("TSTOKDURUM"), L("Fabrika Stok"), 52, ui::fabrikaStokKodlari()),
+        kodKolonu(L("TSTOKDURUM"), L("Fabrika Stok"), 64, ui::fabrikaStokKodlari()),
         kolon(L("GIRISMIK"), L("GİRİŞ"), 60, Gosterim::Tamsayi, kTamsayi),
         kolon(L("CIKISMIK"), L("ÇIKIŞ"), 60, Gosterim::Tamsayi, kTamsayi),
-        kolon(L("stok_bakiye"), L("BAKIYE"), 62, Gosterim::Tamsayi, kTamsayi),
-        kolon(L("stok_bakiye1"), L("DEPO"), 62, Gosterim::Tamsayi, kTamsayi),
-        kolon(L("stok_bakiye2"), L("DEPO 3"), 62, Gosterim::Tamsayi, kTamsayi),
-        kolon(L("stok_bakiye3"), QString(), 62, Gosterim::Tamsayi, kTamsayi),
+        kolon(L("stok_bakiye"), L("BAKIYE"), 72, Gosterim::Tamsayi, kTamsayi),
+        kolon(L("stok_bakiye1"), L("DEPO"), 72, Gosterim::Tamsayi, kTamsayi),
+        kolon(L("stok_bakiye2"), L("DEPO 3"), 72, Gosterim::Tamsayi, kTamsayi),
+        kolon(L("stok_bakiye3"), QString(), 72, Gosterim::Tamsayi, kTamsayi),
         kodKolonu(L("KAMPANYA"), L("KMP"), 42, ui::kampanyaKodlari()),
         kolon(L("DOV_FIAT"), L("DÖVİZ FİYATI"), 85, Gosterim::Tutar, kTutar),
         kolon(L("DOVIZ_ACIKLAMA"), L("DÖVİZ TİPİ"), 65),
