@@ -1,3 +1,4 @@
+#include "app/MusteriYukle.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
 #include "app/windows/TfrmListeMain.h"
@@ -359,4 +360,30 @@ TEST(AramaSorgulamaWindow, ListsTheYearsSearchesWithTheirCount) {
               QStringLiteral("01.06.%1 10:00:00").arg(QDate::currentDate().year()));
     EXPECT_TRUE(grid.footerMetni(QStringLiteral("KULLID")).endsWith(QString::number(grid.satirSayisi())));
     EXPECT_TRUE(grid.excelAktarEylemi()->isVisible());
+}
+
+// Serving another customer runs the search again for him while a criterion is filled, and
+// empties the list when none is.
+TEST(AramaSayfasiWindow, AnotherCustomerGetsTheSearchAgainOrAnEmptyList) {
+    KatalogEkrani e;
+    e.pencere.addMusteriSayfasi(e.sayfalar);
+    const QString kod = ornekKod();
+    e.sayfa().edtHizliArama()->setText(kod);
+    e.sayfa().Bul();
+    ASSERT_GT(e.grid().satirSayisi(), 0);
+
+    const QString diger = ilkDeger(
+        QStringLiteral("SELECT CARI_KOD FROM TB_CARISABIT ORDER BY CARI_ID DESC LIMIT 1"));
+    ASSERT_NE(diger, e.user.CariKodu);
+    app::MusteriYukle(uitest::demoDatabase(), e.user, diger, e.pencere);
+    EXPECT_EQ(e.user.CariKodu, diger);
+    EXPECT_GT(e.grid().satirSayisi(), 0);
+    EXPECT_EQ(ilkDeger(QStringLiteral("SELECT KULLID FROM TB_ARAMA ORDER BY INCKEYNO DESC LIMIT 1")), diger);
+
+    e.sayfa().Temizle();
+    e.sayfa().edtHizliArama()->setText(kod);
+    e.sayfa().Bul();
+    e.sayfa().edtHizliArama()->clear();
+    app::MusteriYukle(uitest::demoDatabase(), e.user, e.user.CariKodu, e.pencere);
+    EXPECT_FALSE(e.grid().acik());
 }

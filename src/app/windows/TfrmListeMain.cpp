@@ -408,4 +408,31 @@ void TfrmListeMain::addSayfaEkrani(AyarlarEkrani* ekran) {
         m_sayfaEkranlari.append(ekran);
 }
 
+void TfrmListeMain::addMusteriSayfasi(MusteriEkrani* sayfa) {
+    if (sayfa != nullptr && !m_musteriSayfalari.contains(sayfa))
+        m_musteriSayfalari.append(sayfa);
+}
+
+bool TfrmListeMain::vrtkontrol() const {
+    for (const MusteriEkrani* sayfa : m_musteriSayfalari)
+        if (sayfa->vrtkontrol())
+            return true;
+    return false;
+}
+
+void TfrmListeMain::sepetiYenidenAc() {
+    for (MusteriEkrani* sayfa : m_musteriSayfalari)
+        sayfa->sepetiYenidenAc();
+}
+
+void TfrmListeMain::aramayiTekrarla() {
+    for (MusteriEkrani* sayfa : m_musteriSayfalari)
+        sayfa->aramayiTekrarla();
+}
+
+void TfrmListeMain::aramaSonuclariniTemizle() {
+    for (MusteriEkrani* sayfa : m_musteriSayfalari)
+        sayfa->aramaSonuclariniTemizle();
+}
+
 }  // namespace app

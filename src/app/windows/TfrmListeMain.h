@@ -172,6 +172,12 @@ public:
     void setMusteriIsmi(const QString& name) override { setCustomerName(name); }
     void setDurumPaneli(int panel, const QString& text) override { setStatusPanel(panel, text); }
     bool sepetSayfasiAktif() const override { return currentPageName() == QLatin1String(sayfa::Sepet); }
+    // The work-area reactions belong to the pages that registered for them.
+    void addMusteriSayfasi(MusteriEkrani* sayfa);
+    bool vrtkontrol() const override;
+    void sepetiYenidenAc() override;
+    void aramayiTekrarla() override;
+    void aramaSonuclariniTemizle() override;
 
     // ---- YetkiEkrani: tabs and buttons by permission
     void setCariHareketVisible(bool visible) override;
@@ -203,6 +209,7 @@ private:
 
     Gorunum m_gorunum;
     QList<AyarlarEkrani*> m_sayfaEkranlari;
+    QList<MusteriEkrani*> m_musteriSayfalari;
     QStackedWidget* m_workArea = nullptr;
     QHash<QString, QWidget*> m_pages;
     QHash<QString, QAction*> m_actions;

@@ -156,6 +156,18 @@ void KatalogSayfalari::setAramaExcelAktarVisible(bool gorunur) {
     m_sonuc->grid()->excelAktarEylemi()->setVisible(gorunur);
 }
 
+bool KatalogSayfalari::vrtkontrol() const {
+    return catalog::vrtkontrol(m_arama->kriterler());
+}
+
+void KatalogSayfalari::aramayiTekrarla() {
+    m_arama->Bul();
+}
+
+void KatalogSayfalari::aramaSonuclariniTemizle() {
+    m_arama->sonucuKapat();
+}
+
 void KatalogSayfalari::aramaListeleri() {
     const app::TProperties& p = *m_baglam.properties;
     kolonBasliklariniUygula(p, *m_sonuc);
@@ -200,6 +212,7 @@ KatalogSayfalari& katalogSayfalariniKur(app::ProgramOturumu& oturum) {
     };
     auto* sayfalar = new KatalogSayfalari(oturum.anaPencere(), std::move(b));
     oturum.anaPencere().addSayfaEkrani(sayfalar);
+    oturum.anaPencere().addMusteriSayfasi(sayfalar);
 
     app::ProgramOturumu::Kancalar& k = oturum.kancalar();
     k.aramaListeleri = [sayfalar] { sayfalar->aramaListeleri(); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AyarlariYukle.h"
+#include "app/MusteriYukle.h"
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
@@ -38,7 +39,7 @@ struct KatalogBaglami {
 // The search page, its result grid and panel, the search-log page and the main window's
 // search actions (actBul Enter, actTemizle F3, ackHizliArama Ctrl+F, actUrunBilgileri F12,
 // actStokKoduKopyala Ctrl+C), built into the main window it belongs to.
-class KatalogSayfalari final : public QObject, public app::AyarlarEkrani {
+class KatalogSayfalari final : public QObject, public app::AyarlarEkrani, public app::MusteriEkrani {
     Q_OBJECT
 public:
     KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglami baglam);
@@ -73,6 +74,11 @@ public:
     void setRenkStili(int sira, const QColor& renk) override;
     void setUrunBilgileriVisible(bool gorunur) override;
     void setAramaExcelAktarVisible(bool gorunur) override;
+
+    // ---- Another customer is served: the search runs again for him, or empties
+    bool vrtkontrol() const override;
+    void aramayiTekrarla() override;
+    void aramaSonuclariniTemizle() override;
 
 private:
     void eylemleriKur();
