@@ -282,11 +282,7 @@ QString BicimliTarihSaat(const QDateTime& deger) {
     return deger.isValid() ? deger.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QString();
 }
 
-bool sayiyaCevir(const QVariant& deger, double* sonuc) {
-    if (deger.isNull() || !deger.isValid())
-        return false;
-    bool tamam = false;
-    double d = 0;
+bool sayiTuru(const QVariant& deger) {
     switch (deger.typeId()) {
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -295,17 +291,27 @@ bool sayiyaCevir(const QVariant& deger, double* sonuc) {
         case QMetaType::Double:
         case QMetaType::Float:
         case QMetaType::Bool:
-            d = deger.toDouble(&tamam);
-            break;
-        default: {
-            const QString metin = deger.toString().trimmed();
-            if (metin.isEmpty())
-                return false;
-            d = metin.toDouble(&tamam);
-            if (!tamam) {
-                static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
-                d = turkce.toDouble(metin, &tamam);
-            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool sayiyaCevir(const QVariant& deger, double* sonuc) {
+    if (deger.isNull() || !deger.isValid())
+        return false;
+    bool tamam = false;
+    double d = 0;
+    if (sayiTuru(deger)) {
+        d = deger.toDouble(&tamam);
+    } else {
+        const QString metin = deger.toString().trimmed();
+        if (metin.isEmpty())
+            return false;
+        d = metin.toDouble(&tamam);
+        if (!tamam) {
+            static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+            d = turkce.toDouble(metin, &tamam);
         }
     }
     if (!tamam)

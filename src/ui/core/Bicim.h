@@ -21,5 +21,7 @@ QString BicimliTarihSaat(const QDateTime& deger);
 
 // A raw value read as a number the way the lists read it: NULL and empty text give no number.
 bool sayiyaCevir(const QVariant& deger, double* sonuc);
+// True when the value is held as a number (integer, floating point, boolean), not as text.
+bool sayiTuru(const QVariant& deger);
 
 }  // namespace ui

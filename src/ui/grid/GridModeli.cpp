@@ -20,21 +20,6 @@ bool sayiGosterimi(Gosterim g) {
     return g == Gosterim::Tamsayi || g == Gosterim::Tutar || g == Gosterim::Sayi;
 }
 
-bool sayiTuru(const QVariant& v) {
-    switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::Float:
-        case QMetaType::Bool:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 Qt::Alignment kolonHizasi(const GridKolonu& kolon) {

@@ -1,5 +1,6 @@
 #include "AracPenceresi.h"
 
+#include <QPushButton>
 #include <QScreen>
 
 namespace ui {
@@ -11,6 +12,19 @@ void aracPenceresiHazirla(QDialog& pencere, const QString& baslik, QSize boyut, 
     pencere.setWindowFlags(bayraklar);
     pencere.setWindowTitle(baslik);
     pencere.setFixedSize(boyut);
+}
+
+void tamamDugmesiEkle(QDialog& pencere, QBoxLayout& duzen, bool ortali) {
+    auto* tamam = new QPushButton(QStringLiteral("Tamam"), &pencere);
+    tamam->setObjectName(QStringLiteral("btnTamam"));
+    tamam->setDefault(true);
+    QObject::connect(tamam, &QPushButton::clicked, &pencere, &QDialog::accept);
+    auto* satir = new QHBoxLayout;
+    satir->addStretch(1);
+    satir->addWidget(tamam);
+    if (ortali)
+        satir->addStretch(1);
+    duzen.addLayout(satir);
 }
 
 void ortala(QWidget& pencere) {

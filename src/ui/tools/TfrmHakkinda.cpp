@@ -28,15 +28,7 @@ TfrmHakkinda::TfrmHakkinda(QWidget* parent) : QDialog(parent) {
                            .pixmap(QSize(kResimBoyu, kResimBoyu), devicePixelRatioF()));
     duzen->addWidget(m_resim, 1);
 
-    auto* tamam = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam->setObjectName(QStringLiteral("btnTamam"));
-    tamam->setDefault(true);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(tamam);
-    alt->addStretch(1);
-    duzen->addLayout(alt);
+    tamamDugmesiEkle(*this, *duzen, true);
 }
 
 void TfrmHakkinda::showEvent(QShowEvent* event) {

@@ -84,14 +84,7 @@ TfrmTusBilgisi::TfrmTusBilgisi(bool plasiyer, QWidget* parent) : QDialog(parent)
     }
     duzen->addWidget(grup, 1);
 
-    auto* tamam = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam->setObjectName(QStringLiteral("btnTamam"));
-    tamam->setDefault(true);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(tamam);
-    duzen->addLayout(alt);
+    tamamDugmesiEkle(*this, *duzen, false);
 }
 
 void TfrmTusBilgisi::showEvent(QShowEvent* event) {
