@@ -5,6 +5,11 @@
 
 namespace db {
 
+// Whether an ODBC error means a lost or broken connection: SQLSTATE class 08 (08001, 08S01,
+// 08003 ...), where the driver reports it, or the communication-link texts of FreeTDS and of
+// Microsoft's drivers, which is all some driver and Qt versions pass on.
+bool odbcConnectionLost(const QString& sqlState, const QString& text);
+
 // Microsoft SQL Server through ODBC. Statements go to the server as written (T-SQL); the
 // procedure form uses the ODBC call escape so output parameters come back.
 class OdbcDatabase final : public QtSqlDatabase {
@@ -15,6 +20,7 @@ public:
 
 protected:
     void statementPrepared(QSqlQuery& q, int timeoutSeconds) override;
+    bool connectionLost(const QSqlError& error) const override;
 
 private:
     ConnectionSettings m_settings;

@@ -42,12 +42,16 @@ QtSqlDatabase::~QtSqlDatabase() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+DbError QtSqlDatabase::failure(const QSqlError& error, const QString& statement) const {
+    return DbError(errorText(error), statement, connectionLost(error));
+}
+
 QSqlDatabase QtSqlDatabase::handle() const { return QSqlDatabase::database(m_connectionName, false); }
 
 void QtSqlDatabase::open() {
     QSqlDatabase d = handle();
     if (d.isOpen()) return;
-    if (!d.open()) throw DbError(errorText(d.lastError()), QStringLiteral("open"));
+    if (!d.open()) throw failure(d.lastError(), QStringLiteral("open"));
     m_inTransaction = false;
     afterOpen();
 }
@@ -76,23 +80,23 @@ ResultSet QtSqlDatabase::readAll(QSqlQuery& q, const QString& sql) {
             rs.appendRow(std::move(row));
         }
         if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
-            throw DbError(errorText(q.lastError()), sql);
+            throw failure(q.lastError(), sql);
     }
     return rs;
 }
 
 ResultSet QtSqlDatabase::run(const QString& sql, const Params& params, int timeoutSeconds, int* affected) {
-    if (!isOpen()) throw DbError(QStringLiteral("Bağlantı kapalı (connection is closed)"), sql);
+    if (!isOpen()) throw DbError::closedConnection(sql);
     QSqlQuery q(handle());
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw DbError(errorText(q.lastError()), sql);
+    if (!q.prepare(sql)) throw failure(q.lastError(), sql);
     statementPrepared(q, timeoutSeconds);
     for (const Param& p : params) q.bindValue(QLatin1Char(':') + p.name, toBindValue(p.value));
     beginCommand(timeoutSeconds);
     const bool ok = q.exec();
     if (!ok) {
         endCommand();
-        throw DbError(errorText(q.lastError()), sql);
+        throw failure(q.lastError(), sql);
     }
     ResultSet rs;
     try {
@@ -121,10 +125,10 @@ ResultSet QtSqlDatabase::runCallEscape(ProcedureCall& call, int timeoutSeconds) 
     for (int i = 0; i < call.params().size(); ++i) marks << QStringLiteral("?");
     const QString sql = QStringLiteral("{call ") + call.name() + QStringLiteral("(") +
                         marks.join(QLatin1Char(',')) + QStringLiteral(")}");
-    if (!isOpen()) throw DbError(QStringLiteral("Bağlantı kapalı (connection is closed)"), sql);
+    if (!isOpen()) throw DbError::closedConnection(sql);
     QSqlQuery q(handle());
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw DbError(errorText(q.lastError()), sql);
+    if (!q.prepare(sql)) throw failure(q.lastError(), sql);
     statementPrepared(q, timeoutSeconds);
     for (int i = 0; i < call.params().size(); ++i) {
         const ProcParam& p = call.params()[i];
@@ -147,7 +151,7 @@ ResultSet QtSqlDatabase::runCallEscape(ProcedureCall& call, int timeoutSeconds) 
     beginCommand(timeoutSeconds);
     if (!q.exec()) {
         endCommand();
-        throw DbError(errorText(q.lastError()), sql);
+        throw failure(q.lastError(), sql);
     }
     ResultSet rs = readAll(q, sql);
     // Output values arrive only after every result set has been read.
@@ -168,7 +172,7 @@ ResultSet QtSqlDatabase::callProcedure(ProcedureCall& call, int timeoutSeconds) 
 bool QtSqlDatabase::beginTransaction() {
     if (m_inTransaction) return false;
     QSqlDatabase d = handle();
-    if (!d.transaction()) throw DbError(errorText(d.lastError()), QStringLiteral("BEGIN TRANSACTION"));
+    if (!d.transaction()) throw failure(d.lastError(), QStringLiteral("BEGIN TRANSACTION"));
     m_inTransaction = true;
     return true;
 }
@@ -176,7 +180,7 @@ bool QtSqlDatabase::beginTransaction() {
 void QtSqlDatabase::commit() {
     if (!m_inTransaction) return;
     QSqlDatabase d = handle();
-    if (!d.commit()) throw DbError(errorText(d.lastError()), QStringLiteral("COMMIT"));
+    if (!d.commit()) throw failure(d.lastError(), QStringLiteral("COMMIT"));
     m_inTransaction = false;
 }
 
@@ -184,7 +188,7 @@ void QtSqlDatabase::rollback() {
     if (!m_inTransaction) return;
     m_inTransaction = false;
     QSqlDatabase d = handle();
-    if (!d.rollback()) throw DbError(errorText(d.lastError()), QStringLiteral("ROLLBACK"));
+    if (!d.rollback()) throw failure(d.lastError(), QStringLiteral("ROLLBACK"));
 }
 
 }  // namespace db

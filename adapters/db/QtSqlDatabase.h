@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Database.h"
+#include "DbError.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace db {
@@ -44,6 +46,12 @@ protected:
     virtual void endCommand() {}
     // Called once a statement is prepared, before values are bound (per-statement options).
     virtual void statementPrepared(QSqlQuery& q, int timeoutSeconds) {}
+    // Whether a driver error means the connection itself is gone (the backend knows its
+    // driver's codes and texts).
+    virtual bool connectionLost(const QSqlError& error) const { return false; }
+
+    // The DbError of a driver error: the server's text, the statement, the backend's verdict.
+    DbError failure(const QSqlError& error, const QString& statement) const;
 
     // Runs one statement as given (no rewriting) and reads every row.
     ResultSet run(const QString& sql, const Params& params, int timeoutSeconds, int* affected);

@@ -4,11 +4,13 @@
 #include "SqlFunctions.h"
 #include "db/DbError.h"
 #include "db/SqlDialect.h"
+#include "procedures/SqliteStatement.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlDriver>
 #include <QSysInfo>
 #include <sqlite3.h>
@@ -67,7 +69,7 @@ void prepareFile(const QString& path, FileKind kind) {
     if (rc != SQLITE_OK) {
         const QString msg = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("sqlite3_open_v2");
         sqlite3_close(h);
-        throw db::DbError(msg, QStringLiteral("open ") + path);
+        throw db::DbError(msg, QStringLiteral("open ") + path, sqliteConnectionLost(rc));
     }
     sqlite3_busy_timeout(h, 5000);
     try {
@@ -104,6 +106,13 @@ sqlite3* EmbeddedDatabase::sqliteHandle() const {
     const QVariant v = handle().driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3* const*>(v.data());
+}
+
+bool EmbeddedDatabase::connectionLost(const QSqlError& error) const {
+    // QSQLITE reports SQLite's result code as the native code.
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && sqliteConnectionLost(code);
 }
 
 void EmbeddedDatabase::afterOpen() {
@@ -212,7 +221,7 @@ void EmbeddedDatabase::removeSession() {
 
 void EmbeddedDatabase::executeScript(const QString& script) {
     sqlite3* h = sqliteHandle();
-    if (!h) throw db::DbError(QStringLiteral("Bağlantı kapalı (connection is closed)"), script.left(200));
+    if (!h) throw db::DbError::closedConnection(script.left(200));
     schema::runScript(h, script, QStringLiteral("script"));
 }
 

@@ -52,6 +52,7 @@ protected:
     void beforeClose() override;
     void beginCommand(int timeoutSeconds) override;
     void endCommand() override;
+    bool connectionLost(const QSqlError& error) const override;
 
 private:
     class NativeView;

@@ -1,11 +1,13 @@
 #include "db/DbError.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/Schema.h"
+#include "embedded/procedures/SqliteStatement.h"
 #include "support/TempDir.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <functional>
 #include <sqlite3.h>
 
 using db::ParamType;
@@ -195,6 +197,51 @@ TEST(EmbeddedConnection, ReopenKeepsDataAndErpTablesAreReachable) {
     erp.open();
     EXPECT_NO_THROW(erp.query(QStringLiteral("SELECT count(*) AS N FROM TBLSIPAMAS")));
     EXPECT_THROW(erp.query(QStringLiteral("SELECT count(*) AS N FROM tb_ayarlar")), db::DbError);
+}
+
+TEST(EmbeddedConnection, LostConnectionIsToldApartFromStatementErrors) {
+    Fixture fx;
+    auto d = fx.open();
+    d->execute(QStringLiteral("CREATE TABLE tekil (v INTEGER PRIMARY KEY)"));
+    d->execute(QStringLiteral("INSERT INTO tekil VALUES (1)"));
+    const auto kayip = [](const std::function<void()>& is) {
+        try {
+            is();
+        } catch (const db::DbError& e) {
+            return e.connectionLost();
+        }
+        ADD_FAILURE() << "no error";
+        return false;
+    };
+    EXPECT_FALSE(kayip([&] { d->query(QStringLiteral("SELECT * FROM yok")); }));
+    EXPECT_FALSE(kayip([&] { d->execute(QStringLiteral("INSERT INTO tekil VALUES (1)")); }));
+    EXPECT_FALSE(kayip([&] { d->query(QStringLiteral("EXEC ap_Yok")); }));
+
+    d->close();
+    EXPECT_TRUE(kayip([&] { d->query(QStringLiteral("SELECT 1")); }));
+    EXPECT_TRUE(kayip([&] {
+        d->query(QStringLiteral("EXEC ap_TestTopla :A,:B,:C,:D"),
+                 {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("C"), 0},
+                  {QStringLiteral("D"), QString()}});
+    }));
+    db::ProcedureCall call(QStringLiteral("ap_TestTopla"));
+    call.in(QStringLiteral("A"), ParamType::Integer, 1)
+        .in(QStringLiteral("B"), ParamType::Integer, 2)
+        .out(QStringLiteral("TOPLAM"), ParamType::Integer)
+        .out(QStringLiteral("METIN"), ParamType::String);
+    EXPECT_TRUE(kayip([&] { d->callProcedure(call); }));
+    d->reopen();
+    EXPECT_NO_THROW(d->query(QStringLiteral("SELECT 1")));
+
+    // SQLite's own codes: an unreadable or foreign file is a lost connection, a busy one is not.
+    const struct {
+        int kod;
+        bool kayip;
+    } kodlar[] = {{SQLITE_IOERR, true},      {SQLITE_IOERR_READ, true}, {SQLITE_CANTOPEN, true},
+                  {SQLITE_NOTADB, true},     {SQLITE_ERROR, false},     {SQLITE_BUSY, false},
+                  {SQLITE_CONSTRAINT, false}, {SQLITE_CORRUPT, false}};
+    for (const auto& k : kodlar)
+        EXPECT_EQ(embedded::sqliteConnectionLost(k.kod), k.kayip) << k.kod;
 }
 
 TEST(EmbeddedConnection, CommandTimeOutInterruptsALongStatement) {

@@ -23,8 +23,7 @@ using db::ParamType;
 sqlite3* handleOf(ProcedureContext& c) {
     sqlite3* h = c.sqliteHandle();
     if (!h)
-        throw db::DbError(QStringLiteral("Bağlantı kapalı (connection is closed)"),
-                          QStringLiteral("ap_Liste"));
+        throw db::DbError::closedConnection(QStringLiteral("ap_Liste"));
     return h;
 }
 

@@ -7,9 +7,20 @@
 
 namespace embedded {
 
+bool sqliteConnectionLost(int resultCode) {
+    switch (resultCode & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOTADB:
+            return true;
+        default:
+            return false;
+    }
+}
+
 SqliteStatement::SqliteStatement(sqlite3* h, const QString& sql) : m_h(h), m_sql(sql) {
     if (!h)
-        throw db::DbError(QStringLiteral("Bağlantı kapalı (connection is closed)"), sql);
+        throw db::DbError::closedConnection(sql);
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
         fail();
@@ -104,8 +115,9 @@ QVariant SqliteStatement::value(int column) const {
 
 void SqliteStatement::fail() const {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(m_h));
+    const int code = sqlite3_extended_errcode(m_h);
     sqlite3_reset(m_st);
-    throw db::DbError(msg, m_sql);
+    throw db::DbError(msg, m_sql, sqliteConnectionLost(code));
 }
 
 }  // namespace embedded

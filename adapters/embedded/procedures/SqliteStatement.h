@@ -9,6 +9,10 @@ struct sqlite3_stmt;
 
 namespace embedded {
 
+// Whether an SQLite result code (primary or extended) means the database file can no longer be
+// used through this connection: it cannot be read or written, opened, or is no database.
+bool sqliteConnectionLost(int resultCode);
+
 // One prepared statement on a raw SQLite handle, finalised on destruction. The catalogue
 // procedures step statements row by row and re-run them with new bounds many times per
 // search; going through QtSql would prepare the text again on every run.

@@ -62,6 +62,7 @@ KatalogSayfalari::KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglam
     QWidget* sayfa = anaPencere.page(arama());
     m_arama = new AramaSayfasi(anaPencere, *m_sonuc, m_baglam.dbSirket, p, u, *m_baglam.prompter, sayfa);
     m_arama->baglantiKontrol = m_baglam.baglantiKontrol;
+    m_arama->mesgulPenceresi = m_baglam.mesgulPenceresi;
     static_cast<QVBoxLayout*>(sayfa->layout())->insertWidget(0, m_arama);
 
     if (QWidget* sorgu =
@@ -208,7 +209,13 @@ KatalogSayfalari& katalogSayfalariniKur(app::ProgramOturumu& oturum) {
     b.user = &oturum.user();
     b.prompter = &oturum.prompter();
     b.baglantiKontrol = [&oturum] {
-        oturum.dataModule().BaglantiKontrol(oturum.prompter(), [&oturum] { oturum.programiBitir(); });
+        return oturum.dataModule().BaglantiKontrol(oturum.prompter(), [&oturum] { oturum.programiBitir(); });
+    };
+    b.mesgulPenceresi = [&oturum](bool goster) {
+        if (goster)
+            oturum.mesgulPenceresi().goster();
+        else
+            oturum.mesgulPenceresi().gizle();
     };
     auto* sayfalar = new KatalogSayfalari(oturum.anaPencere(), std::move(b));
     oturum.anaPencere().addSayfaEkrani(sayfalar);
