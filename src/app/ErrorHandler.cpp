@@ -77,15 +77,25 @@ HataBilgisi hataBilgisi(std::exception_ptr hata, const QObject* gonderen) {
     b.gonderen = nesneSinifAdi(gonderen);
     try {
         std::rethrow_exception(hata);
-    } catch (const db::DbError& e) {
-        b.sinifAdi = okunurTurAdi(typeid(e));
-        b.metin = e.serverText();
     } catch (const std::exception& e) {
-        b.sinifAdi = okunurTurAdi(typeid(e));
-        b.metin = QString::fromUtf8(e.what());
+        HataBilgisi bilgi = hataBilgisi(e);
+        bilgi.gonderen = b.gonderen;
+        return bilgi;
     } catch (...) {
         b.sinifAdi = QStringLiteral("Bilinmeyen");
         b.metin = QStringLiteral("Bilinmeyen hata");
+    }
+    return b;
+}
+
+HataBilgisi hataBilgisi(const std::exception& hata) {
+    HataBilgisi b;
+    b.sinifAdi = okunurTurAdi(typeid(hata));
+    if (const auto* dbHata = dynamic_cast<const db::DbError*>(&hata)) {
+        b.metin = dbHata->serverText();
+        b.baglantiKoptu = dbHata->connectionLost();
+    } else {
+        b.metin = QString::fromUtf8(hata.what());
     }
     return b;
 }
@@ -135,20 +145,35 @@ ErrorHandler::ErrorHandler(QString logDosyasi, QString programVersiyonu, Kancala
       m_versiyon(std::move(programVersiyonu)),
       m_k(std::move(kancalar)) {}
 
+bool ErrorHandler::logla(const HataBilgisi& hata, const QString& aktifPencere, QString* neden) const {
+    const QDateTime simdi = m_k.saat ? m_k.saat() : QDateTime::currentDateTime();
+    return hataLogunaYaz(m_logDosyasi,
+                         hataLogSatiri(simdi, aktifPencere, hata.sinifAdi, gizliBilgileriTemizle(hata.metin)),
+                         neden);
+}
+
 ErrorHandler::Sonuc ErrorHandler::isle(const HataBilgisi& hata, QString* neden) {
+    if (m_isleniyor)
+        return logla(hata, m_k.aktifPencereAdi ? m_k.aktifPencereAdi() : QString(), neden)
+                   ? Sonuc::Loglandi
+                   : Sonuc::LogYazilamadi;
+    struct Isleniyor {
+        bool& bayrak;
+        explicit Isleniyor(bool& b) : bayrak(b) { bayrak = true; }
+        ~Isleniyor() { bayrak = false; }
+    } isleniyor(m_isleniyor);
+
     if (m_k.mesgulPenceresiniKapat)
         m_k.mesgulPenceresiniKapat();
     const QString aktifPencere = m_k.aktifPencereAdi ? m_k.aktifPencereAdi() : QString();
 
-    if (HataKontrol(hata.metin)) {
+    if (hata.baglantiKoptu || HataKontrol(hata.metin)) {
         if (m_k.baglantiKontrol)
             m_k.baglantiKontrol();
         return Sonuc::YenidenBaglanildi;
     }
 
-    const QString metin = gizliBilgileriTemizle(hata.metin);
-    const QDateTime simdi = m_k.saat ? m_k.saat() : QDateTime::currentDateTime();
-    if (!hataLogunaYaz(m_logDosyasi, hataLogSatiri(simdi, aktifPencere, hata.sinifAdi, metin), neden))
+    if (!logla(hata, aktifPencere, neden))
         return Sonuc::LogYazilamadi;
 
     HataRaporu rapor;
@@ -156,7 +181,7 @@ ErrorHandler::Sonuc ErrorHandler::isle(const HataBilgisi& hata, QString* neden) 
     rapor.sinifAdi = hata.sinifAdi;
     rapor.gonderen = hata.gonderen;
     rapor.versiyon = m_versiyon;
-    rapor.aciklama = hataAciklamasi(metin);
+    rapor.aciklama = hataAciklamasi(gizliBilgileriTemizle(hata.metin));
     if (m_k.raporuGoster)
         m_k.raporuGoster(rapor);
     return Sonuc::Raporlandi;

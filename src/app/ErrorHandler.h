@@ -21,11 +21,16 @@ bool HataKontrol(const QString& hataMetni);
 QString gizliBilgileriTemizle(const QString& metin);
 
 // One unhandled error: its class, the class of the object it came from, and its text.
+// `baglantiKoptu` carries the database backend's own verdict that the connection is gone.
 struct HataBilgisi {
     QString sinifAdi;
     QString gonderen;
     QString metin;
+    bool baglantiKoptu = false;
 };
+
+// What the handler needs of an exception already caught: the same as hataBilgisi gives.
+HataBilgisi hataBilgisi(const std::exception& hata);
 
 // Turns a caught exception into what the handler needs; `gonderen` is the object whose event
 // raised it (may be null).
@@ -64,22 +69,31 @@ public:
     };
 
     enum class Sonuc {
-        YenidenBaglanildi,  // a connection error: reconnect tried, nothing logged or shown
+        YenidenBaglanildi,  // a connection error (a known phrase or the backend's verdict):
+                            // reconnect tried, nothing logged or shown
         Raporlandi,         // logged and shown
+        Loglandi,           // raised while an earlier error was being handled: logged only
         LogYazilamadi,      // the log could not be written; the caller reports the error itself
     };
 
     ErrorHandler(QString logDosyasi, QString programVersiyonu, Kancalar kancalar);
 
-    // `neden` receives why the log could not be written.
+    // `neden` receives why the log could not be written. An error raised while an earlier one
+    // is being handled (its report window is open) gets its log line and nothing more, so
+    // report windows never stack.
     Sonuc isle(const HataBilgisi& hata, QString* neden = nullptr);
 
     const QString& logDosyasi() const { return m_logDosyasi; }
+    // True while an error is being handled (its report window may be open).
+    bool isleniyor() const { return m_isleniyor; }
 
 private:
+    bool logla(const HataBilgisi& hata, const QString& aktifPencere, QString* neden) const;
+
     QString m_logDosyasi;
     QString m_versiyon;
     Kancalar m_k;
+    bool m_isleniyor = false;
 };
 
 }  // namespace app

@@ -123,6 +123,54 @@ TEST(ErrorHandler, ConnectionErrorReconnectsWithoutLogOrReport) {
     }
 }
 
+TEST(ErrorHandler, BackendVerdictOfALostConnectionReconnectsWhateverTheWording) {
+    TempFolder dir;
+    const QString log = dir.file(QStringLiteral("Ordavia.log"));
+    Kayit k;
+    ErrorHandler h(log, QStringLiteral("1.0.0.0"), kancalar(k, kSaat));
+    // The texts the drivers really give, none of them one of the fixed phrases.
+    for (const char* metin : {"Bağlantı kapalı (connection is closed)",
+                              "[FreeTDS][SQL Server]Write to the server failed", "disk I/O error"}) {
+        HataBilgisi b{QStringLiteral("db::DbError"), QStringLiteral("TfrmListeMain"), QString::fromUtf8(metin)};
+        b.baglantiKoptu = true;
+        EXPECT_EQ(h.isle(b), ErrorHandler::Sonuc::YenidenBaglanildi) << metin;
+    }
+    EXPECT_EQ(k.baglantiKontrol, 3);
+    EXPECT_TRUE(k.raporlar.isEmpty());
+    EXPECT_FALSE(QFile::exists(log));
+}
+
+TEST(ErrorHandler, ErrorWhileAReportIsOpenIsLoggedButNotShown) {
+    TempFolder dir;
+    const QString log = dir.file(QStringLiteral("Ordavia.log"));
+    Kayit k;
+    ErrorHandler::Kancalar h = kancalar(k, kSaat);
+    ErrorHandler* isleyici = nullptr;
+    ErrorHandler::Sonuc icteki = ErrorHandler::Sonuc::Raporlandi;
+    // While the first report is on the screen, something else fails.
+    h.raporuGoster = [&](const HataRaporu& r) {
+        k.raporlar.append(r);
+        EXPECT_TRUE(isleyici->isleniyor());
+        icteki = isleyici->isle({QStringLiteral("std::runtime_error"), QString(), QStringLiteral("ikinci hata")});
+    };
+    ErrorHandler eh(log, QStringLiteral("1.0.0.0"), h);
+    isleyici = &eh;
+
+    EXPECT_EQ(eh.isle({QStringLiteral("std::runtime_error"), QString(), QStringLiteral("birinci hata")}),
+              ErrorHandler::Sonuc::Raporlandi);
+    EXPECT_EQ(icteki, ErrorHandler::Sonuc::Loglandi);
+    EXPECT_FALSE(eh.isleniyor());
+    EXPECT_EQ(k.raporlar.size(), 1);
+    const QStringList lines = satirlar(log);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("birinci hata")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("ikinci hata")));
+    // Once the first report is closed, the next error is reported again.
+    eh.isle({QStringLiteral("std::runtime_error"), QString(), QStringLiteral("üçüncü hata")});
+    EXPECT_EQ(k.raporlar.size(), 2);
+    EXPECT_EQ(satirlar(log).size(), 4);  // the hook's own error again logged only
+}
+
 TEST(ErrorHandler, OtherErrorIsLoggedThenReported) {
     TempFolder dir;
     const QString log = dir.file(QStringLiteral("Ordavia.log"));
@@ -225,6 +273,11 @@ TEST(KorumaliTeslim, EscapingExceptionsBecomeHandlerCalls) {
          },
          QStringLiteral("db::DbError"),
          QStringLiteral("[DBNETLIB][ConnectionRead (recv()).]Genel ağ hatası")},
+        {"DbError of a lost connection",
+         []() -> bool {
+             throw db::DbError::closedConnection(QStringLiteral("EXEC ap_Liste"));
+         },
+         QStringLiteral("db::DbError"), QStringLiteral("Bağlantı kapalı (connection is closed)")},
         {"std::exception", []() -> bool { throw std::out_of_range("dizin 7 aralık dışı"); },
          QStringLiteral("std::out_of_range"), QStringLiteral("dizin 7 aralık dışı")},
         {"unknown", []() -> bool { throw 42; }, QStringLiteral("Bilinmeyen"),
@@ -241,6 +294,7 @@ TEST(KorumaliTeslim, EscapingExceptionsBecomeHandlerCalls) {
         EXPECT_EQ(yakalanan[0].sinifAdi, d.sinif);
         EXPECT_EQ(yakalanan[0].metin, d.metin);
         EXPECT_EQ(yakalanan[0].gonderen, QStringLiteral("frmSepet"));
+        EXPECT_EQ(yakalanan[0].baglantiKoptu, d.metin.startsWith(QStringLiteral("Bağlantı kapalı")));
     }
 }
 

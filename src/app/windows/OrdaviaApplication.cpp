@@ -14,23 +14,19 @@ bool OrdaviaApplication::notify(QObject* alici, QEvent* olay) {
         return QApplication::notify(alici, olay);
     return korumaliTeslim(
         alici, [&] { return QApplication::notify(alici, olay); },
-        [this](const HataBilgisi& hata) { hataYakalandi(hata); });
+        [this](const HataBilgisi& hata) { hatayiIsle(*m_isleyici, hata); });
 }
 
-void OrdaviaApplication::hataYakalandi(const HataBilgisi& hata) {
-    // An error raised while the report window of an earlier one is open would stack report
-    // windows without end; it is only noted.
-    if (m_isleniyor) {
-        qCritical().noquote() << hata.sinifAdi << gizliBilgileriTemizle(hata.metin);
-        return;
-    }
-    m_isleniyor = true;
+void hatayiIsle(ErrorHandler& isleyici, const HataBilgisi& hata) {
+    // Under an open report window a second box would stack on it; the platform log then has to do.
+    const bool icIce = isleyici.isleniyor();
     QString neden;
-    if (m_isleyici->isle(hata, &neden) == ErrorHandler::Sonuc::LogYazilamadi) {
-        qCritical().noquote() << "Hata kaydı yazılamadı:" << neden;
-        varsayilanHataBildirimi(hata);
+    if (isleyici.isle(hata, &neden) == ErrorHandler::Sonuc::LogYazilamadi) {
+        qCritical().noquote() << "Hata kaydı yazılamadı:" << neden << hata.sinifAdi
+                              << gizliBilgileriTemizle(hata.metin);
+        if (!icIce)
+            varsayilanHataBildirimi(hata);
     }
-    m_isleniyor = false;
 }
 
 QString aktifPencereAdi() {

@@ -24,11 +24,12 @@ public:
     bool notify(QObject* alici, QEvent* olay) override;
 
 private:
-    void hataYakalandi(const HataBilgisi& hata);
-
     ErrorHandler* m_isleyici = nullptr;
-    bool m_isleniyor = false;
 };
+
+// Hands one caught error to the program's handler; when even the log cannot be written, the
+// plain message box of varsayilanHataBildirimi says what happened.
+void hatayiIsle(ErrorHandler& isleyici, const HataBilgisi& hata);
 
 // Name of the active window for the log line: its object name, else its class name.
 QString aktifPencereAdi();
