@@ -31,6 +31,16 @@ bool bagliHesapVar(db::Database& database, const QString& ayniCari) {
     return !rs.isEmpty() && rs.integer(QStringLiteral("ADET")) > 1;
 }
 
+bool ayniGruptaMi(db::Database& database, const QString& ayniCari, const QString& cariKodu) {
+    if (ayniCari.isEmpty())
+        return false;
+    db::ResultSet rs = database.query(
+        QStringLiteral("select count(*) AS ADET from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD "
+                       "AND CARI_KOD =:CARIKOD"),
+        {{QStringLiteral("AYNIKOD"), ayniCari}, {QStringLiteral("CARIKOD"), cariKodu}});
+    return !rs.isEmpty() && rs.integer(QStringLiteral("ADET")) > 0;
+}
+
 double dovizDegeri(db::Database& database, int dovizId) {
     db::ResultSet rs =
         database.query(QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"),

@@ -17,6 +17,9 @@ bool ProgramAktifMi(db::Database& database, int kullaniciTipi, Prompter& prompte
 
 // A customer has linked accounts when more than one account shares his AYNICARI key.
 bool bagliHesapVar(db::Database& database, const QString& ayniCari);
+// Whether `cariKodu` is one of the accounts of the AYNICARI group `ayniCari` (never for an
+// empty group key).
+bool ayniGruptaMi(db::Database& database, const QString& ayniCari, const QString& cariKodu);
 
 // The rate of one currency of TB_DOVIZ; 0 when there is no row.
 double dovizDegeri(db::Database& database, int dovizId);

@@ -87,18 +87,18 @@ int main(int argc, char** argv) {
     app::ProgramOturumu* sessionPtr = nullptr;
     // Errors that the shared windows catch go to the application error handler.
     const auto reportError = [&sessionPtr](const std::exception& e) {
-        app::HataBilgisi hata;
-        hata.sinifAdi =
-            dynamic_cast<const db::DbError*>(&e) ? QStringLiteral("DbError") : QStringLiteral("Exception");
-        hata.metin = QString::fromUtf8(e.what());
-        sessionPtr->hataIsleyici().isle(hata);
+        app::hatayiIsle(sessionPtr->hataIsleyici(), app::hataBilgisi(e));
     };
     app::ProgramOturumu session(
-        installation, *identity.kimlik, [&sessionPtr, &reportError](const QStringList& kisit) {
+        installation, *identity.kimlik,
+        [&sessionPtr, &reportError](const app::ProgramOturumu::MusteriSecimi& secim) {
             app::ProgramOturumu& s = *sessionPtr;
             QString kod;
             ui::TRehber rehber(*s.dataModule().dbSirket(), &s.anaPencere(), reportError);
-            rehber.RehberCreate(ui::rbCari, true, kod, kisit);
+            if (secim.bagliHesaplar)
+                rehber.RehberCreate(ui::rbMusteri, true, kod, {ui::RehberKisit::ayniCari(secim.ayniCari)});
+            else
+                rehber.RehberCreate(ui::rbCari, true, kod, secim.plasiyerKisit);
             return kod;
         });
     sessionPtr = &session;

@@ -2,14 +2,18 @@
 #include "app/DemoSetup.h"
 #include "app/windows/ProgramOturumu.h"
 #include "app/windows/TfrmGirisEkrani.h"
+#include "db/Database.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -87,8 +91,8 @@ TEST_F(ProgramOturumuTest, CustomerLoginPreparesTheMainWindow) {
 
 TEST_F(ProgramOturumuTest, RepresentativeWhoChoosesNoCustomerEndsTheProgram) {
     QStringList restriction;
-    auto s = session("plasiyer", [&restriction](const QStringList& kisit) {
-        restriction = kisit;
+    auto s = session("plasiyer", [&restriction](const app::ProgramOturumu::MusteriSecimi& secim) {
+        restriction = secim.plasiyerKisit;
         return QString();
     });
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
@@ -100,7 +104,7 @@ TEST_F(ProgramOturumuTest, RepresentativeWhoChoosesNoCustomerEndsTheProgram) {
 }
 
 TEST_F(ProgramOturumuTest, RepresentativeServesTheChosenCustomer) {
-    auto s = session("plasiyer", [](const QStringList&) { return QStringLiteral("120.01.001"); });
+    auto s = session("plasiyer", [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     // The demo customer is open, so no lock message interrupts.
     ASSERT_TRUE(s->baslat());
@@ -236,7 +240,7 @@ TEST_F(ProgramOturumuTest, CloseAsksFirstAndNoKeepsTheProgramOpen) {
 }
 
 TEST_F(ProgramOturumuTest, LaterPagesStepsRunAtTheirPlaceInOrder) {
-    auto s = session("destek", [](const QStringList&) { return QStringLiteral("120.01.001"); });
+    auto s = session("destek", [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
     QStringList ran;
     app::ProgramOturumu::Kancalar& k = s->kancalar();
     const auto note = [&ran](const char* name) { return [&ran, name] { ran << QLatin1String(name); }; };
@@ -263,4 +267,124 @@ TEST_F(ProgramOturumuTest, LaterPagesStepsRunAtTheirPlaceInOrder) {
     if (s->properties().SiparisBakiyeGorunsun)
         expected << QStringLiteral("bakiyeler");
     EXPECT_EQ(ran, expected);
+}
+
+namespace {
+
+// Closes the next error report window ("Devam") and keeps what it said.
+struct ReportWatcher {
+    int shown = 0;
+    QString text;
+    QTimer timer;
+    ReportWatcher() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal->objectName() != QStringLiteral("frmHata"))
+                return;
+            ++shown;
+            for (QPlainTextEdit* e : modal->findChildren<QPlainTextEdit*>())
+                text += e->toPlainText();
+            for (QPushButton* b : modal->findChildren<QPushButton*>())
+                if (b->objectName() == QStringLiteral("btnDevam"))
+                    b->click();
+        });
+        timer.start();
+    }
+};
+
+QStringList logLines(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+// A database error inside the start-up sequence: the report window, one log line, the window
+// stays open and the later steps do not run.
+void startUpErrorIsReported(const QString& root, const char* workstation, const char* damage,
+                            const char* inReport) {
+    {
+        embedded::EmbeddedDatabase db(
+            embedded::EmbeddedFiles{QDir(root).filePath(QStringLiteral("veri/Sirket.db")), QString()});
+        db.open();
+        db.native().execute(QLatin1String(damage));
+    }
+    const app::Installation installation(QDir(root).filePath(QLatin1String(workstation)));
+    const app::KurulumOkumaSonucu k = installation.readIdentity();
+    ASSERT_TRUE(k.kimlik.has_value());
+    app::ProgramOturumu s(installation, *k.kimlik,
+                          [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
+    ReportWatcher report;
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    EXPECT_TRUE(s.baslat());
+    EXPECT_EQ(report.shown, 1);
+    EXPECT_TRUE(report.text.contains(QLatin1String(inReport))) << report.text.toStdString();
+    EXPECT_EQ(logLines(s.hataIsleyici().logDosyasi()).size(), 1);
+    EXPECT_FALSE(s.anaPencere().TimerVersiyonKontrol().isActive());
+}
+
+TEST_F(ProgramOturumuTest, DamagedSettingsRowIsReportedAndTheWindowStays) {
+    startUpErrorIsReported(dir.path(), "musteri", "ALTER TABLE TB_AYARLAR DROP COLUMN IADE_AKTIF", "IADE_AKTIF");
+}
+
+TEST_F(ProgramOturumuTest, FailedCustomerLoadIsReportedAndTheWindowStays) {
+    startUpErrorIsReported(dir.path(), "plasiyer", "DROP VIEW VW_CARI", "VW_CARI");
+}
+
+TEST_F(ProgramOturumuTest, ConnectionLostInAStartUpStepIsReopenedWithoutAReport) {
+    auto s = session("musteri", {});
+    s->kancalar().kolonAyarlari = [&s] {
+        db::Database& db = *s->dataModule().dbSirket();
+        db.close();
+        db.query(QStringLiteral("SELECT 1"));
+    };
+    ReportWatcher report;
+    MessageCollector messages;
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    EXPECT_TRUE(s->baslat());
+    EXPECT_EQ(report.shown, 0);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(logLines(s->hataIsleyici().logDosyasi()).isEmpty());
+    ASSERT_TRUE(s->dataModule().dbSirket()->isOpen());
+    EXPECT_EQ(s->dataModule().dbSirket()->query(QStringLiteral("SELECT 1 AS N")).integer(QStringLiteral("N")), 1);
+}
+
+TEST_F(ProgramOturumuTest, LinkedAccountsDealerChangesOnlyWithinHisGroup) {
+    const struct {
+        const char* chosen;
+        const char* served;  // the customer served afterwards
+        bool refused;
+    } cases[] = {
+        {"120.01.003", "120.01.003", false},  // the firm's other account
+        {"120.01.002", "120.01.001", true},   // another dealer, typed or not
+        {"", "120.01.001", false},            // nothing chosen
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        QList<app::ProgramOturumu::MusteriSecimi> offered;
+        auto s = session("musteri", [&offered, &c](const app::ProgramOturumu::MusteriSecimi& secim) {
+            offered << secim;
+            return QString::fromLatin1(c.chosen);
+        });
+        onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+        ASSERT_TRUE(s->baslat());
+        QAction* change = s->anaPencere().toolAction(QStringLiteral("ackCariSecim"));
+        ASSERT_NE(change, nullptr);
+        EXPECT_TRUE(change->isVisible());
+
+        MessageCollector messages;
+        change->trigger();
+        ASSERT_EQ(offered.size(), 1);
+        EXPECT_TRUE(offered[0].bagliHesaplar);
+        EXPECT_EQ(offered[0].ayniCari, QStringLiteral("G001"));
+        EXPECT_TRUE(offered[0].plasiyerKisit.isEmpty());
+        EXPECT_EQ(s->user().CariKodu, QLatin1String(c.served));
+        EXPECT_EQ(messages.texts.size(), c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("bağlı hesaplarınızdan biri değil")));
+        }
+    }
 }

@@ -108,7 +108,7 @@ void ProgramOturumu::sifreDegistir(bool zorunlu) {
 }
 
 bool ProgramOturumu::musteriSec() {
-    const QString kod = m_musteriSecici ? m_musteriSecici(m_user.PlasiyerCariKisit) : QString();
+    const QString kod = m_musteriSecici ? m_musteriSecici({false, m_user.PlasiyerCariKisit, {}}) : QString();
     if (kod.isEmpty())
         return false;
     MusteriYukle(*m_dataModule->dbSirket(), m_user, kod, *m_anaPencere);
@@ -118,12 +118,42 @@ bool ProgramOturumu::musteriSec() {
 void ProgramOturumu::musteriDegistir() {
     if (!m_giris.girisYapildi || !m_dataModule->BaglantiKontrol(m_prompter, [this] { programiBitir(); }))
         return;
-    const QString kod = m_musteriSecici ? m_musteriSecici(m_user.PlasiyerCariKisit) : QString();
-    if (!kod.isEmpty())
-        MusteriYukle(*m_dataModule->dbSirket(), m_user, kod, *m_anaPencere);
+    db::Database& db = *m_dataModule->dbSirket();
+    if (m_user.isRepresentative()) {
+        const QString kod = m_musteriSecici ? m_musteriSecici({false, m_user.PlasiyerCariKisit, {}}) : QString();
+        if (!kod.isEmpty())
+            MusteriYukle(db, m_user, kod, *m_anaPencere);
+        return;
+    }
+    // A customer switches only between the accounts of his own group; the database decides
+    // whether a chosen code belongs to it, whatever the lookup handed back.
+    if (!m_properties->CokluCari || m_user.AyniCari.isEmpty())
+        return;
+    const QString kod = m_musteriSecici ? m_musteriSecici({true, {}, m_user.AyniCari}) : QString();
+    if (kod.isEmpty())
+        return;
+    if (!ayniGruptaMi(db, m_user.AyniCari, kod)) {
+        m_prompter.UyariGoster(QStringLiteral("Seçilen cari bağlı hesaplarınızdan biri değil."), Dikkat);
+        return;
+    }
+    MusteriYukle(db, m_user, kod, *m_anaPencere);
 }
 
 bool ProgramOturumu::baslat() {
+    // An error inside the sequence goes to the application's error handler like any later one:
+    // the steps after it do not run, and the window stays open.
+    bool devam = true;
+    korumaliTeslim(
+        this,
+        [this, &devam] {
+            devam = baslatmaAdimlari();
+            return true;
+        },
+        [this](const HataBilgisi& hata) { hatayiIsle(*m_hataIsleyici, hata); });
+    return devam;
+}
+
+bool ProgramOturumu::baslatmaAdimlari() {
     TfrmListeMain& w = *m_anaPencere;
     // 1-2. Login; without it the program ends.
     if (!girisYap())

@@ -22,9 +22,16 @@ namespace app {
 class ProgramOturumu final : public QObject {
     Q_OBJECT
 public:
-    // The representative's customer choice at start-up: the customer lookup restricted by his
-    // restriction lines; an empty code means he chose none.
-    using MusteriSecici = std::function<QString(const QStringList& kisit)>;
+    // Whom a customer change may offer: a representative the customer lookup under his
+    // restriction lines; a customer with linked accounts the accounts of his own group
+    // (`ayniCari`) only.
+    struct MusteriSecimi {
+        bool bagliHesaplar = false;
+        QStringList plasiyerKisit;
+        QString ayniCari;
+    };
+    // The customer choice; an empty code means none was chosen.
+    using MusteriSecici = std::function<QString(const MusteriSecimi& secim)>;
 
     // Steps of the start-up whose work belongs to the pages built later; each runs at its place in
     // the sequence and does nothing while it is empty.
@@ -52,10 +59,12 @@ public:
     TDataListeModul& dataModule() { return *m_dataModule; }
     WindowPrompter& prompter() { return m_prompter; }
     ErrorHandler& hataIsleyici() { return *m_hataIsleyici; }
+    TfrmPreloader& mesgulPenceresi() { return *m_mesgul; }
     const GirisDurumu& girisDurumu() const { return m_giris; }
 
     // The show sequence. False when the program must end (no login, no customer chosen, a
-    // central switch-off, a failed update).
+    // central switch-off, a failed update). An error in a step goes to the error handler and
+    // ends the sequence there with the window open (true).
     bool baslat();
 
     // Closes the main window without asking (the error report's "Çıkış", a lost connection).
@@ -65,6 +74,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool baslatmaAdimlari();
     bool girisYap();
     bool musteriSec();
     void EkranHazirla();
