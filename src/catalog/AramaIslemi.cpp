@@ -15,7 +15,10 @@ const QString kKriterYok = QStringLiteral("En az bir kriter seçmelisiniz...");
 // Whatever way Bul ends, the button comes back and the busy window goes away.
 class BulBitisi final {
 public:
-    explicit BulBitisi(AramaEkrani& ekran) : m_ekran(ekran) { m_ekran.setBulEnabled(false); }
+    explicit BulBitisi(AramaEkrani& ekran) : m_ekran(ekran) {
+        m_ekran.setBulEnabled(false);
+        m_ekran.bekleyinGoster();
+    }
     ~BulBitisi() {
         m_ekran.setBulEnabled(true);
         m_ekran.bekleyinGizle();
@@ -71,7 +74,7 @@ GorunumAyari katalogGorunumu() {
 }
 
 AramaIslemi::AramaIslemi(db::Database& db, const app::TProperties& properties, const app::TProgramUser& user,
-                         app::Prompter& prompter, AramaEkrani& ekran, std::function<void()> baglantiKontrol)
+                         app::Prompter& prompter, AramaEkrani& ekran, std::function<bool()> baglantiKontrol)
     : m_db(db),
       m_properties(properties),
       m_user(user),
@@ -94,8 +97,9 @@ bool AramaIslemi::Bul() {
     const AramaKriterleri k = m_ekran.kriterler();
     const db::Params params = aramaParametreleri(k, m_user, m_properties.CompanyBr);
 
-    if (!m_properties.TezgoHost && m_baglantiKontrol)
-        m_baglantiKontrol();
+    // A lost connection has been reported and the program is closing: nothing more happens.
+    if (!m_properties.TezgoHost && m_baglantiKontrol && !m_baglantiKontrol())
+        return false;
 
     if (!vrtkontrol(k)) {
         m_prompter.UyariGoster(kKriterYok, app::Dikkat);

@@ -38,7 +38,8 @@ public:
     virtual AramaKriterleri kriterler() const = 0;
 
     virtual void setBulEnabled(bool enabled) = 0;  // btnBul
-    virtual void bekleyinGizle() {}                // the busy window "Lütfen Bekleyin..."
+    virtual void bekleyinGoster() {}               // the busy window "Lütfen Bekleyin..."
+    virtual void bekleyinGizle() {}
 
     // Whether the work area shows the search page ("Arama").
     virtual bool aramaSayfasiGorunuyor() const = 0;
@@ -76,11 +77,12 @@ public:
 class AramaIslemi final {
 public:
     // `baglantiKontrol` is the data module's BaglantiKontrol (run before every search unless
-    // TezgoHost is set); it may be empty.
+    // TezgoHost is set; false: the connection is lost and the program ends); it may be empty.
     AramaIslemi(db::Database& db, const app::TProperties& properties, const app::TProgramUser& user,
-                app::Prompter& prompter, AramaEkrani& ekran, std::function<void()> baglantiKontrol = {});
+                app::Prompter& prompter, AramaEkrani& ekran, std::function<bool()> baglantiKontrol = {});
 
-    // Runs the search. Returns true when the rows were opened (false: refused, no criterion).
+    // Runs the search. Returns true when the rows were opened (false: refused, connection lost,
+    // no criterion). The busy window is shown from the start of the work to its end.
     // A database error propagates after btnBul is enabled again and the busy window hidden;
     // then neither the log row nor the history is written.
     bool Bul();
@@ -110,7 +112,7 @@ private:
     const app::TProgramUser& m_user;
     app::Prompter& m_prompter;
     AramaEkrani& m_ekran;
-    std::function<void()> m_baglantiKontrol;
+    std::function<bool()> m_baglantiKontrol;
     AramaGecmisi m_gecmis;
     QString m_procedureName = QStringLiteral("ap_Liste");
     int m_tag = 0;

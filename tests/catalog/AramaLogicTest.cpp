@@ -184,6 +184,7 @@ public:
 
     AramaKriterleri kriterler() const override { return k; }
     void setBulEnabled(bool e) override { bulDurumlari << e; }
+    void bekleyinGoster() override { olaylar << QStringLiteral("bekleyinGoster"); }
     void bekleyinGizle() override { olaylar << QStringLiteral("bekleyinGizle"); }
     bool aramaSayfasiGorunuyor() const override { return aramaSayfasi; }
     void aramaSayfasiniGoster() override {
@@ -213,7 +214,11 @@ struct AramaFixture {
     ScriptedPrompter prompter;
     KayitliEkran ekran;
     int baglantiKontrolSayisi = 0;
-    AramaIslemi islem{*vt.db, props, user, prompter, ekran, [this] { ++baglantiKontrolSayisi; }};
+    bool baglantiVar = true;
+    AramaIslemi islem{*vt.db, props, user, prompter, ekran, [this] {
+                          ++baglantiKontrolSayisi;
+                          return baglantiVar;
+                      }};
 
     AramaFixture() {
         vt.urunler({QStringLiteral("6204"), QStringLiteral("6204-2RS"), QStringLiteral("6305")});
@@ -247,6 +252,34 @@ TEST(AramaIslemiLogic, RefusalsStopBeforeTheQuery) {
         EXPECT_TRUE(sonArama().prosedur.isEmpty());
         EXPECT_EQ(f.logSayisi(), 0);
     }
+}
+
+TEST(AramaIslemiLogic, LostConnectionEndsTheSearchBeforeAnythingElse) {
+    AramaFixture f;
+    f.props.TezgoHost = false;
+    f.baglantiVar = false;  // "Ana Makina ile bağlantı koptu..." was said, the program is closing
+    f.ekran.k.hizliArama = QStringLiteral("6204");
+    EXPECT_FALSE(f.islem.Bul());
+    EXPECT_EQ(f.baglantiKontrolSayisi, 1);
+    EXPECT_TRUE(f.prompter.kayitlar.isEmpty());
+    EXPECT_TRUE(sonArama().prosedur.isEmpty());
+    EXPECT_EQ(f.ekran.sonucSatiri, -1);
+    EXPECT_EQ(f.logSayisi(), 0);
+    EXPECT_TRUE(f.islem.gecmis().SearchHistory().back().Hizli.isEmpty());
+    // Even so the busy window goes away and the button comes back.
+    EXPECT_EQ(f.ekran.olaylar.first(), QStringLiteral("bekleyinGoster"));
+    EXPECT_EQ(f.ekran.olaylar.last(), QStringLiteral("bekleyinGizle"));
+    EXPECT_EQ(f.ekran.bulDurumlari, (QList<bool>{false, true}));
+}
+
+TEST(AramaIslemiLogic, BusyWindowSurroundsTheSearch) {
+    AramaFixture f;
+    f.ekran.k.hizliArama = QStringLiteral("6204");
+    ASSERT_TRUE(f.islem.Bul());
+    ASSERT_GE(f.ekran.olaylar.size(), 2);
+    EXPECT_EQ(f.ekran.olaylar.first(), QStringLiteral("bekleyinGoster"));
+    EXPECT_EQ(f.ekran.olaylar.count(QStringLiteral("bekleyinGoster")), 1);
+    EXPECT_EQ(f.ekran.olaylar.last(), QStringLiteral("bekleyinGizle"));
 }
 
 TEST(AramaIslemiLogic, FoundRowsAreShownLoggedAndKept) {

@@ -318,6 +318,16 @@ void AramaSayfasi::setBulEnabled(bool enabled) {
     m_btnBul->setEnabled(enabled);
 }
 
+void AramaSayfasi::bekleyinGoster() {
+    if (mesgulPenceresi)
+        mesgulPenceresi(true);
+}
+
+void AramaSayfasi::bekleyinGizle() {
+    if (mesgulPenceresi)
+        mesgulPenceresi(false);
+}
+
 bool AramaSayfasi::aramaSayfasiGorunuyor() const {
     return m_anaPencere.currentPageName() == arama();
 }

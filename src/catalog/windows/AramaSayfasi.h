@@ -63,7 +63,9 @@ public:
     // The window that the supplier label opens; tests replace it. Returns the chosen supplier.
     std::function<QString(const QStringList& tedarikciler)> tedarikciSecici;
     // The data module's BaglantiKontrol, run before each search unless TezgoHost is set.
-    std::function<void()> baglantiKontrol;
+    std::function<bool()> baglantiKontrol;
+    // Shows (true) or hides (false) the program's busy window around a search.
+    std::function<void(bool)> mesgulPenceresi;
 
     // The three start-up lists (suppliers, vehicle makes, main categories).
     void listeleriYukle();
@@ -94,6 +96,8 @@ public:
     // ---- AramaEkrani
     AramaKriterleri kriterler() const override;
     void setBulEnabled(bool enabled) override;
+    void bekleyinGoster() override;
+    void bekleyinGizle() override;
     bool aramaSayfasiGorunuyor() const override;
     void aramaSayfasiniGoster() override;
     void stokListesiSec() override;

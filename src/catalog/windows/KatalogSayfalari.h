@@ -33,7 +33,8 @@ struct KatalogBaglami {
     app::Prompter* prompter = nullptr;
     // Where the column widths live between runs; the per-user default when empty.
     std::function<std::unique_ptr<QSettings>()> ayarDeposu;
-    std::function<void()> baglantiKontrol;
+    std::function<bool()> baglantiKontrol;
+    std::function<void(bool)> mesgulPenceresi;  // the busy window: shown (true) or hidden
 };
 
 // The search page, its result grid and panel, the search-log page and the main window's
