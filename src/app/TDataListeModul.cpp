@@ -132,6 +132,8 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
         u.PlasiyerKodu = kullaniciKodu;
         u.TerninalNo = 1;
         u.KullaniciTipi = rs.integer(QStringLiteral("KULLANICITIPI"));
+        // A retried login fills the list afresh instead of adding the same line again.
+        u.PlasiyerCariKisit.clear();
         u.PlasiyerCariKisit.append(rs.text(QStringLiteral("PLSKISIT")));
         u.CariPlasiyerKodu = rs.text(QStringLiteral("PLSKODU"));
         u.CepIsk = rs.boolean(QStringLiteral("ISK_ISACTIVE"));

@@ -210,6 +210,9 @@ TEST(KullaniciGirisTest, RepresentativeLoginFillsTheUser) {
     Modul m(k);
     m.user.TerninalNo = 3;  // the procedure is asked for this terminal; the user then works on 1
     m.user.PlasiyerCariKisit << QStringLiteral("AND 1=1");
+    // A retried login (the first attempt already filled the list) must not repeat the line.
+    ASSERT_EQ(m.giris(QStringLiteral("P01"), QStringLiteral("1234"), 0), app::GirisKabul);
+    m.user.TerninalNo = 3;
     ASSERT_EQ(m.giris(QStringLiteral("P01"), QStringLiteral("1234"), 0), app::GirisKabul);
 
     const app::TProgramUser& u = m.user;
@@ -219,8 +222,7 @@ TEST(KullaniciGirisTest, RepresentativeLoginFillsTheUser) {
     EXPECT_EQ(u.PlasiyerKodu, QStringLiteral("P01"));
     EXPECT_EQ(u.TerninalNo, 1);
     EXPECT_EQ(u.KullaniciTipi, 2);
-    EXPECT_EQ(u.PlasiyerCariKisit,
-              (QStringList{QStringLiteral("AND 1=1"), QStringLiteral("AND PLASIYER_KODU='PK1'")}));
+    EXPECT_EQ(u.PlasiyerCariKisit, (QStringList{QStringLiteral("AND PLASIYER_KODU='PK1'")}));
     EXPECT_EQ(u.CariPlasiyerKodu, QStringLiteral("PK1"));
     EXPECT_TRUE(u.CepIsk);
     EXPECT_TRUE(u.CepIskKisit);
