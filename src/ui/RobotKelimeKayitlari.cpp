@@ -85,9 +85,9 @@ void RobotKelimeKayitlari::DogruKelimeBirakildi(const QString& metin) {
     // A record being typed keeps its wrong words when its word turns out to be new.
     const bool ekleniyordu = m_durum == KayitDurumu::Ekle;
     const RobotKaydi yazilan = m_kayit;
-    // Words are stored folded, so "FİLTRE" typed in capitals finds the stored "FILTRE".
+    // The word is looked up as the box shows it; only saving folds it.
     if (yukle(QStringLiteral("select * from tb_robot where d_kelime=:d_kelime"),
-              {{QStringLiteral("d_kelime"), robotKatla(kelime)}}))
+              {{QStringLiteral("d_kelime"), kelime}}))
         return;
     if (ekleniyordu)
         m_kayit = yazilan;

@@ -39,6 +39,7 @@ public:
     void ListeYenile();
 
     // "Doğru Kelime" left with `metin`: the stored row of that word, or a new record for it.
+    // The word is looked up in capitals as typed, not folded: "DİŞLİ" does not find "DISLI".
     void DogruKelimeBirakildi(const QString& metin);
     // A row of the list chosen by double click.
     void SatirYukle(int inckeyno);

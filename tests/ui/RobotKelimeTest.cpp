@@ -76,13 +76,8 @@ TEST_F(Robot, LeavingTheWordLoadsItsRowOrStartsARecordForIt) {
     EXPECT_EQ(logic.kayit().inckeyno, 7);
     EXPECT_EQ(logic.kayit().yKelime.toString(), QStringLiteral("RULMA,RULAMN"));
 
-    fresh.db->execute(
-        QStringLiteral("insert into tb_robot (inckeyno, d_kelime, y_kelime) values (11, 'DISLI', 'DSLI')"));
-    logic.DogruKelimeBirakildi(QStringLiteral("dişli"));  // shown as "DİŞLİ", stored folded
-    EXPECT_EQ(logic.kayit().inckeyno, 11);
-
     logic.DogruKelimeBirakildi(QString());  // nothing happens
-    EXPECT_EQ(logic.kayit().inckeyno, 11);
+    EXPECT_EQ(logic.kayit().inckeyno, 7);
 
     logic.DogruKelimeBirakildi(QStringLiteral("FİLTRE"));
     EXPECT_EQ(logic.durum(), KayitDurumu::Ekle);
@@ -95,6 +90,35 @@ TEST_F(Robot, LeavingTheWordLoadsItsRowOrStartsARecordForIt) {
     logic.DogruKelimeBirakildi(QStringLiteral("FİLİTRE"));
     EXPECT_EQ(logic.durum(), KayitDurumu::Ekle);
     EXPECT_EQ(logic.kayit().yKelime.toString(), QStringLiteral("FLTRE"));
+}
+
+TEST_F(Robot, TheWordIsLookedUpAsTypedNotFolded) {
+    // A word kept with its Turkish letters beside the folded one.
+    fresh.db->execute(
+        QStringLiteral("insert into tb_robot (inckeyno, d_kelime, y_kelime) values "
+                       "(11, 'DISLI', 'DSLI'), (12, 'DİŞLİ', 'DŞLİ')"));
+    const struct {
+        const char* typed;
+        int found;
+    } cases[] = {
+        {"dişli", 12},  // shown as "DİŞLİ"
+        {"DISLI", 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        logic.Ac();
+        logic.DogruKelimeBirakildi(QString::fromUtf8(c.typed));
+        EXPECT_EQ(logic.kayit().inckeyno, c.found);
+        EXPECT_EQ(logic.durum(), KayitDurumu::Gozat);
+    }
+
+    // With only the folded word stored, the word typed with Turkish letters is a new one.
+    fresh.db->execute(QStringLiteral("delete from tb_robot where inckeyno = 12"));
+    logic.Ac();
+    logic.DogruKelimeBirakildi(QStringLiteral("dişli"));
+    EXPECT_EQ(logic.durum(), KayitDurumu::Ekle);
+    EXPECT_EQ(logic.kayit().inckeyno, 0);
+    EXPECT_EQ(logic.kayit().dKelime, QStringLiteral("DİŞLİ"));
 }
 
 TEST_F(Robot, SavingANewWordStoresBothTextsFoldedAndResets) {
