@@ -15,6 +15,12 @@ GridKolonu kutu(const char* alan, const char* baslik, int genislik, B gosterim =
     return kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, gosterim);
 }
 
+// Money in the lists' Turkish format, whether the source sends a number or its text.
+GridKolonu tutarKutusu(const char* alan, const char* baslik, int genislik) {
+    return kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, B::Tutar,
+                       QStringLiteral("#,##0.00"));
+}
+
 RehberTanimi tanim(const char* baslik, const char* kaynak, const char* donus, QList<GridKolonu> kutular,
                    const char* siralama, const char* odak, int genislik) {
     return {QString::fromUtf8(baslik),
@@ -33,7 +39,7 @@ QList<GridKolonu> acikSepetKutulari(int kodGenislik, int isimGenislik, int tutar
     if (sonEkleme)
         k.append(kutu("KAYITTARIH", "Son Ekleme", 80, B::Tarih));
     k.append(kutu("KALEMADET", "Adedi", 40));
-    k.append(kutu("TUTAR", "Tutarı", tutarGenislik, B::Tutar));
+    k.append(tutarKutusu("TUTAR", "Tutarı", tutarGenislik));
     return k;
 }
 
@@ -49,7 +55,7 @@ std::array<RehberTanimi, kRehberTurSayisi> tanimlar() {
         tanim("Cari Rehber", "VW_CARIBAKIYE where 1=1", "cari_kod",
               {kutu("cari_kod", "Cari Kodu", 120), kutu("cari_isim", "Cari İsim", 200),
                kutu("tel1", "Telefon", 80), kutu("il", "İl", 80), kutu("ilce", "İlçe", 80),
-               kutu("BAKIYE_R", "Bakiye", 100), kutu("PLASIYER_KODU", "Pls Kodu", 40),
+               tutarKutusu("BAKIYE_R", "Bakiye", 100), kutu("PLASIYER_KODU", "Pls Kodu", 40),
                kutu("Kosul_Kodu", "Koşul Kodu", 80)},
               "cari_kod", "cari_isim", 1000),
         tanim("Stok Rehber", "vw_liste where 1=1", "stok_kodu", stokKutulari(), "stok_kodu", "", 800),

@@ -103,6 +103,41 @@ TEST_F(RehberWindow, FilterBoxesLabelsAndGridColumnsFollowTheKind) {
               QStringLiteral("Cari İsim"));
 }
 
+TEST_F(RehberWindow, MoneyShowsInTheTurkishFormatRightAligned) {
+    // Two customers with a basket each: one with a price, one without any.
+    fresh.db->execute(QStringLiteral(
+        "insert into TB_CARISABIT (CARI_KOD, CARI_ISIM, PLASIYER_KODU, BAKIYE) values "
+        "('120.01.001', 'ÖZ OTO', 'P01', 137251.09), ('120.01.002', 'EGE OTO', 'P01', -1234.5)"));
+    fresh.db->execute(QStringLiteral(
+        "insert into TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, OZELFIYAT) values "
+        "('120.01.001', 'A-1', 2, 'E', 'P01', 1234.5), ('120.01.002', 'B-2', 3, 'E', 'P01', 0)"));
+    const struct {
+        TRehberListType kind;
+        const char* field;
+        QStringList shown;  // rows in the kind's order
+    } cases[] = {
+        {rbCari, "BAKIYE_R", {QStringLiteral("137.251,09"), QStringLiteral("-1.234,50")}},
+        {rbPlsAcikSepet, "TUTAR", {QStringLiteral("2.469,00"), QStringLiteral("0,00")}},
+        {rbTumAcikSepet, "TUTAR", {QStringLiteral("2.469,00"), QStringLiteral("0,00")}},
+        {rbMusteriAcikSepet, "TUTAR", {QStringLiteral("2.469,00"), QStringLiteral("0,00")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rehberTanimi(c.kind).baslik.toStdString());
+        auto form = lookup(c.kind);
+        form->Bul();
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        const QString field = QString::fromUtf8(c.field);
+        QStringList shown;
+        for (int r = 0; r < form->grid()->satirSayisi(); ++r)
+            shown.append(form->grid()->metin(r, field));
+        EXPECT_EQ(shown, c.shown);
+        const QAbstractItemModel* model = form->grid()->tablo()->model();
+        const auto alignment = Qt::Alignment(
+            model->index(0, form->grid()->kolonIndeksi(field)).data(Qt::TextAlignmentRole).toInt());
+        EXPECT_TRUE(alignment & Qt::AlignRight);
+    }
+}
+
 TEST_F(RehberWindow, TheKindsFocusBoxHasTheFocusWhenShown) {
     const struct {
         TRehberListType kind;
