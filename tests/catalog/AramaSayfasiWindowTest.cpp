@@ -1,3 +1,4 @@
+#include "app/KisayolKaydi.h"
 #include "app/MusteriYukle.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
@@ -203,6 +204,24 @@ TEST(AramaSayfasiWindow, F12TogglesTheInformationPanelWhoseTextCannotBeCopied) {
 
     QTest::keyClick(&e.pencere, Qt::Key_F12);
     EXPECT_TRUE(panel.isHidden());
+}
+
+TEST(AramaSayfasiWindow, ItsKeysAreListedInTheShortcutWindowEachWithItsAction) {
+    KatalogEkrani e;
+    const QList<app::KisayolSatiri>& genel =
+        app::KisayolKaydi::program().satirlar(app::KisayolListesi::Genel);
+    EXPECT_EQ(genel,
+              (QList<app::KisayolSatiri>{{QStringLiteral("Enter"), QStringLiteral("Bul")},
+                                         {QStringLiteral("F3"), QStringLiteral("Temizle")},
+                                         {QStringLiteral("F12"), QStringLiteral("İskonto Ekranı")},
+                                         {QStringLiteral("Ctrl + F"), QStringLiteral("Hızlı Arama")}}));
+    const QList<QAction*> eylemler = e.pencere.findChildren<QAction*>();
+    for (const app::KisayolSatiri& satir : genel) {
+        const QKeySequence tus(QString(satir.tus).remove(QLatin1Char(' ')));
+        EXPECT_TRUE(std::any_of(eylemler.begin(), eylemler.end(), [&tus](const QAction* a) {
+            return a->shortcuts().contains(tus);
+        })) << satir.tus.toStdString();
+    }
 }
 
 TEST(AramaSayfasiWindow, SupplierWindowChoosesByKeyAndClick) {

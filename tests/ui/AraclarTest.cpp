@@ -1,3 +1,4 @@
+#include "app/KisayolKaydi.h"
 #include "app/TProgramUser.h"
 #include "app/windows/TfrmListeMain.h"
 #include "db/ResultSet.h"
@@ -330,41 +331,52 @@ TEST(HakkindaTest, ShowsThePictureAndTamam) {
     EXPECT_EQ(tamam->text(), str("Tamam"));
 }
 
-TEST(TusBilgisiTest, RepresentativeSeesBothListsCustomerOnlyTheGeneral) {
+// The lines of a shortcut list as the window shows them.
+QStringList satirlar(const QPlainTextEdit* liste) {
+    const QString metin = liste->toPlainText();
+    return metin.isEmpty() ? QStringList() : metin.split(QLatin1Char('\n'));
+}
+
+TEST(TusBilgisiTest, ListsOnlyRegisteredKeysInTheirOrder) {
+    using app::KisayolListesi;
     const struct {
         bool plasiyer;
         int genislik;
     } cases[] = {{true, 541}, {false, 235}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plasiyer);
-        TfrmTusBilgisi pencere(c.plasiyer);
+        app::KisayolKaydi kayit;
+        kayit.kaydet(KisayolListesi::Genel, str("F3"), str("Temizle"));
+        kayit.kaydet(KisayolListesi::Genel, str("Ctrl + H"), str("Hesap Makinası"));
+        kayit.kaydet(KisayolListesi::Genel, str("F3"), str("Temizle"));  // its owner built again
+
+        TfrmTusBilgisi pencere(c.plasiyer, nullptr, kayit);
         EXPECT_EQ(pencere.windowTitle(), str("Tuş Bilgisi"));
         EXPECT_EQ(pencere.width(), c.genislik);
         auto* grup = pencere.findChild<QGroupBox*>();
         ASSERT_NE(grup, nullptr);
         EXPECT_EQ(grup->title(), str("Kısa Yollar"));
-
-        const QStringList genel = pencere.genelListe()->toPlainText().split(QLatin1Char('\n'));
-        ASSERT_EQ(genel.size(), 9);
-        EXPECT_EQ(genel.first(), str("Enter\tBul"));
-        EXPECT_EQ(genel[6], str("Ctrl + H\tHesap Makinası"));
-        EXPECT_EQ(genel.last(), str("F11\tBanner Ekranı"));
+        EXPECT_EQ(satirlar(pencere.genelListe()),
+                  (QStringList{str("F3\tTemizle"), str("Ctrl + H\tHesap Makinası")}));
         EXPECT_TRUE(pencere.genelListe()->isReadOnly());
-
-        const auto listeler = pencere.findChildren<QPlainTextEdit*>();
-        if (!c.plasiyer) {
-            EXPECT_EQ(listeler.size(), 1);
+        if (c.plasiyer) {
+            ASSERT_NE(pencere.plasiyerListesi(), nullptr);
+            EXPECT_TRUE(satirlar(pencere.plasiyerListesi()).isEmpty());
+            EXPECT_TRUE(pencere.plasiyerListesi()->isReadOnly());
+        } else {
+            EXPECT_EQ(pencere.findChildren<QPlainTextEdit*>().size(), 1);
             EXPECT_EQ(pencere.plasiyerListesi(), nullptr);
-            continue;
         }
-        ASSERT_NE(pencere.plasiyerListesi(), nullptr);
-        const QStringList plasiyer = pencere.plasiyerListesi()->toPlainText().split(QLatin1Char('\n'));
-        EXPECT_EQ(plasiyer, (QStringList{str("Ctrl + M\tPlasiyer Açık Sepet Rehberi"),
-                                         str("Ctrl + N\tTüm Plasiyer Açık Sepet Rehberi"),
-                                         str("Ctrl + B\tMüşteri Açık Sepet Rehberi"),
-                                         str("Ctrl + 1\tMüşteri Değiştirme Rehberi"),
-                                         str("Ctrl + X\tMüşteri Bilgileri")}));
-        EXPECT_TRUE(pencere.plasiyerListesi()->isReadOnly());
+
+        // Keys registered after the window was made show when it is shown.
+        kayit.kaydet(KisayolListesi::Plasiyer, str("Ctrl + 1"), str("Müşteri Değiştirme Rehberi"));
+        kayit.kaydet(KisayolListesi::Genel, str("Enter"), str("Bul"));
+        pencere.show();
+        EXPECT_EQ(satirlar(pencere.genelListe()).last(), str("Enter\tBul"));
+        if (c.plasiyer)
+            EXPECT_EQ(satirlar(pencere.plasiyerListesi()),
+                      QStringList{str("Ctrl + 1\tMüşteri Değiştirme Rehberi")});
+        pencere.close();
     }
 }
 
@@ -401,6 +413,16 @@ TEST(AnaPencereAraclariTest, ActionsOpenTheirWindows) {
 
     QAction* kisayol = pencere.toolAction(QStringLiteral("actKisayolTuslari"));
     EXPECT_EQ(acilanPencere(kisayol), str("Tuş Bilgisi 541"));
+    // The calculator's key is listed by the code that makes it work.
+    QStringList genel;
+    QTimer::singleShot(0, [&genel] {
+        if (auto* bilgi = qobject_cast<TfrmTusBilgisi*>(QApplication::activeModalWidget())) {
+            genel = satirlar(bilgi->genelListe());
+            bilgi->close();
+        }
+    });
+    kisayol->trigger();
+    EXPECT_TRUE(genel.contains(str("Ctrl + H\tHesap Makinası"))) << genel.join('|').toStdString();
     // The kind of user is read when the window opens, not when the tools are installed.
     kullanici.Plasiyermi = QStringLiteral("H");
     EXPECT_EQ(acilanPencere(kisayol), str("Tuş Bilgisi 235"));

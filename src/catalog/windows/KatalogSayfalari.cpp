@@ -2,6 +2,7 @@
 
 #include "app/AyarlariYukle.h"
 #include "app/Baslangic.h"
+#include "app/KisayolKaydi.h"
 #include "app/windows/ProgramOturumu.h"
 #include "app/windows/TfrmListeMain.h"
 #include "catalog/KolonDuzeni.h"
@@ -114,6 +115,12 @@ void KatalogSayfalari::eylemleriKur() {
     connect(pencereEylemi(m_anaPencere, QStringLiteral("actUrunBilgileri"), QStringLiteral("Ürün Bilgileri"),
                           {QKeySequence(Qt::Key_F12)}),
             &QAction::triggered, m_sonuc, [this] { m_sonuc->urunBilgileriniDegistir(); });
+
+    using app::KisayolListesi;
+    app::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("Enter"), QStringLiteral("Bul"));
+    app::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("F3"), QStringLiteral("Temizle"));
+    app::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("F12"), QStringLiteral("İskonto Ekranı"));
+    app::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("Ctrl + F"), QStringLiteral("Hızlı Arama"));
 }
 
 QAction* KatalogSayfalari::eylem(const QString& ad) const {

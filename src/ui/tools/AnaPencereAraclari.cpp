@@ -3,6 +3,7 @@
 #include "TfrmHakkinda.h"
 #include "TfrmHesapMakinasi.h"
 #include "TfrmTusBilgisi.h"
+#include "app/KisayolKaydi.h"
 #include "app/TProgramUser.h"
 #include "app/windows/TfrmListeMain.h"
 
@@ -20,6 +21,8 @@ void anaPencereAraclariniKur(app::TfrmListeMain& pencere, const app::TProgramUse
         TfrmHesapMakinasi pencereHesap(&pencere);
         pencereHesap.exec();
     });
+    app::kisayolKaydet(app::KisayolListesi::Genel, QStringLiteral("Ctrl + H"),
+                       QStringLiteral("Hesap Makinası"));
 
     if (QAction* hakkinda = pencere.toolAction(QStringLiteral("actHakkinda"))) {
         QObject::connect(hakkinda, &QAction::triggered, &pencere, [&pencere] {

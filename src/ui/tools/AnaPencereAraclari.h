@@ -8,7 +8,7 @@ class TProgramUser;
 namespace ui {
 
 // Hooks the small tools into the main window: the calculator action "ackCalculator" (Ctrl+H,
-// anywhere in the window), the about box behind actHakkinda and the shortcut window behind
+// anywhere in the window, and listed in the shortcut window), the about box behind actHakkinda and the shortcut window behind
 // actKisayolTuslari. The user record is read each time the shortcut window opens, so it must
 // live as long as the window.
 void anaPencereAraclariniKur(app::TfrmListeMain& pencere, const app::TProgramUser& kullanici);

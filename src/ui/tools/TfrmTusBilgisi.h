@@ -1,23 +1,16 @@
 #pragma once
 
+#include "app/KisayolKaydi.h"
+
 #include <QDialog>
-#include <QList>
 
 class QPlainTextEdit;
 
 namespace ui {
 
-// One line of the shortcut lists: the key and what it does.
-struct KisayolSatiri {
-    QString tus;
-    QString anlam;
-};
-
-const QList<KisayolSatiri>& genelKisayollar();
-const QList<KisayolSatiri>& plasiyerKisayollar();
-
 // "Tuş Bilgisi": the general shortcut list, and for a representative the representative's
-// list beside it. Each list shows one "key<Tab>meaning" line per shortcut, read-only.
+// list beside it. Each list shows one "key<Tab>meaning" line per registered shortcut, in
+// registration order, read-only; the lists are read again each time the window is shown.
 class TfrmTusBilgisi final : public QDialog {
     Q_OBJECT
 
@@ -26,7 +19,8 @@ public:
     static constexpr int kMusteriGenisligi = 235;
     static constexpr int kYukseklik = 275;
 
-    explicit TfrmTusBilgisi(bool plasiyer, QWidget* parent = nullptr);
+    explicit TfrmTusBilgisi(bool plasiyer, QWidget* parent = nullptr,
+                            const app::KisayolKaydi& kayit = app::KisayolKaydi::program());
 
     QPlainTextEdit* genelListe() const { return m_genel; }
     // Null for a customer.
@@ -36,6 +30,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void listeleriDoldur();
+
+    const app::KisayolKaydi& m_kayit;
     QPlainTextEdit* m_genel = nullptr;
     QPlainTextEdit* m_plasiyer = nullptr;
 };
