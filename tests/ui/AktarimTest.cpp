@@ -3,14 +3,20 @@
 #include "ui/core/AktarimTablosu.h"
 #include "ui/grid/TGrid.h"
 
+#include "app/QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -431,6 +437,63 @@ TEST_F(GridAktarimi, SaveToExcelAsksForTheFileAndWritesXlsx) {
     EXPECT_EQ(okunan, json(R"([{"ad": "Sayfa1", "satirSayisi": 2, "kalin": true, "satirlar": [
         [["s","Stok Kodu"],["s","Fiyat"]], [["s","0012"],["n",12.5,"#,##0.00;-#,##0.00"]]]}])"))
         << yazi(okunan);
+}
+
+TEST_F(GridAktarimi, SaveToExcelAsksBeforeReplacingTheCompletedFileItWrites) {
+    enum Cevap { Sorulmaz, Hayir, Evet };
+    const struct {
+        const char* secilen;  // what the dialog returns; it asked about that name itself
+        const char* mevcut;   // the file already in the folder, holding "eski"
+        Cevap cevap;          // the answer to the question about x.xlsx
+    } cases[] = {
+        {"x.xls", "x.xlsx", Hayir},
+        {"x.xls", "x.xlsx", Evet},
+        {"x", "x.xlsx", Hayir},
+        {"x.xls", "x.xls", Sorulmaz},   // no x.xlsx to replace
+        {"x.xlsx", "x.xlsx", Sorulmaz},  // the dialog asked about this very file
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.secilen) + " over " + c.mevcut + " answer " + std::to_string(c.cevap));
+        TempFolder yer;
+        const QString mevcut = yer.file(QString::fromUtf8(c.mevcut));
+        QFile eski(mevcut);
+        ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+        eski.write("eski");
+        eski.close();
+        setKayitDosyasiSecici(
+            [&](QWidget*, const QString&) { return yer.file(QString::fromUtf8(c.secilen)); });
+
+        // Answers the question if one is shown.
+        QString soru;
+        QTimer cevapla;
+        cevapla.setSingleShot(true);
+        QObject::connect(&cevapla, &QTimer::timeout, [&] {
+            if (auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                soru = kutu->text();
+                kutu->button(c.cevap == Evet ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        cevapla.start(0);
+
+        const QString hedef = yer.file(QStringLiteral("x.xlsx"));
+        const bool yazilmali = c.cevap != Hayir;
+        EXPECT_EQ(SaveToExcel(grid, nullptr), yazilmali ? hedef : QString());
+        if (c.cevap == Sorulmaz)
+            EXPECT_TRUE(soru.isEmpty()) << soru.toStdString();
+        else
+            EXPECT_TRUE(soru.contains(QStringLiteral("x.xlsx"))) << soru.toStdString();
+
+        QFile xlsx(hedef);
+        ASSERT_TRUE(xlsx.open(QIODevice::ReadOnly));
+        const QByteArray icerik = xlsx.readAll();
+        if (yazilmali)
+            EXPECT_TRUE(icerik.startsWith("PK")) << "an XLSX file";
+        else
+            EXPECT_EQ(icerik, QByteArray("eski"));
+        ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+        if (mevcut != hedef)
+            EXPECT_EQ(eski.readAll(), QByteArray("eski")) << "only x.xlsx is ever written";
+    }
 }
 
 TEST_F(GridAktarimi, ExportViewToExcelWritesEveryFieldAsXls) {

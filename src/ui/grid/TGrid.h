@@ -148,9 +148,10 @@ private:
 };
 
 // Writes the grid with all its rows to an XLSX file chosen in the save dialog (filter
-// "Excel  (*.xls)|*.xls"); the chosen extension is replaced by "xlsx". Cancelling does nothing.
-// Write errors are raised (the application's error handler reports them). Returns the file
-// written, or an empty text.
+// "Excel  (*.xls)|*.xls"); the chosen extension is replaced by "xlsx". When that turns the
+// chosen name into another file that exists, the user is asked whether to replace it; "no" and
+// cancelling write nothing. Write errors are raised (the application's error handler reports
+// them). Returns the file written, or an empty text.
 QString SaveToExcel(const TGrid& grid, QWidget* pencere);
 // Every field of the grid's data in the old XLS format ("xls").
 void ExportViewToExcel(const TGrid& grid, const QString& dosya);
