@@ -94,6 +94,9 @@ public:
     Guncelleme(const GuncellemeHedefi& hedef, GuncellemeKaynagi& kaynak, const IlerlemeBildirimi& ilerleme)
         : hedef_(hedef), kaynak_(kaynak), ilerleme_(ilerleme) {}
 
+    // Only the signed description: does the server offer a release newer than this program?
+    bool yeniSurumVar() { return tanimAl().durum == Durum::Kuruldu && tanim_.has_value(); }
+
     GuncellemeSonucu calistir() {
         kok_ = QFileInfo(hedef_.programKlasoru).canonicalFilePath();
         if (kok_.isEmpty())
@@ -270,6 +273,11 @@ private:
 GuncellemeSonucu guncellemeYap(const GuncellemeHedefi& hedef, GuncellemeKaynagi& kaynak,
                                const IlerlemeBildirimi& ilerleme) {
     return Guncelleme(hedef, kaynak, ilerleme).calistir();
+}
+
+bool yeniSurumVar(const GuncellemeHedefi& hedef, GuncellemeKaynagi& kaynak) {
+    const IlerlemeBildirimi ilerlemeYok;
+    return Guncelleme(hedef, kaynak, ilerlemeYok).yeniSurumVar();
 }
 
 }  // namespace app

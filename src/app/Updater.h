@@ -73,4 +73,9 @@ struct GuncellemeSonucu {
 GuncellemeSonucu guncellemeYap(const GuncellemeHedefi& hedef, GuncellemeKaynagi& kaynak,
                                const IlerlemeBildirimi& ilerleme = {});
 
+// Whether the server offers a release this program would install: its description is fetched
+// and checked (signature, channel, a version newer than the current one) exactly as an update
+// checks it, and nothing is downloaded besides. Any failure answers no.
+bool yeniSurumVar(const GuncellemeHedefi& hedef, GuncellemeKaynagi& kaynak);
+
 }  // namespace app

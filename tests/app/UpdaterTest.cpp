@@ -408,7 +408,7 @@ protected:
             write(folder + "/" + path, content);
     }
 
-    GuncellemeSonucu run(const QString& channel, const app::IlerlemeBildirimi& progress = {}) const {
+    app::CurlKaynakAyari source(const QString& channel) const {
         app::CurlKaynakAyari source;
         const bool ftp = GetParam() == Transport::Ftp;
         source.sunucu = ftp ? ftp_->url() : http_->url();
@@ -418,7 +418,11 @@ protected:
             source.sifre = QLatin1String(kFtpPassword);
         }
         source.duzHttpIzni = !ftp;
-        app::CurlGuncellemeKaynagi kaynak(source);
+        return source;
+    }
+
+    GuncellemeSonucu run(const QString& channel, const app::IlerlemeBildirimi& progress = {}) const {
+        app::CurlGuncellemeKaynagi kaynak(source(channel));
         return app::guncellemeYap({program_, QLatin1String(kCurrent), channel, releaseKey().publicKey()},
                                   kaynak, progress);
     }
@@ -514,6 +518,34 @@ TEST_P(UpdaterOverServer, RefusedReleasesLeaveTheProgramFolderAlone) {
         EXPECT_TRUE(result.mesaj.contains(QString::fromUtf8(c.messagePart))) << result.mesaj.toStdString();
         EXPECT_EQ(snapshot(), before_);
         EXPECT_FALSE(QFileInfo::exists(folder_.file("disari.txt")));
+    }
+}
+
+TEST_P(UpdaterOverServer, TheLoginsQuestionSeesOnlyANewerSignedRelease) {
+    const Ed25519Key otherKey;
+    const struct {
+        const char* name;
+        std::function<void(Publication&)> edit;
+        bool publish;
+        bool newer;
+    } cases[] = {
+        {"newer release", [](Publication&) {}, true, true},
+        {"same version", [](Publication& p) { p.manifest["surum"] = kCurrent; }, true, false},
+        {"signed by another key", [&](Publication& p) { p.signer = &otherKey; }, true, false},
+        {"nothing published", [](Publication&) {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString channel = newChannel();
+        Publication p = standardRelease(channel);
+        c.edit(p);
+        if (c.publish)
+            publish(channel, p);
+        app::CurlGuncellemeKaynagi kaynak(source(channel));
+        EXPECT_EQ(app::yeniSurumVar({program_, QLatin1String(kCurrent), channel, releaseKey().publicKey()}, kaynak),
+                  c.newer);
+        // Asking installs nothing.
+        EXPECT_EQ(snapshot(), before_);
     }
 }
 

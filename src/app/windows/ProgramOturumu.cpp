@@ -93,6 +93,13 @@ bool ProgramOturumu::girisYap() {
         },
         m_anaPencere.get());
     giris.setMesgulPenceresi(m_mesgul.get());
+    // A newer release on the update server is installed instead of logging in.
+    giris.setGuncelleme(
+        [this] {
+            return YeniSurumVar(m_installation.folder(), m_properties->CompanyBr,
+                                m_properties->GuncellemeKullanici, m_properties->GuncellemeSifre);
+        },
+        [this] { guncellemeCalistir(); });
     giris.setMusteriYukle(
         [this](const QString& kod) { MusteriYukle(*m_dataModule->dbSirket(), m_user, kod, *m_anaPencere); });
     giris.exec();

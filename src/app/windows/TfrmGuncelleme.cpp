@@ -127,6 +127,37 @@ void TfrmGuncelleme::bitti(const GuncellemeSonucu& sonuc) {
     btnIptal->setEnabled(true);
 }
 
+namespace {
+
+CurlKaynakAyari kaynakAyari(const GuncellemeKurulumu& kurulum, const QString& companyBr,
+                            const QString& kodluKullanici, const QString& kodluSifre) {
+    CurlKaynakAyari ayar;
+    ayar.sunucu = kurulum.sunucu;
+    ayar.klasor = companyBr;
+    ayar.kullanici = MetinCoz(kodluKullanici);
+    ayar.sifre = MetinCoz(kodluSifre);
+    return ayar;
+}
+
+// The files replaced are those of the running program, wherever its installation files live.
+GuncellemeHedefi programHedefi(const GuncellemeKurulumu& kurulum, const QString& companyBr) {
+    return {QCoreApplication::applicationDirPath(), programVersion(), companyBr, kurulum.acikAnahtar};
+}
+
+}  // namespace
+
+bool YeniSurumVar(const QString& kurulumKlasoru, const QString& companyBr, const QString& kodluKullanici,
+                  const QString& kodluSifre) {
+    const GuncellemeKurulumu kurulum = guncellemeKurulumuOku(kurulumKlasoru);
+    if (!kurulum.etkin())
+        return false;
+    CurlKaynakAyari ayar = kaynakAyari(kurulum, companyBr, kodluKullanici, kodluSifre);
+    // The login waits for this answer: a server out of reach must not hold it for long.
+    ayar.baglantiSuresiSn = 5;
+    CurlGuncellemeKaynagi kaynak(ayar);
+    return yeniSurumVar(programHedefi(kurulum, companyBr), kaynak);
+}
+
 GuncellemeSonucu GuncellemeSihirbazi(QWidget* parent, Prompter& prompter, const QString& kurulumKlasoru,
                                      const QString& companyBr, const QString& kodluKullanici,
                                      const QString& kodluSifre) {
@@ -135,14 +166,8 @@ GuncellemeSonucu GuncellemeSihirbazi(QWidget* parent, Prompter& prompter, const 
         prompter.UyariGoster(kurulum.hata, UyariTuru::Dikkat);
         return {GuncellemeSonucu::Durum::Kapali, {}, kurulum.hata};
     }
-    CurlKaynakAyari ayar;
-    ayar.sunucu = kurulum.sunucu;
-    ayar.klasor = companyBr;
-    ayar.kullanici = MetinCoz(kodluKullanici);
-    ayar.sifre = MetinCoz(kodluSifre);
-    // The files replaced are those of the running program, wherever its installation files live.
-    const GuncellemeHedefi hedef{QCoreApplication::applicationDirPath(), programVersion(), companyBr,
-                                 kurulum.acikAnahtar};
+    const CurlKaynakAyari ayar = kaynakAyari(kurulum, companyBr, kodluKullanici, kodluSifre);
+    const GuncellemeHedefi hedef = programHedefi(kurulum, companyBr);
 
     TfrmGuncelleme pencere(
         [ayar, hedef](const IlerlemeBildirimi& ilerleme) {

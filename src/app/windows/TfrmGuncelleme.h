@@ -56,6 +56,11 @@ private:
 // the update account (coded with MetinKodla) and the installation key `CompanyBr` as its folder
 // on the server, and runs the window modally. When updates are off it says why (kind 1) instead.
 // After Kuruldu the caller starts the program again and ends this one.
+// The login's question to the update service: whether the installation's server offers a newer
+// release. Silent: with updates off or the server out of reach it answers no.
+bool YeniSurumVar(const QString& kurulumKlasoru, const QString& companyBr, const QString& kodluKullanici,
+                  const QString& kodluSifre);
+
 GuncellemeSonucu GuncellemeSihirbazi(QWidget* parent, Prompter& prompter, const QString& kurulumKlasoru,
                                      const QString& companyBr, const QString& kodluKullanici,
                                      const QString& kodluSifre);
