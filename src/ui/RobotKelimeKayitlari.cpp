@@ -124,6 +124,15 @@ bool RobotKelimeKayitlari::Kaydet(const QString& dogruKelime) {
     const QString y = robotKatla(buyukHarf(m_kayit.yKelime.toString().trimmed()));
     if (y.isEmpty())
         return false;
+    // Another row may already hold the folded word ("DİŞLİ" typed while "DISLI" is stored):
+    // say so and keep the record open instead of failing on the table's unique word.
+    const db::ResultSet ayni = m_db.query(
+        QStringLiteral("select inckeyno from tb_robot where d_kelime=:d_kelime and inckeyno<>:inckeyno"),
+        {{QStringLiteral("d_kelime"), d}, {QStringLiteral("inckeyno"), m_kayit.inckeyno}});
+    if (!ayni.isEmpty()) {
+        m_prompter.UyariGoster(QStringLiteral("\"%1\" kelimesi zaten kayıtlı.").arg(d), app::Dikkat);
+        return false;
+    }
 
     if (m_kayit.inckeyno > 0) {
         m_db.execute(

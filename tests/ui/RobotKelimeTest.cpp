@@ -135,6 +135,36 @@ TEST_F(Robot, SavingANewWordStoresBothTextsFoldedAndResets) {
     EXPECT_TRUE(logic.kayit().yKelime.isNull());
 }
 
+TEST_F(Robot, AWordThatFoldsOntoAStoredOneIsRefusedWithAMessageAndKept) {
+    fresh.db->execute(QStringLiteral("insert into tb_robot (inckeyno, d_kelime, y_kelime) values (11, 'DISLI', 'DSLI')"));
+    const QStringList before = words();
+    const struct {
+        const char* name;
+        int load;  // 0: a new record for the typed word
+        const char* word;
+    } cases[] = {
+        {"new record", 0, "DİŞLİ"},
+        {"stored row renamed onto another", 9, "DİŞLİ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.messages.clear();
+        logic.Ac();
+        if (c.load > 0)
+            logic.SatirYukle(c.load);
+        else
+            logic.DogruKelimeBirakildi(QString::fromUtf8(c.word));
+        logic.YanlisKelimelerDegisti(QStringLiteral("DİŞLLİ"));
+        EXPECT_FALSE(logic.Kaydet(QString::fromUtf8(c.word)));
+        ASSERT_EQ(prompter.messages.size(), 1);
+        EXPECT_EQ(prompter.messages[0], QStringLiteral("\"DISLI\" kelimesi zaten kayıtlı."));
+        EXPECT_EQ(words(), before);
+        // The typed texts stay in the open record.
+        EXPECT_NE(logic.durum(), KayitDurumu::Gozat);
+        EXPECT_EQ(logic.kayit().yKelime.toString(), QStringLiteral("DİŞLLİ"));
+    }
+}
+
 TEST_F(Robot, SavingALoadedRowUpdatesIt) {
     logic.Ac();
     logic.SatirYukle(9);
