@@ -131,6 +131,8 @@ KurulumOkumaSonucu Installation::readIdentity() const {
         return sonuc;
     }
 
+    k.onAyar = oku("Kimlik", "OnAyar");
+
     const QString motor = oku("Veritabani", "Motor");
     if (motor.isEmpty() || motor.compare(QLatin1String("Gomulu"), Qt::CaseInsensitive) == 0) {
         k.motor = VeritabaniMotoru::Gomulu;

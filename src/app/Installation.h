@@ -16,6 +16,9 @@ struct KurulumKimligi {
     int girisModu = 1;  // 1 customer installation, 0 representative installation
     int terminalNo = 0;
     QString kullaniciKodu;
+    // The installation preset key to apply instead of the program's own (CompanyBr); empty
+    // for none. Lets a demo or test installation show another installation's search panel.
+    QString onAyar;
 
     // [Veritabani]; the file paths are absolute, resolved against the installation folder
     VeritabaniMotoru motor = VeritabaniMotoru::Gomulu;

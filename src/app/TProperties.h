@@ -25,6 +25,9 @@ public:
     QString EmailPass;   // coded (MetinKodla) password of the error-report mail account
     QString CompanyWeb = QStringLiteral("https://www.belmora.com.tr");
     QString CompanyBr = QStringLiteral("Belmora");
+    QString OnAyar;  // Kurulum.ini [Kimlik] OnAyar: another installation's preset key, or empty
+    // The key of the installation presets and of the installation's search rules.
+    const QString& KurulumAnahtari() const { return OnAyar.isEmpty() ? CompanyBr : OnAyar; }
     bool AracMarka = false;
     bool GirisResmi = false;
     bool TezgoHost = true;

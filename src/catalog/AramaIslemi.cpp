@@ -95,7 +95,7 @@ bool AramaIslemi::Bul() {
     m_ekran.stokListesiSec();
 
     const AramaKriterleri k = m_ekran.kriterler();
-    const db::Params params = aramaParametreleri(k, m_user, m_properties.CompanyBr);
+    const db::Params params = aramaParametreleri(k, m_user, m_properties.KurulumAnahtari());
 
     // A lost connection has been reported and the program is closing: nothing more happens.
     if (!m_properties.TezgoHost && m_baglantiKontrol && !m_baglantiKontrol())

@@ -269,9 +269,31 @@ void kolonAyarlariniKaydet(db::Database& db, const app::TProgramUser& user, cons
 }
 
 const KurulumAyari* kurulumAyari(const QString& companyBr) {
-    static const QList<KurulumAyari> tablo{
-        {QStringLiteral("Belmora"), true, 400, true, true},
-    };
+    // The search rules of Varnel read the reserve tick and the group box (which the opportunity
+    // button fills); those of Tordan and Velsar the original-code and group boxes.
+    static const QList<KurulumAyari> tablo = [] {
+        KurulumAyari belmora;
+        belmora.anahtar = QStringLiteral("Belmora");
+        belmora.gorunumButonu = true;
+        belmora.hizliAramaGenisligi = 400;
+        belmora.plasiyerStokHareket = true;
+        belmora.plasiyerExcelAktar = true;
+        KurulumAyari varnel;
+        varnel.anahtar = QStringLiteral("Varnel");
+        varnel.grupKodu = true;
+        varnel.ldYedek = true;
+        varnel.firsatButonu = true;
+        KurulumAyari tordan;
+        tordan.anahtar = QStringLiteral("Tordan");
+        tordan.orjinalKodu = true;
+        tordan.grupKodu = true;
+        tordan.altKategori2 = true;
+        KurulumAyari velsar;
+        velsar.anahtar = QStringLiteral("Velsar");
+        velsar.orjinalKodu = true;
+        velsar.grupKodu = true;
+        return QList<KurulumAyari>{belmora, varnel, tordan, velsar};
+    }();
     for (const KurulumAyari& a : tablo)
         if (a.anahtar == companyBr)
             return &a;
@@ -280,11 +302,21 @@ const KurulumAyari* kurulumAyari(const QString& companyBr) {
 
 void KurulumAyarlari(const app::TProperties& properties, const app::TProgramUser& user,
                      KurulumEkrani& ekran) {
-    const KurulumAyari* a = kurulumAyari(properties.CompanyBr);
+    const KurulumAyari* a = kurulumAyari(properties.KurulumAnahtari());
     if (!a)
         return;
     if (a->gorunumButonu)
         ekran.setGorunumButonuGorunur(true);
+    if (a->orjinalKodu)
+        ekran.setOrjinalKoduGorunur(true);
+    if (a->grupKodu)
+        ekran.setGrupKoduGorunur(true);
+    if (a->ldYedek)
+        ekran.setLDYedekGorunur(true);
+    if (a->firsatButonu)
+        ekran.setFirsatButonuGorunur(true);
+    if (a->altKategori2)
+        ekran.altKategori2Yukle();
     if (a->hizliAramaGenisligi > 0)
         ekran.setHizliAramaGenisligi(a->hizliAramaGenisligi);
     if (user.isRepresentative()) {

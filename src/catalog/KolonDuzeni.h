@@ -98,11 +98,17 @@ void kolonAyarlariniKaydet(db::Database& db, const app::TProgramUser& user, cons
 
 // The adjustments of one installation key.
 struct KurulumAyari {
-    QString anahtar;                   // CompanyBr
+    QString anahtar;                   // CompanyBr (or the installation's OnAyar)
     bool gorunumButonu = false;        // show btnGorunum
     int hizliAramaGenisligi = 0;       // width of edtHizliArama; 0 leaves it
     bool plasiyerStokHareket = false;  // representative: "Stok Hareket" menu item shown
     bool plasiyerExcelAktar = false;   // representative: search grid's "Excel'e Aktar" shown
+    // The optional search controls the installation's search rules read.
+    bool orjinalKodu = false;   // edtOrjinalKodu
+    bool grupKodu = false;      // edtGrupKodu
+    bool ldYedek = false;       // chkLDYedek
+    bool firsatButonu = false;  // btnFirsat
+    bool altKategori2 = false;  // cmbAlt2 loaded (ap_AltKategori2) and shown
 };
 // The preset of a key; nullptr for a key not in the table.
 const KurulumAyari* kurulumAyari(const QString& companyBr);
@@ -114,8 +120,14 @@ public:
     virtual void setHizliAramaGenisligi(int) {}
     virtual void setStokHareketMenusuGorunur(bool) {}
     virtual void setAramaExcelAktarGorunur(bool) {}
+    virtual void setOrjinalKoduGorunur(bool) {}
+    virtual void setGrupKoduGorunur(bool) {}
+    virtual void setLDYedekGorunur(bool) {}
+    virtual void setFirsatButonuGorunur(bool) {}
+    // Clears cmbAlt2, fills it with the second-level groups and shows it.
+    virtual void altKategori2Yukle() {}
 };
-// Applies the preset of CompanyBr; an unknown key changes nothing.
+// Applies the preset of the installation's key (KurulumAnahtari); an unknown key changes nothing.
 void KurulumAyarlari(const app::TProperties& properties, const app::TProgramUser& user, KurulumEkrani& ekran);
 
 // ---- Saved widths

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -405,4 +406,47 @@ TEST(AramaSayfasiWindow, AnotherCustomerGetsTheSearchAgainOrAnEmptyList) {
     e.sayfa().edtHizliArama()->clear();
     app::MusteriYukle(uitest::demoDatabase(), e.user, e.user.CariKodu, e.pencere);
     EXPECT_FALSE(e.grid().acik());
+}
+
+TEST(AramaSayfasiWindow, InstallationPresetsShowTheirSearchControls) {
+    const struct {
+        const char* onAyar;
+        bool alt2, orjinal, grup, yedek, firsat;
+    } durumlar[] = {
+        {"", false, false, false, false, false},  // Belmora: none of them, no empty "Alt Ürün Grubu 2"
+        {"Tordan", true, true, true, false, false},
+        {"Varnel", false, false, true, true, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.onAyar);
+        KatalogEkrani e;
+        e.properties.OnAyar = QString::fromLatin1(d.onAyar);
+        e.sayfalar->kurulumAyarlari();
+        AramaSayfasi& s = e.sayfa();
+        EXPECT_EQ(s.cmbAlt2()->isVisible(), d.alt2);
+        EXPECT_EQ(s.findChild<QLineEdit*>(QStringLiteral("edtOrjinalKodu"))->isVisible(), d.orjinal);
+        EXPECT_EQ(s.findChild<QLineEdit*>(QStringLiteral("edtGrupKodu"))->isVisible(), d.grup);
+        EXPECT_EQ(s.findChild<QCheckBox*>(QStringLiteral("chkLDYedek"))->isVisible(), d.yedek);
+        EXPECT_EQ(s.btnFirsat()->isVisible(), d.firsat);
+        // The second sub-category list is loaded only where it is shown.
+        const int gruplar =
+            uitest::demoDatabase().query(QStringLiteral("EXEC ap_AltKategori2")).rowCount();
+        EXPECT_EQ(s.cmbAlt2()->count(), d.alt2 ? gruplar : 0);
+        if (d.alt2) {
+            EXPECT_GT(gruplar, 0);
+            EXPECT_EQ(s.cmbAlt2()->currentIndex(), -1);
+        }
+    }
+}
+
+TEST(AramaSayfasiWindow, OpportunityButtonSearchesTheGroupOfTheVarnelRules) {
+    KatalogEkrani e;
+    e.properties.OnAyar = QStringLiteral("Varnel");
+    e.sayfalar->kurulumAyarlari();
+    e.sayfa().edtHizliArama()->setText(QStringLiteral("XYZ"));
+    QTest::mouseClick(e.sayfa().btnFirsat(), Qt::LeftButton);
+    // Temizle ran first (the typed text is gone), the search ran, and the group box is empty again.
+    EXPECT_TRUE(e.sayfa().edtHizliArama()->text().isEmpty());
+    EXPECT_TRUE(e.sayfa().findChild<QLineEdit*>(QStringLiteral("edtGrupKodu"))->text().isEmpty());
+    EXPECT_TRUE(e.grid().acik());
 }

@@ -203,7 +203,7 @@ TEST(KolonAyarDialogLogic, RepresentativeSavesHisOwnRowKeepingLockedCodes) {
     EXPECT_EQ(yok.kod(QStringLiteral("kl_resim")), 2);
 }
 
-TEST(KurulumAyarlariLogic, BelmoraPresetAndUnknownKeys) {
+TEST(KurulumAyarlariLogic, PresetsOfTheInstallationKeysAndUnknownKeys) {
     struct Kayit final : KurulumEkrani {
         QStringList olaylar;
         void setGorunumButonuGorunur(bool v) override { olaylar << QStringLiteral("gorunum:%1").arg(v); }
@@ -212,19 +212,31 @@ TEST(KurulumAyarlariLogic, BelmoraPresetAndUnknownKeys) {
             olaylar << QStringLiteral("stokHareket:%1").arg(v);
         }
         void setAramaExcelAktarGorunur(bool v) override { olaylar << QStringLiteral("excel:%1").arg(v); }
+        void setOrjinalKoduGorunur(bool v) override { olaylar << QStringLiteral("orjinal:%1").arg(v); }
+        void setGrupKoduGorunur(bool v) override { olaylar << QStringLiteral("grup:%1").arg(v); }
+        void setLDYedekGorunur(bool v) override { olaylar << QStringLiteral("yedek:%1").arg(v); }
+        void setFirsatButonuGorunur(bool v) override { olaylar << QStringLiteral("firsat:%1").arg(v); }
+        void altKategori2Yukle() override { olaylar << QStringLiteral("alt2"); }
     };
     const struct {
         const char* anahtar;
+        const char* onAyar;  // Kurulum.ini's preset key, which wins over CompanyBr
         bool temsilci;
         const char* olaylar;
     } durumlar[] = {
-        {"Belmora", false, "gorunum:1,genislik:400"},
-        {"Belmora", true, "gorunum:1,genislik:400,stokHareket:1,excel:1"},
-        {"Baska", true, ""},
+        {"Belmora", "", false, "gorunum:1,genislik:400"},
+        {"Belmora", "", true, "gorunum:1,genislik:400,stokHareket:1,excel:1"},
+        {"Belmora", "Varnel", false, "grup:1,yedek:1,firsat:1"},
+        {"Belmora", "Tordan", true, "orjinal:1,grup:1,alt2"},
+        {"Velsar", "", false, "orjinal:1,grup:1"},
+        {"Baska", "", true, ""},
+        {"Belmora", "Baska", true, ""},
     };
     for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.anahtar) + "/" + d.onAyar);
         app::TProperties p = ayarlar();
         p.CompanyBr = QString::fromLatin1(d.anahtar);
+        p.OnAyar = QString::fromLatin1(d.onAyar);
         Kayit k;
         KurulumAyarlari(p, d.temsilci ? plasiyer() : musteri(), k);
         EXPECT_EQ(k.olaylar.join(QLatin1Char(',')), QString::fromLatin1(d.olaylar));

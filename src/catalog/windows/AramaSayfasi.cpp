@@ -87,7 +87,7 @@ void AramaSayfasi::kur() {
     m_marka->setInsertPolicy(QComboBox::NoInsert);
     m_kmp = adli(new QCheckBox(QStringLiteral("Kampanya"), this), "chkKmp");
     m_yeni = adli(new QCheckBox(QStringLiteral("Yeni Ürün"), this), "chkYeni");
-    m_ldYedek = adli(new QCheckBox(this), "chkLDYedek");
+    m_ldYedek = adli(new QCheckBox(QStringLiteral("Yedek Parça"), this), "chkLDYedek");
     m_muadil = adli(new QLineEdit(this), "edtMuadil");
     m_tamamlayici = adli(new QLineEdit(this), "edtTamamlayici");
     m_orjinalKodu = adli(new QLineEdit(this), "edtOrjinalKodu");
@@ -143,7 +143,16 @@ void AramaSayfasi::kur() {
     cift(2, 0, etiket(QStringLiteral("Stok Durumu")), m_durum);
     cift(0, 1, etiket(QStringLiteral("Ürün Ana Kategori")), m_ana);
     cift(1, 1, etiket(QStringLiteral("Ürün Alt Kategori")), m_alt1);
-    cift(2, 1, etiket(QStringLiteral("Alt Ürün Grubu 2")), m_alt2);
+    // The second sub-category, the original-code and group boxes belong to installations whose
+    // presets ask for them; elsewhere they stay hidden with their labels.
+    m_alt2Etiketi = etiket(QStringLiteral("Alt Ürün Grubu 2"));
+    cift(2, 1, m_alt2Etiketi, m_alt2);
+    m_orjinalEtiketi = etiket(QStringLiteral("Orjinal Kodu"));
+    cift(0, 3, m_orjinalEtiketi, m_orjinalKodu);
+    m_grupEtiketi = etiket(QStringLiteral("Grup Kodu"));
+    cift(1, 3, m_grupEtiketi, m_grupKodu);
+    for (QWidget* gizli : std::initializer_list<QWidget*>{m_alt2Etiketi, m_alt2, m_orjinalEtiketi, m_grupEtiketi})
+        gizli->hide();
     cift(0, 2, etiket(QStringLiteral("Hızlı Arama")), m_hizli);
     cift(1, 2, m_tedarikciEtiketi, m_marka);
     auto* isaretler = new QHBoxLayout;
@@ -424,6 +433,34 @@ void AramaSayfasi::setStokHareketMenusuGorunur(bool gorunur) {
 
 void AramaSayfasi::setAramaExcelAktarGorunur(bool gorunur) {
     m_sonuc.grid()->excelAktarEylemi()->setVisible(gorunur);
+}
+
+void AramaSayfasi::setOrjinalKoduGorunur(bool gorunur) {
+    m_orjinalEtiketi->setVisible(gorunur);
+    m_orjinalKodu->setVisible(gorunur);
+}
+
+void AramaSayfasi::setGrupKoduGorunur(bool gorunur) {
+    m_grupEtiketi->setVisible(gorunur);
+    m_grupKodu->setVisible(gorunur);
+}
+
+void AramaSayfasi::setLDYedekGorunur(bool gorunur) {
+    m_ldYedek->setVisible(gorunur);
+}
+
+void AramaSayfasi::setFirsatButonuGorunur(bool gorunur) {
+    m_btnFirsat->setVisible(gorunur);
+}
+
+void AramaSayfasi::altKategori2Yukle() {
+    m_alt2->clear();
+    if (db::Database* db = m_db ? m_db() : nullptr)
+        for (const DegerAciklama& k : altKategoriler2(*db))
+            m_alt2->addItem(k.deger, k.aciklama);
+    m_alt2->setCurrentIndex(-1);
+    m_alt2Etiketi->show();
+    m_alt2->show();
 }
 
 }  // namespace catalog

@@ -117,6 +117,11 @@ public:
     void setHizliAramaGenisligi(int genislik) override;
     void setStokHareketMenusuGorunur(bool gorunur) override;
     void setAramaExcelAktarGorunur(bool gorunur) override;
+    void setOrjinalKoduGorunur(bool gorunur) override;
+    void setGrupKoduGorunur(bool gorunur) override;
+    void setLDYedekGorunur(bool gorunur) override;
+    void setFirsatButonuGorunur(bool gorunur) override;
+    void altKategori2Yukle() override;
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -146,6 +151,9 @@ private:
     HizliAramaKutusu* m_hizli = nullptr;
     QComboBox* m_marka = nullptr;
     QLabel* m_tedarikciEtiketi = nullptr;
+    QLabel* m_alt2Etiketi = nullptr;
+    QLabel* m_orjinalEtiketi = nullptr;
+    QLabel* m_grupEtiketi = nullptr;
     QCheckBox* m_kmp = nullptr;
     QCheckBox* m_yeni = nullptr;
     QCheckBox* m_ldYedek = nullptr;
