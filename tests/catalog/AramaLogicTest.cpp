@@ -1,4 +1,5 @@
 #include "KatalogLogicFixture.h"
+#include "app/ErrorHandler.h"
 #include "catalog/AramaIslemi.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,37 @@ TEST(AramaIslemiLogic, LostConnectionEndsTheSearchBeforeAnythingElse) {
     EXPECT_EQ(f.ekran.olaylar.first(), QStringLiteral("bekleyinGoster"));
     EXPECT_EQ(f.ekran.olaylar.last(), QStringLiteral("bekleyinGizle"));
     EXPECT_EQ(f.ekran.bulDurumlari, (QList<bool>{false, true}));
+}
+
+TEST(AramaIslemiLogic, ConnectionLostUnderASearchIsReopenedAndTheNextBulWorks) {
+    AramaFixture f;
+    f.ekran.k.hizliArama = QStringLiteral("6204");
+    // The error handler as the program has it: a reopen for a lost connection, else a report.
+    int raporlar = 0;
+    app::ErrorHandler::Kancalar kancalar;
+    kancalar.baglantiKontrol = [&f] {
+        f.vt.db->reopen();
+        return true;
+    };
+    kancalar.raporuGoster = [&raporlar](const app::HataRaporu&) { ++raporlar; };
+    app::ErrorHandler isleyici(f.vt.dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), kancalar);
+    app::ErrorHandler::Sonuc sonuc = app::ErrorHandler::Sonuc::Raporlandi;
+    const auto bul = [&] {
+        return app::korumaliTeslim(
+            nullptr, [&] { return f.islem.Bul(); },
+            [&](const app::HataBilgisi& h) { sonuc = isleyici.isle(h); });
+    };
+
+    f.vt.db->close();  // the line drops while the user works
+    EXPECT_FALSE(bul());
+    EXPECT_EQ(sonuc, app::ErrorHandler::Sonuc::YenidenBaglanildi);
+    EXPECT_EQ(raporlar, 0);
+    EXPECT_FALSE(QFile::exists(f.vt.dir.file(QStringLiteral("Ordavia.log"))));
+    EXPECT_EQ(f.ekran.bulDurumlari.last(), true);
+
+    ASSERT_TRUE(bul());
+    EXPECT_EQ(f.ekran.sonucSatiri, 2);
+    EXPECT_EQ(f.logSayisi(), 1);
 }
 
 TEST(AramaIslemiLogic, BusyWindowSurroundsTheSearch) {
