@@ -1,7 +1,6 @@
 #include "AyarlariYukle.h"
 
 #include "SettingsCipher.h"
-#include "db/DbError.h"
 
 #include <algorithm>
 
@@ -13,22 +12,16 @@ namespace {
 // would keep the banner threads busy for pictures that hardly changed.
 constexpr int kEnAzBannerTekrari = 100;
 
-constexpr int kKatalogResimGenisligi = 200;
-
 QColor renk(const db::ResultSet& rs, const QString& column) {
     return rs.isNull(column) ? QColor() : windowsRengi(rs.integer(column));
 }
 
-void bannerZamanlayicisiniBaslat(AyarlarEkrani& ekran, BannerYeri yer, int bannerSure) {
-    ekran.startBannerTimer(yer, bannerSure * 1000);
-}
-
-// Reads the row column by column in this fixed order, applying each value as it is read, so a
-// missing column stops exactly where an older server schema ends.
-void ayarSatiriniUygula(const db::ResultSet& rs, TProperties& p, AyarlarEkrani& ekran) {
+// Reads the row column by column in this fixed order, so a missing column stops exactly where
+// an older server schema ends.
+void ayarSatiriniOku(const db::ResultSet& rs, TProperties& p) {
     p.katalogAdresi = rs.text(QStringLiteral("teccat_adres"));
-    ekran.setKatalogButonuVisible(rs.boolean(QStringLiteral("ISKATALOG")));
-    ekran.setKatalogButonuCaption(rs.text(QStringLiteral("KATALOG_NAME")));
+    p.IsKatalog = rs.boolean(QStringLiteral("ISKATALOG"));
+    p.KatalogName = rs.text(QStringLiteral("KATALOG_NAME"));
     p.vtHostName = rs.text(QStringLiteral("VTSUNUCU_ADRES"));
     p.vtUserName = rs.text(QStringLiteral("VTSUNUCU_USER"));
     p.vtPassword = MetinCoz(rs.text(QStringLiteral("VTSUNUCU_PASSWORD")));
@@ -80,7 +73,7 @@ void ayarSatiriniUygula(const db::ResultSet& rs, TProperties& p, AyarlarEkrani& 
     p.MuadilVarYok = rs.boolean(QStringLiteral("MUADILVARYOK"));
     p.EkrarKarartma = rs.boolean(QStringLiteral("EKRAN_KARARTMA"));
     p.MuadilUygulama = rs.boolean(QStringLiteral("MUADIL_AYRIEKRAN"));
-    ekran.setDurumCubuguBilgi(rs.text(QStringLiteral("PRG_BILGI")));
+    p.PrgBilgi = rs.text(QStringLiteral("PRG_BILGI"));
     p.IsCokluSube = rs.boolean(QStringLiteral("IS_COKLUSUBE"));
     p.PuanUygulamasi = rs.boolean(QStringLiteral("PUAN_AKTIF"));
     p.PuanDeger = rs.boolean(QStringLiteral("PUAN_URUN"));
@@ -93,81 +86,29 @@ void ayarSatiriniUygula(const db::ResultSet& rs, TProperties& p, AyarlarEkrani& 
     p.IadeUrl = rs.text(QStringLiteral("IADEURL"));
     p.SepetRehber_HizliCari = rs.boolean(QStringLiteral("SEPET_HIZLICARI"));
     p.AylikBorcGoster = rs.boolean(QStringLiteral("AYLIKBORC_GOSTER"));
-    ekran.setAylikBorcPaneliVisible(p.AylikBorcGoster);
     p.StokDurum = rs.integer(QStringLiteral("STOKBAKIYECOLON"));
     p.StokDurumCaption = rs.text(QStringLiteral("STOKBAKIYECAPTION1"));
     p.StokDurumCaption1 = rs.text(QStringLiteral("STOKBAKIYECAPTION2"));
     p.StokDurumCaption2 = rs.text(QStringLiteral("STOKBAKIYECAPTION3"));
     p.StokDurumCaption3 = rs.text(QStringLiteral("STOKBAKIYECAPTION4"));
-    if (rs.boolean(QStringLiteral("KATALOG_GORUNUM"))) {
-        ekran.setAramaResimKolonu(QStringLiteral("STOK_IMG"), kKatalogResimGenisligi);
-        ekran.setGorunumButonu(QStringLiteral("Liste Görünüm"), 1);
-        ekran.setSearchProcedureName(QStringLiteral("ap_ListeNew"));
-    }
-    for (int sira = 1; sira <= 3; ++sira)
-        ekran.setRenkStili(sira, renk(rs, QStringLiteral("RENK%1").arg(sira)));
-    ekran.setIadeButonuVisible(rs.boolean(QStringLiteral("IADE_AKTIF")));
-    if (p.PosExternal)
-        ekran.setSanalPosTarayiciVisible(false);
+    p.KatalogGorunum = rs.boolean(QStringLiteral("KATALOG_GORUNUM"));
+    p.Renk1 = renk(rs, QStringLiteral("RENK1"));
+    p.Renk2 = renk(rs, QStringLiteral("RENK2"));
+    p.Renk3 = renk(rs, QStringLiteral("RENK3"));
+    p.IadeAktif = rs.boolean(QStringLiteral("IADE_AKTIF"));
     p.SanalPos = rs.boolean(QStringLiteral("SANALPOS_ISACTIVE"));
     p.SanalPosUrl = rs.text(QStringLiteral("SANALPOS_WEB_ADRESYENI"));
-    ekran.SevkiyatYeriDoldur(p.IsCokluSube);
-    ekran.setSevkiyatYeriVisible(p.IsCokluSube);
     p.SeriOtomatik = rs.eText(QStringLiteral("SERIOTOGELSIN"));
     p.MuhasebeOnay = rs.eText(QStringLiteral("MUHASEBEONAY"));
     p.Yaslandirma = rs.eText(QStringLiteral("YASLANDIRMACIKSIN"));
-    ekran.setMusteriIsimCubuguVisible(rs.eText(QStringLiteral("MUSTERIISIM")));
-    const bool yuruyenYazi = rs.eText(QStringLiteral("YURUYENYAZI"));
-    ekran.setYuruyenYaziVisible(yuruyenYazi);
-    if (yuruyenYazi)
-        ekran.startYuruyenYaziTimer();
+    p.MusteriIsim = rs.eText(QStringLiteral("MUSTERIISIM"));
+    p.YuruyenYazi = rs.eText(QStringLiteral("YURUYENYAZI"));
     const QVariant posResmi = rs.value(QStringLiteral("POS_IMAGE"));
-    if (!posResmi.isNull()) {
-        QImage resim;
-        if (!resim.loadFromData(posResmi.toByteArray(), "PNG"))
-            throw db::DbError(QStringLiteral("POS_IMAGE alanı PNG resmi olarak okunamadı"), rs.statement());
-        ekran.setPosResmi(resim);
-    }
+    p.PosResmi = posResmi.isNull() ? QImage() : PNGLoadImage(posResmi.toByteArray());
     p.FooterIsActive = rs.eText(QStringLiteral("ALTBANNER"));
-    ekran.setFooterVisible(p.FooterIsActive);
-    if (p.FooterIsActive) {
-        bannerZamanlayicisiniBaslat(ekran, BannerYeri::Alt, p.BannerSure);
-        ekran.runBannerTimerEvent(BannerYeri::Alt);
-    }
-    ekran.setUrunBilgileriVisible(rs.eText(QStringLiteral("FIYATSEKMESI")));
+    p.FiyatSekmesi = rs.eText(QStringLiteral("FIYATSEKMESI"));
     p.SiparisUyarisi = rs.eText(QStringLiteral("SIPARIS_UYARISI"));
-    if (rs.eText(QStringLiteral("USTBANNER"))) {
-        bannerZamanlayicisiniBaslat(ekran, BannerYeri::Sol, p.BannerSure);
-        bannerZamanlayicisiniBaslat(ekran, BannerYeri::Sag, p.BannerSure);
-        // Both timers run before the first tick, so a slow first load cannot delay the other
-        // timer's start; the right place is filled first.
-        ekran.runBannerTimerEvent(BannerYeri::Sag);
-        ekran.runBannerTimerEvent(BannerYeri::Sol);
-    }
-}
-
-void kullaniciyaGoreAc(const TProgramUser& user, AyarlarEkrani& ekran) {
-    if (user.KullaniciTipi == 2) {
-        ekran.setAramaExcelAktarVisible(true);
-        ekran.setSepetExcelAktarVisible(true);
-        ekran.setCiroEdilenKolonuVisible(true);
-        ekran.setSatisDestekButonuVisible(true);
-        if (user.SiparisMessage)
-            ekran.setSiparisOnayTimerEnabled(true);
-        if (user.PosMessage)
-            ekran.setPosBildirimTimerEnabled(true);
-    }
-    if (user.isRepresentative()) {
-        ekran.setPlasiyerButonuVisible(true);
-        ekran.setSiparisIslemleriButonuVisible(true);
-        ekran.setSiparisBakiyeMenuleriVisible(true);
-        ekran.setCiroTarihiKolonuVisible(true);
-        ekran.setStokAnalizExcelAktarVisible(true);
-        ekran.setBugunGirenBakiyeKolonuVisible(true);
-        ekran.setMusteriBilgileriEnabled(true);
-        if (user.IsOzelFiyat)
-            ekran.setOzelFiyatKolonuVisible(true);
-    }
+    p.UstBanner = rs.eText(QStringLiteral("USTBANNER"));
 }
 
 }  // namespace
@@ -177,22 +118,17 @@ QColor windowsRengi(int value) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-void TemsilciKartiGoster(db::Database& db, const TProgramUser& user, AyarlarEkrani& ekran) {
-    const db::ResultSet rs = db.query(QStringLiteral("SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"),
-                                      {{QStringLiteral("KOD"), user.CariPlasiyerKodu}});
-    if (rs.isEmpty())
-        return;
-    ekran.showTemsilciKarti(rs.text(QStringLiteral("ACIKLAMA")), rs.text(QStringLiteral("CEPTEL")),
-                            rs.text(QStringLiteral("EMAIL")));
+QImage PNGLoadImage(const QByteArray& veri) {
+    QImage resim;
+    if (!resim.loadFromData(veri, "PNG"))
+        return {};
+    return resim;
 }
 
-void AyarlariYukle(db::Database& db, TProperties& properties, const TProgramUser& user,
-                   AyarlarEkrani& ekran) {
-    const db::ResultSet rs = db.query(QStringLiteral("select * from tb_ayarlar"));
+void AyarlariYukle(db::Database& db, TProperties& properties) {
+    const db::ResultSet rs = db.query(QLatin1String(kAyarlarSorgusu));
     if (!rs.isEmpty())
-        ayarSatiriniUygula(rs, properties, ekran);
-    kullaniciyaGoreAc(user, ekran);
-    TemsilciKartiGoster(db, user, ekran);
+        ayarSatiriniOku(rs, properties);
 }
 
 }  // namespace app

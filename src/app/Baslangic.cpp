@@ -7,16 +7,16 @@
 namespace app {
 
 bool ProgramAktifMi(db::Database& database, int kullaniciTipi, Prompter& prompter) {
-    if (kullaniciTipi == 2)
+    if (kullaniciTipi == KullaniciSatisDestek)
         return true;
     db::ResultSet rs = database.query(QStringLiteral(
         "SELECT PROGRAMMUSTERI_ISPASSIVE,PROGRAMPLASIYER_ISPASSIVE,PROGRAMPASSIVE_MESSAGE FROM TB_AYARLAR"));
     if (rs.isEmpty())
         return true;
     bool kapali = false;
-    if (kullaniciTipi == 0)
+    if (kullaniciTipi == KullaniciMusteri)
         kapali = rs.boolean(QStringLiteral("PROGRAMMUSTERI_ISPASSIVE"));
-    if (kullaniciTipi == 1)
+    if (kullaniciTipi == KullaniciPlasiyer)
         kapali = rs.boolean(QStringLiteral("PROGRAMPLASIYER_ISPASSIVE"));
     if (!kapali)
         return true;
@@ -61,21 +61,10 @@ QString kilitMesaji(const TProgramUser& user, const TProperties& properties) {
     return {};
 }
 
-QString kapanisSorusu(const TProperties& properties, bool sepetDolu) {
-    if (properties.IsSepetSorgu && sepetDolu)
+QString kapanisSorusu(const TProperties& properties, bool bekleyenIsVar) {
+    if (properties.IsSepetSorgu && bekleyenIsVar)
         return QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
     return QStringLiteral("Programdan çıkılacak eminmisiniz?.");
-}
-
-bool sepetteSatirVar(db::Database& database, const QString& cariKodu) {
-    try {
-        db::ResultSet rs =
-            database.query(QStringLiteral("SELECT COUNT(*) AS ADET FROM tb_sepet WHERE cari_kodu=:CARI"),
-                           {{QStringLiteral("CARI"), cariKodu}});
-        return !rs.isEmpty() && rs.integer(QStringLiteral("ADET")) > 0;
-    } catch (...) {
-        return false;
-    }
 }
 
 QString sunucuSurumu(db::Database& database) {

@@ -29,12 +29,9 @@ double dovizDegeri(db::Database& database, int dovizId);
 // the customer he serves.
 QString kilitMesaji(const TProgramUser& user, const TProperties& properties);
 
-// The confirmation asked before the program closes; `sepetDolu` tells whether the basket holds
-// lines (any error reading it counts as empty).
-QString kapanisSorusu(const TProperties& properties, bool sepetDolu);
-
-// Whether the served customer's basket holds lines; any error reading it counts as empty.
-bool sepetteSatirVar(db::Database& database, const QString& cariKodu);
+// The confirmation asked before the program closes; `bekleyenIsVar` tells whether the customer's
+// basket holds lines.
+QString kapanisSorusu(const TProperties& properties, bool bekleyenIsVar);
 
 // The program version the server asks for; empty when tb_ayarlar has no row.
 QString sunucuSurumu(db::Database& database);

@@ -1,14 +1,11 @@
 #include "GirisIslemi.h"
 
 #include "app/TDataListeModul.h"
-#include "embedded/demo/DemoGenerator.h"
 
-#include <string_view>
 
 namespace app {
 
 // The demo accounts are handed out with the server's initial password; both sides must agree.
-static_assert(std::string_view(kIlkSifre) == std::string_view(embedded::demo::kInitialPassword));
 
 GirisSonucuDavranisi girisSonucuDavranisi(int sonucKodu) {
     switch (sonucKodu) {

@@ -2,10 +2,9 @@
 
 namespace app {
 
-void MusteriYukle(db::Database& db, TProgramUser& user, const QString& cariKodu, MusteriEkrani& ekran) {
+MusteriGorunumu MusteriYukle(db::Database& db, TProgramUser& user, const QString& cariKodu) {
     const db::ResultSet rs =
-        db.query(QStringLiteral("select * from VW_CARI") + QStringLiteral(" where cari_kod=:cari_kod"),
-                 {{QStringLiteral("cari_kod"), cariKodu}});
+        db.query(QLatin1String(kMusteriSorgusu), {{QStringLiteral("cari_kod"), cariKodu}});
     user.CariKodu = cariKodu;
 
     const bool satirVar = !rs.isEmpty();
@@ -21,19 +20,12 @@ void MusteriYukle(db::Database& db, TProgramUser& user, const QString& cariKodu,
     user.AyniCari = text("AYNICARI");
     user.KargoLimitAktif = satirVar && rs.boolean(QStringLiteral("IS_KARGOLIMIT"));
 
-    ekran.setMusteriIsmi(user.Cariisim);
-    ekran.setDurumPaneli(0, QStringLiteral("Kodu : ") + user.CariKodu);
-    ekran.setDurumPaneli(1, QStringLiteral("Ünvanı : ") + user.Cariisim);
-    ekran.setDurumPaneli(2, QStringLiteral("Terminal No: ") + QString::number(user.TerninalNo));
-    ekran.setDurumPaneli(3, QStringLiteral("K1 : ") + text("kosul_kodu"));
-    ekran.setDurumPaneli(4, QStringLiteral("Tel: ") + text("tel1"));
-
-    if (ekran.sepetSayfasiAktif())
-        ekran.sepetiYenidenAc();
-    else if (ekran.vrtkontrol())
-        ekran.aramayiTekrarla();
-    else
-        ekran.aramaSonuclariniTemizle();
+    MusteriGorunumu g;
+    g.isim = user.Cariisim;
+    g.durumPanelleri = {QStringLiteral("Kodu : ") + user.CariKodu, QStringLiteral("Ünvanı : ") + user.Cariisim,
+                        QStringLiteral("Terminal No: ") + QString::number(user.TerninalNo),
+                        QStringLiteral("K1 : ") + text("kosul_kodu"), QStringLiteral("Tel: ") + text("tel1")};
+    return g;
 }
 
 }  // namespace app

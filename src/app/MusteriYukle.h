@@ -4,28 +4,23 @@
 #include "db/Database.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace app {
 
-// The main window's displays of the served customer and its work area, as MusteriYukle
-// changes them. Methods do nothing by default; the two questions answer "no".
-class MusteriEkrani {
-public:
-    virtual ~MusteriEkrani() = default;
-
-    virtual void setMusteriIsmi(const QString&) {}                  // the customer-name bar
-    virtual void setDurumPaneli(int panel, const QString& text) {}  // status-bar panels 0-4
-
-    virtual bool sepetSayfasiAktif() const { return false; }
-    virtual bool vrtkontrol() const { return false; }  // at least one search criterion is filled
-    virtual void sepetiYenidenAc() {}
-    virtual void aramayiTekrarla() {}
-    virtual void aramaSonuclariniTemizle() {}
+// What the main window shows of the served customer: the customer-name bar and the status-bar
+// panels 0-4 ("Kodu : ", "Ünvanı : ", "Terminal No: ", "K1 : ", "Tel: ").
+struct MusteriGorunumu {
+    QString isim;
+    QStringList durumPanelleri;
 };
 
-// Loads the customer `cariKodu` into the user record from VW_CARI and refreshes the window.
-// Without a row the customer counts as open with empty texts. A database error propagates;
-// fields read before it keep their new values.
-void MusteriYukle(db::Database& db, TProgramUser& user, const QString& cariKodu, MusteriEkrani& ekran);
+// The statement that reads the served customer's row.
+inline constexpr char kMusteriSorgusu[] = "select * from VW_CARI where cari_kod=:cari_kod";
+
+// Loads the customer `cariKodu` into the user record from VW_CARI and gives what the window
+// shows of him. Without a row the customer counts as open with empty texts. A database error
+// propagates; fields read before it keep their new values.
+MusteriGorunumu MusteriYukle(db::Database& db, TProgramUser& user, const QString& cariKodu);
 
 }  // namespace app

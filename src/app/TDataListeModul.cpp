@@ -93,7 +93,6 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
     ayar.password = m_properties.decipherCredential(m_properties.Password);
     ayar.applicationName = adi;
     m_settings = ayar;
-    m_connectionString = db::buildConnectionString(ayar);
 
     // Lets the busy window paint before the open blocks.
     QCoreApplication::processEvents();
@@ -128,7 +127,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
     if (plasiyer) {
         u.TicarisetUser = rs.text(QStringLiteral("NETSISADI"));
         u.TicarisetPassword = MetinCoz(rs.text(QStringLiteral("NETSISFIFRE")));
-        u.Plasiyermi = QStringLiteral("E");
+        u.Plasiyermi = ehMetni(true);
         u.PlasiyerKodu = kullaniciKodu;
         u.TerninalNo = 1;
         u.KullaniciTipi = rs.integer(QStringLiteral("KULLANICITIPI"));
@@ -147,7 +146,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
     } else {
         u.KullaniciTipi = 0;
         u.Durumu = rs.text(QStringLiteral("CARIDURUM"));
-        u.Plasiyermi = QStringLiteral("H");
+        u.Plasiyermi = ehMetni(false);
         u.PlasiyerKodu.clear();
         u.CepIsk = false;
         u.CariPlasiyerKodu = rs.text(QStringLiteral("PLSKODU"));
@@ -158,30 +157,30 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
     return sonuc;
 }
 
-void TDataListeModul::YetkiYukle(const QString& cariKodu, int terminalNo, YetkiEkrani* ekran) {
+Yetkiler TDataListeModul::YetkiYukle(const QString& cariKodu, int terminalNo) {
     m_user.SiparisGecebilme = true;
     m_user.Aramayapsin = true;
+    Yetkiler y;
     if (!m_dbSirket)
-        return;
+        return y;
     const db::ResultSet rs = m_dbSirket->query(
         QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"),
         {{QStringLiteral("CARIKOD"), cariKodu}, {QStringLiteral("TERMINALNO"), terminalNo}});
     if (rs.isEmpty())
-        return;
+        return y;
     m_user.SiparisGecebilme = rs.boolean(QStringLiteral("SIPARIS_GECME"));
     m_user.Aramayapsin = rs.boolean(QStringLiteral("ARAMA_YAPSIN"));
-    if (!ekran)
-        return;
-    ekran->setCariHareketVisible(rs.boolean(QStringLiteral("HAREKET_GORME")));
-    ekran->setYaslandirmaHesaplaVisible(rs.boolean(QStringLiteral("YASLANDIRMA_GORME")));
-    ekran->setSanalPosVisible(rs.boolean(QStringLiteral("POS_KULLANIM")));
-    ekran->setBeklemedekiEvrakVisible(rs.boolean(QStringLiteral("BEKLEMEVRAK_GORME")));
-    ekran->setEnCokSatanVisible(rs.boolean(QStringLiteral("ENCOKSATAN_GORME")));
-    ekran->setMarkaSatisAnaliziVisible(rs.boolean(QStringLiteral("REPXPERT_GORME")));
-    ekran->setResimKolonlariVisible(rs.boolean(QStringLiteral("RESIM_GOSTER")));
-    ekran->setMuadilKolonlariVisible(rs.boolean(QStringLiteral("MUADIL_GOSTER")));
-    // The column says "hide", the screen is told "visible".
-    ekran->setStokMiktarKolonlariVisible(!rs.boolean(QStringLiteral("MIKTAR_GOSTERME")));
+    y.cariHareket = rs.boolean(QStringLiteral("HAREKET_GORME"));
+    y.yaslandirma = rs.boolean(QStringLiteral("YASLANDIRMA_GORME"));
+    y.sanalPos = rs.boolean(QStringLiteral("POS_KULLANIM"));
+    y.beklemedekiEvrak = rs.boolean(QStringLiteral("BEKLEMEVRAK_GORME"));
+    y.enCokSatan = rs.boolean(QStringLiteral("ENCOKSATAN_GORME"));
+    y.markaSatisAnalizi = rs.boolean(QStringLiteral("REPXPERT_GORME"));
+    y.resimler = rs.boolean(QStringLiteral("RESIM_GOSTER"));
+    y.muadiller = rs.boolean(QStringLiteral("MUADIL_GOSTER"));
+    // The column says "hide".
+    y.stokMiktarlari = !rs.boolean(QStringLiteral("MIKTAR_GOSTERME"));
+    return y;
 }
 
 bool TDataListeModul::BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost) {
@@ -203,17 +202,6 @@ bool TDataListeModul::BaglantiKontrol(Prompter& prompter, const std::function<vo
     if (!presenceConnected())
         AppUserKontrol();
     return true;
-}
-
-QString TDataListeModul::BannerConnection() const {
-    db::ConnectionSettings ayar;
-    ayar.user = m_properties.decipherCredential(m_properties.UserName);
-    ayar.database = m_properties.decipherCredential(m_properties.DataBase);
-    ayar.host = m_properties.HostName();
-    ayar.port = m_properties.Port();
-    ayar.password = m_properties.decipherCredential(m_properties.Password);
-    ayar.applicationName = QStringLiteral("banner");
-    return db::buildConnectionString(ayar);
 }
 
 bool TDataListeModul::PortKontrol(const QString& host, int port) {

@@ -3,6 +3,7 @@
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
+#include "app/Yetkiler.h"
 #include "db/ConnectionString.h"
 #include "db/Database.h"
 
@@ -31,21 +32,6 @@ enum GirisSonucu {
 using DatabaseFactory = std::function<std::unique_ptr<db::Database>(const db::ConnectionSettings&)>;
 DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik);
 
-// What YetkiYukle changes on the main window (tabs, buttons and grid columns by permission).
-class YetkiEkrani {
-public:
-    virtual ~YetkiEkrani() = default;
-    virtual void setCariHareketVisible(bool) {}
-    virtual void setYaslandirmaHesaplaVisible(bool) {}
-    virtual void setSanalPosVisible(bool) {}
-    virtual void setBeklemedekiEvrakVisible(bool) {}
-    virtual void setEnCokSatanVisible(bool) {}
-    virtual void setMarkaSatisAnaliziVisible(bool) {}
-    virtual void setResimKolonlariVisible(bool) {}
-    virtual void setMuadilKolonlariVisible(bool) {}
-    virtual void setStokMiktarKolonlariVisible(bool) {}
-};
-
 // The data module: owns the company connection `dbSirket`, runs the login test, loads a
 // customer's permissions, reopens a lost connection, and keeps the presence channel alive.
 class TDataListeModul final : public QObject {
@@ -60,12 +46,11 @@ public:
     bool connected() const;
 
     int KullaniciGirisTest(const QString& kullaniciKodu, const QString& sifre, int girisSekli);
-    void YetkiYukle(const QString& cariKodu, int terminalNo, YetkiEkrani* ekran);
+    // The terminal's permission row; sets the user's order and search rights and gives the rest.
+    Yetkiler YetkiYukle(const QString& cariKodu, int terminalNo);
     // Closes and reopens dbSirket; on failure tells the user and calls `onLost` (which ends the
     // program) and returns false.
     bool BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost);
-    QString BannerConnection() const;
-    QString connectionString() const { return m_connectionString; }
 
     static bool PortKontrol(const QString& host, int port);
 
@@ -89,7 +74,6 @@ private:
     DatabaseFactory m_factory;
     std::unique_ptr<db::Database> m_dbSirket;
     db::ConnectionSettings m_settings;
-    QString m_connectionString;
     QTcpSocket* m_tcpClient = nullptr;  // owned by this object
     int m_presencePort = kPresencePort;
     QTimer m_tmrKontrol;

@@ -5,6 +5,24 @@
 
 namespace app {
 
+// The values of KullaniciTipi. Sales support are representatives with extra rights; 3 and 4
+// are further kinds that keep their password in the customer table, like customers.
+enum KullaniciTuru : int {
+    KullaniciMusteri = 0,
+    KullaniciPlasiyer = 1,
+    KullaniciSatisDestek = 2,
+    KullaniciTur3 = 3,
+    KullaniciTur4 = 4,
+};
+
+// The "E"/"H" texts of the database's yes/no columns and parameters.
+inline QString ehMetni(bool evet) {
+    return evet ? QStringLiteral("E") : QStringLiteral("H");
+}
+inline bool evetMi(const QString& eh) {
+    return eh == QLatin1String("E");
+}
+
 // Who is working: the logged-in user (a customer or a sales representative), the terminal,
 // and the customer being served. One instance lives as long as the main window.
 class TProgramUser final {
@@ -37,7 +55,8 @@ public:
     bool IsOzelFiyat = false;
     QString IadeYetki;
 
-    bool isRepresentative() const { return Plasiyermi == QLatin1String("E"); }
+    bool isRepresentative() const { return evetMi(Plasiyermi); }
+    bool isSalesSupport() const { return KullaniciTipi == KullaniciSatisDestek; }
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/Installation.h"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -95,6 +96,18 @@ public:
     QString SanalPosUrl;
     bool SeriOtomatik = false, MuhasebeOnay = false, Yaslandirma = false, FooterIsActive = false,
          SiparisUyarisi = false;
+    // Values the pages apply themselves once the settings are loaded.
+    bool IsKatalog = false;        // ISKATALOG: the web-catalogue tool button
+    QString KatalogName;           // KATALOG_NAME: its caption
+    QString PrgBilgi;              // PRG_BILGI: the last status-bar panel
+    bool KatalogGorunum = false;   // KATALOG_GORUNUM: the search starts in catalogue view
+    QColor Renk1, Renk2, Renk3;    // RENK1..3 (Windows colour values); invalid: the default colour
+    bool IadeAktif = false;        // IADE_AKTIF: the returns button
+    bool MusteriIsim = false;      // MUSTERIISIM "E": the customer-name bar
+    bool YuruyenYazi = false;      // YURUYENYAZI "E": the scrolling text
+    QImage PosResmi;               // POS_IMAGE: empty when missing or not a readable PNG
+    bool UstBanner = false;        // USTBANNER "E": the two top banners
+    bool FiyatSekmesi = false;     // FIYATSEKMESI "E": the product information panel (F12)
 
     // ---- Host and port: read from Ayarlar.ini each time they are asked for.
     QString HostName() const;

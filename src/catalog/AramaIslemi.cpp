@@ -83,7 +83,7 @@ AramaIslemi::AramaIslemi(db::Database& db, const app::TProperties& properties, c
       m_baglantiKontrol(std::move(baglantiKontrol)) {}
 
 bool AramaIslemi::Bul() {
-    if (m_user.Plasiyermi == QLatin1String("H") && !m_user.Aramayapsin) {
+    if (m_user.Plasiyermi == app::ehMetni(false) && !m_user.Aramayapsin) {
         m_prompter.UyariGoster(kYetkiYok, app::Dikkat);
         return false;
     }
@@ -175,7 +175,7 @@ void AramaIslemi::gorunumeGec(const GorunumAyari& ayar) {
 
 void LogSearch(db::Database& db, const app::TProgramUser& user, const AramaKriterleri& k, int sonucSayisi,
                const QTime& aktifSure) {
-    const QString kullId = user.Plasiyermi != QLatin1String("E") ? user.CariKodu : user.PlasiyerKodu;
+    const QString kullId = user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu;
     db.execute(QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)\r\n"
                               "\r\n"
                               "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"),

@@ -183,7 +183,7 @@ StokIpuclari::StokIpuclari(std::function<db::Database&()> dbSirket, const app::T
     : m_db(std::move(dbSirket)), m_user(user), m_properties(properties) {}
 
 QString StokIpuclari::anaDurumIpucu(const SatirOkuyucu& satir) const {
-    if (m_user.Plasiyermi == QLatin1String("H"))
+    if (m_user.Plasiyermi == app::ehMetni(false))
         return durumMetni(kod(satir(QStringLiteral("stok_durum"))), m_arayiniz);
     return siparisIpucu(m_db(), m_user, satir(QStringLiteral("stok_kodu")).toString());
 }

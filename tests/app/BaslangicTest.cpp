@@ -85,19 +85,10 @@ TEST_F(BaslangicTest, CurrencyRateIsZeroWithoutARow) {
     EXPECT_DOUBLE_EQ(app::dovizDegeri(*db, 1), 0.0);
 }
 
-TEST_F(BaslangicTest, BasketLinesAndServerVersionAreReadFromTheDatabase) {
-    EXPECT_FALSE(app::sepetteSatirVar(*db, QStringLiteral("120.01.001")));
+TEST_F(BaslangicTest, ServerVersionIsReadFromTheDatabase) {
     EXPECT_EQ(app::sunucuSurumu(*db), QString());
-    db->native().execute(
-        QStringLiteral("INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR) VALUES ('120.01.001', "
-                       "'6204-2RS', 2)"));
     db->native().execute(QStringLiteral("INSERT INTO TB_AYARLAR (VERSIYON) VALUES ('1.0.0.7')"));
-    EXPECT_TRUE(app::sepetteSatirVar(*db, QStringLiteral("120.01.001")));
-    EXPECT_FALSE(app::sepetteSatirVar(*db, QStringLiteral("120.01.002")));
     EXPECT_EQ(app::sunucuSurumu(*db), QStringLiteral("1.0.0.7"));
-    // A basket that cannot be read counts as empty.
-    db->native().execute(QStringLiteral("DROP TABLE TB_SEPET"));
-    EXPECT_FALSE(app::sepetteSatirVar(*db, QStringLiteral("120.01.001")));
 }
 
 TEST(BaslangicKurallari, LockMessagesByUserKindAndState) {

@@ -1,4 +1,4 @@
-#include "app/DemoInstallation.h"
+#include "program/demo/DemoInstallation.h"
 #include "app/IniFile.h"
 #include "app/ProgramVersion.h"
 #include "app/SettingsCipher.h"
@@ -131,12 +131,19 @@ struct Modul {
     app::TProgramUser user;
     std::unique_ptr<TDataListeModul> modul;
 
+    // The values the last connection was opened with.
+    db::ConnectionSettings acilan;
+
     explicit Modul(const Kurulum& k, std::optional<app::DatabaseFactory> factory = std::nullopt)
         : properties(app::Installation(k.dir.path()), k.kimlik) {
         user.KullaniciKodu = k.kimlik.kullaniciKodu;
         user.TerninalNo = k.kimlik.terminalNo;
+        app::DatabaseFactory ic = factory ? *factory : app::makeDatabaseFactory(k.kimlik);
         modul = std::make_unique<TDataListeModul>(properties, user,
-                                                  factory ? *factory : app::makeDatabaseFactory(k.kimlik));
+                                                  [this, ic](const db::ConnectionSettings& s) {
+                                                      acilan = s;
+                                                      return ic(s);
+                                                  });
     }
     int giris(const QString& kod, const QString& sifre, int girisSekli = 1) {
         return modul->KullaniciGirisTest(kod, sifre, girisSekli);
@@ -193,7 +200,7 @@ TEST(KullaniciGirisTest, CustomerLoginFillsTheUserAndOpensTheNamedConnection) {
     EXPECT_EQ(m.properties.KDatabase, QStringLiteral("BELMORA"));
     const QString appName = QStringLiteral("120.01.001.t1.v") + app::programVersion();
     EXPECT_EQ(
-        m.modul->connectionString(),
+        db::buildConnectionString(m.acilan),
         QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;Auto Translate=False;User ID=ordavia;"
                        "Initial Catalog=BELMORA;Data Source=127.0.0.1,1433;Password=demo;Application Name=") +
             appName);
@@ -232,8 +239,7 @@ TEST(KullaniciGirisTest, RepresentativeLoginFillsTheUser) {
     EXPECT_TRUE(u.IsOzelFiyat);
     EXPECT_EQ(u.IadeYetki, QStringLiteral("PLASIYER"));
     EXPECT_TRUE(u.SiparisGecebilme);
-    EXPECT_TRUE(m.modul->connectionString().endsWith(QStringLiteral("Application Name=P01.t3.v") +
-                                                     app::programVersion()));
+    EXPECT_EQ(m.acilan.applicationName, QStringLiteral("P01.t3.v") + app::programVersion());
 }
 
 TEST(KullaniciGirisTest, ResultCodes) {
@@ -345,34 +351,24 @@ TEST(KullaniciGirisTest, ServiceHostPortIsCheckedOnlyWhenNotMakerHosted) {
 }
 
 TEST(YetkiYukle, AppliesTheTerminalRowOrLeavesFullRights) {
-    struct KayitliEkran final : app::YetkiEkrani {
-        QStringList cagrilar;
-        void setCariHareketVisible(bool v) override { cagrilar << QStringLiteral("hareket=%1").arg(v); }
-        void setYaslandirmaHesaplaVisible(bool v) override {
-            cagrilar << QStringLiteral("yaslandirma=%1").arg(v);
-        }
-        void setSanalPosVisible(bool v) override { cagrilar << QStringLiteral("pos=%1").arg(v); }
-        void setStokMiktarKolonlariVisible(bool v) override {
-            cagrilar << QStringLiteral("miktar=%1").arg(v);
-        }
-    };
     Kurulum k;
     Modul m(k);
     ASSERT_EQ(m.giris(QStringLiteral("120.01.001"), QStringLiteral("1234")), app::GirisKabul);
 
-    KayitliEkran ekran;
-    m.modul->YetkiYukle(QStringLiteral("120.01.001"), 1, &ekran);
+    const app::Yetkiler y = m.modul->YetkiYukle(QStringLiteral("120.01.001"), 1);
     EXPECT_FALSE(m.user.SiparisGecebilme);
     EXPECT_FALSE(m.user.Aramayapsin);
+    EXPECT_FALSE(y.cariHareket);
+    EXPECT_TRUE(y.sanalPos);
     // MIKTAR_GOSTERME 1 hides the quantity columns.
-    EXPECT_EQ(ekran.cagrilar, (QStringList{QStringLiteral("hareket=0"), QStringLiteral("yaslandirma=1"),
-                                           QStringLiteral("pos=1"), QStringLiteral("miktar=0")}));
+    EXPECT_FALSE(y.stokMiktarlari);
 
-    KayitliEkran bos;
-    m.modul->YetkiYukle(QStringLiteral("120.01.001"), 9, &bos);
+    // No row for the terminal: everything allowed.
+    const app::Yetkiler bos = m.modul->YetkiYukle(QStringLiteral("120.01.001"), 9);
     EXPECT_TRUE(m.user.SiparisGecebilme);
     EXPECT_TRUE(m.user.Aramayapsin);
-    EXPECT_TRUE(bos.cagrilar.isEmpty());
+    EXPECT_TRUE(bos.cariHareket && bos.yaslandirma && bos.sanalPos && bos.beklemedekiEvrak && bos.enCokSatan &&
+                bos.markaSatisAnalizi && bos.resimler && bos.muadiller && bos.stokMiktarlari);
 }
 
 TEST(BaglantiKontrol, ReopensOrTellsTheUserAndEndsTheSession) {
@@ -484,17 +480,6 @@ TEST(Presence, SilentWhenTheServiceIsUnreachable) {
     m.user.CariKodu = QStringLiteral("120.01.001");
     m.modul->AppUserKontrol();
     EXPECT_FALSE(m.modul->presenceConnected());
-}
-
-TEST(BannerConnection, TheCompanyConnectionNamedBanner) {
-    Kurulum k;
-    Modul m(k);
-    EXPECT_EQ(
-        m.modul->BannerConnection(),
-        QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;Auto Translate=False;User ID=ordavia;"
-                       "Initial Catalog=BELMORA;Data Source=127.0.0.1,1433;Password=demo;"
-                       "Application Name=banner"));
-    EXPECT_FALSE(m.modul->connected());
 }
 
 TEST(DatabaseFactory, EngineOfTheInstallation) {

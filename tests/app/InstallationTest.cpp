@@ -1,4 +1,4 @@
-#include "app/DemoInstallation.h"
+#include "program/demo/DemoInstallation.h"
 #include "app/IniFile.h"
 #include "app/Installation.h"
 #include "app/SettingsCipher.h"

@@ -10,23 +10,6 @@
 
 namespace {
 
-class KayitEkrani final : public app::MusteriEkrani {
-public:
-    bool sepetAktif = false;
-    bool kriterVar = false;
-    QString isim;
-    QStringList paneller = QStringList(5);
-    QStringList calisma;  // what happened to the work area
-
-    void setMusteriIsmi(const QString& s) override { isim = s; }
-    void setDurumPaneli(int panel, const QString& text) override { paneller[panel] = text; }
-    bool sepetSayfasiAktif() const override { return sepetAktif; }
-    bool vrtkontrol() const override { return kriterVar; }
-    void sepetiYenidenAc() override { calisma << QStringLiteral("sepet"); }
-    void aramayiTekrarla() override { calisma << QStringLiteral("arama"); }
-    void aramaSonuclariniTemizle() override { calisma << QStringLiteral("temizle"); }
-};
-
 class MusteriYukleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,11 +27,10 @@ protected:
     TempFolder dir;
     std::unique_ptr<embedded::EmbeddedDatabase> db;
     app::TProgramUser user;
-    KayitEkrani ekran;
 };
 
 TEST_F(MusteriYukleTest, KnownCustomerFillsTheRecordAndTheStatusBar) {
-    app::MusteriYukle(*db, user, QStringLiteral("120.01.001"), ekran);
+    const app::MusteriGorunumu g = app::MusteriYukle(*db, user, QStringLiteral("120.01.001"));
 
     EXPECT_EQ(user.CariKodu, QStringLiteral("120.01.001"));
     EXPECT_EQ(user.Cariisim, QStringLiteral("Özkan Oto Yedek Parça"));
@@ -60,39 +42,24 @@ TEST_F(MusteriYukleTest, KnownCustomerFillsTheRecordAndTheStatusBar) {
     EXPECT_EQ(user.AyniCari, QStringLiteral("GRUP1"));
     EXPECT_TRUE(user.KargoLimitAktif);
 
-    EXPECT_EQ(ekran.isim, QStringLiteral("Özkan Oto Yedek Parça"));
-    EXPECT_EQ(ekran.paneller, QStringList({"Kodu : 120.01.001", "Ünvanı : Özkan Oto Yedek Parça",
+    EXPECT_EQ(g.isim, QStringLiteral("Özkan Oto Yedek Parça"));
+    EXPECT_EQ(g.durumPanelleri, QStringList({"Kodu : 120.01.001", "Ünvanı : Özkan Oto Yedek Parça",
                                            "Terminal No: 3", "K1 : K2", "Tel: 0232 555 44 33"}));
 }
 
 TEST_F(MusteriYukleTest, UnknownCodeLeavesAnOpenCustomerWithEmptyTexts) {
     // Values of the previous customer must not survive the change.
-    app::MusteriYukle(*db, user, QStringLiteral("120.01.001"), ekran);
-    app::MusteriYukle(*db, user, QStringLiteral("999.99.999"), ekran);
+    app::MusteriYukle(*db, user, QStringLiteral("120.01.001"));
+    const app::MusteriGorunumu g = app::MusteriYukle(*db, user, QStringLiteral("999.99.999"));
 
     EXPECT_EQ(user.CariKodu, QStringLiteral("999.99.999"));
     for (const QString* field : {&user.Cariisim, &user.CariAdres, &user.CariIl, &user.CariIlce, &user.CariTel,
                                  &user.Durumu, &user.AyniCari})
         EXPECT_EQ(*field, QString());
     EXPECT_FALSE(user.KargoLimitAktif);
-    EXPECT_EQ(ekran.isim, QString());
-    EXPECT_EQ(ekran.paneller,
+    EXPECT_EQ(g.isim, QString());
+    EXPECT_EQ(g.durumPanelleri,
               QStringList({"Kodu : 999.99.999", "Ünvanı : ", "Terminal No: 3", "K1 : ", "Tel: "}));
-}
-
-TEST_F(MusteriYukleTest, WorkAreaFollowsTheActivePage) {
-    const struct {
-        bool sepetAktif, kriterVar;
-        const char* expected;
-    } cases[] = {
-        {true, true, "sepet"}, {true, false, "sepet"}, {false, true, "arama"}, {false, false, "temizle"}};
-    for (const auto& c : cases) {
-        KayitEkrani e;
-        e.sepetAktif = c.sepetAktif;
-        e.kriterVar = c.kriterVar;
-        app::MusteriYukle(*db, user, QStringLiteral("120.01.001"), e);
-        EXPECT_EQ(e.calisma, QStringList{QLatin1String(c.expected)}) << c.sepetAktif << c.kriterVar;
-    }
 }
 
 TEST_F(MusteriYukleTest, MissingColumnPropagatesAndKeepsWhatWasRead) {
@@ -102,12 +69,10 @@ TEST_F(MusteriYukleTest, MissingColumnPropagatesAndKeepsWhatWasRead) {
         QStringLiteral("CREATE VIEW VW_CARI AS SELECT CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, "
                        "TEL1, CARI_DURUMU, KOSUL_KODU, IS_KARGOLIMIT FROM TB_CARISABIT"));
 
-    EXPECT_THROW(app::MusteriYukle(*db, user, QStringLiteral("120.01.001"), ekran), db::DbError);
+    EXPECT_THROW(app::MusteriYukle(*db, user, QStringLiteral("120.01.001")), db::DbError);
     EXPECT_EQ(user.CariKodu, QStringLiteral("120.01.001"));
     EXPECT_EQ(user.Durumu, QStringLiteral("B"));
     EXPECT_FALSE(user.KargoLimitAktif);
-    EXPECT_EQ(ekran.paneller, QStringList(5));
-    EXPECT_TRUE(ekran.calisma.isEmpty());
 }
 
 }  // namespace

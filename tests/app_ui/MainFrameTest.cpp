@@ -46,6 +46,23 @@ protected:
 
     QWidget* child(const char* name) { return frame.findChild<QWidget*>(QLatin1String(name)); }
 
+    // Two pages with buttons and one command, registered out of their order.
+    void registerPages() {
+        frame.addTab(QStringLiteral("tabIkinci"), {QStringLiteral("tabIkinciB"), QStringLiteral("İkinci B"), 20});
+        frame.addPage({QStringLiteral("tabIkinci"), QStringLiteral("pgcIkinci"), QStringLiteral("İkinci"), 20, true});
+        frame.addTab(QStringLiteral("tabIkinci"), {QStringLiteral("tabIkinciA"), QStringLiteral("İkinci A"), 10});
+        frame.addPage({QStringLiteral("tabBirinci"), QStringLiteral("pgcBirinci"), QStringLiteral("Birinci"), 10});
+        frame.addTab(QStringLiteral("tabBirinci"), {QStringLiteral("tabBirinciA"), QStringLiteral("Birinci A")});
+        frame.addToolButton({QStringLiteral("actIkinci"), QStringLiteral("İkinci"), QStringLiteral("İkinci"),
+                             QStringLiteral(":/icons/sepet.svg"), QStringLiteral("tabIkinci"), ToolBarId::Pages, 20,
+                             false});
+        frame.addToolButton({QStringLiteral("actBirinci"), QStringLiteral("Birinci"), QStringLiteral("Birinci"),
+                             QStringLiteral(":/icons/arama.svg"), QStringLiteral("tabBirinci"), ToolBarId::Pages, 10,
+                             true});
+        frame.addToolButton({QStringLiteral("actKomut"), QStringLiteral("Komut"), QStringLiteral("Komut"),
+                             QStringLiteral(":/icons/sifre.svg"), {}, ToolBarId::Program, 10, true});
+    }
+
     TfrmListeMain frame;
 };
 
@@ -65,257 +82,81 @@ protected:
 
 }  // namespace
 
-// ---- The page and tab catalogue
+// ---- Pages, tabs and tool buttons the subsystems register
 
-TEST_F(MainFrameTest, EveryPageAndTabIsBuiltOnceAndFoundByName) {
-    std::set<QString> names;
-    for (const PageDef& page : pageCatalogue()) {
-        const QString pageName = QLatin1String(page.objectName);
-        EXPECT_TRUE(names.insert(pageName).second) << pageName.toStdString();
-        EXPECT_TRUE(names.insert(QLatin1String(page.tabControlName)).second) << page.tabControlName;
-        ASSERT_NE(frame.page(pageName), nullptr) << page.objectName;
-        EXPECT_NE(toolButtonForPage(pageName), nullptr) << "no tool button shows " << page.objectName;
-        QTabWidget* tabs = frame.pageTabs(pageName);
-        ASSERT_NE(tabs, nullptr) << page.objectName;
-        EXPECT_EQ(tabs->count(), static_cast<int>(page.tabs.size()));
+TEST_F(MainFrameTest, RegisteredPagesAndTabsTakeTheirOrderWhoeverComesFirst) {
+    EXPECT_EQ(frame.workArea()->count(), 0);
+    for (int i = 0; i < kToolBarCount; ++i)
+        EXPECT_TRUE(frame.toolBar(static_cast<ToolBarId>(i))->isHidden()) << "an empty bar shows";
+    registerPages();
 
-        for (const TabDef& tab : page.tabs) {
-            const QString tabName = QLatin1String(tab.objectName);
-            EXPECT_TRUE(names.insert(tabName).second) << tab.objectName;
-            QWidget* widget = frame.tab(pageName, tabName);
-            ASSERT_NE(widget, nullptr) << tab.objectName;
-            // Unique in the whole window, so a feature can find its tab without knowing the page.
-            EXPECT_EQ(frame.findChildren<QWidget*>(tabName).size(), 1) << tab.objectName;
-            EXPECT_EQ(tabs->tabText(tabs->indexOf(widget)), str(tab.caption));
-            // Features add their controls to the tab's layout.
-            EXPECT_NE(widget->layout(), nullptr) << tab.objectName;
-        }
-    }
-    for (const ToolButtonDef& button : toolButtonCatalogue()) {
-        const QString name = QLatin1String(button.actionName);
-        EXPECT_TRUE(names.insert(name).second) << button.actionName;
-        ASSERT_NE(frame.toolAction(name), nullptr) << button.actionName;
-        ASSERT_NE(frame.toolButton(name), nullptr) << button.actionName;
-        EXPECT_FALSE(frame.toolAction(name)->icon().pixmap(32, 32).isNull())
-            << "icon missing from the resources: " << button.icon;
-    }
-}
+    ASSERT_EQ(frame.workArea()->count(), 2);
+    EXPECT_EQ(frame.workArea()->widget(0)->objectName(), QStringLiteral("tabBirinci"));
+    EXPECT_EQ(frame.workArea()->widget(1)->objectName(), QStringLiteral("tabIkinci"));
+    QTabWidget* tabs = frame.pageTabs(QStringLiteral("tabIkinci"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->objectName(), QStringLiteral("pgcIkinci"));
+    // The tab registered before its page waited for it; order decides the place and the start tab.
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->widget(0)->objectName(), QStringLiteral("tabIkinciA"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("İkinci B"));
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("tabIkinciA"));
+    // Features add their controls to the tab's layout.
+    EXPECT_NE(frame.tab(QStringLiteral("tabIkinci"), QStringLiteral("tabIkinciB"))->layout(), nullptr);
+    // Registering again returns what is there.
+    EXPECT_EQ(frame.addTab(QStringLiteral("tabBirinci"), {QStringLiteral("tabBirinciA"), QStringLiteral("x")}),
+              frame.tab(QStringLiteral("tabBirinci"), QStringLiteral("tabBirinciA")));
 
-TEST_F(MainFrameTest, PagesStartOnTheirDesignatedTabWithTheNamesOtherFeaturesUse) {
-    struct Row {
-        const char* page;
-        const char* tab;
-        const char* caption;
-        bool startTab;
-    };
-    const Row rows[] = {
-        {sayfa::Arama, "tabStokListesi", "Stok Listesi", true},
-        {sayfa::Arama, "tabOemNumaralari", "OEM Numaraları", false},
-        {sayfa::Siparis, "tabOnaylanmamisSiparisler", "Onaylanmamış Siparişler", true},
-        {sayfa::Siparis, "tabSiparisBakiyeleri", "Sipariş Bakiyeleri", false},
-        {sayfa::Finans, "tabCariHareket", "Cari Hareket", true},
-        {sayfa::Finans, "tabBankaHesaplari", "Banka Hesapları", false},
-        {sayfa::Stok, "tabBugunGiren", "Bugün Giren Ürünler", true},
-        {sayfa::Plasiyer, "tabPlasiyerSiparisAnaliz", "Plasiyer Sipariş Analiz", true},
-        {sayfa::SatisDestek, "tabSiparisOnay", "Sipariş Onay", true},
-        {sayfa::SatisDestek, "tabOnlineMusteri", "Online Müşteri", false},
-        {sayfa::SatisDestek, "tabIslemler", "İşlemler", false},
-        {sayfa::SatisDestek, "tabTumPlasiyerMarkaAnalizi", "Marka Satiş Analizi", false},
-        {sayfa::SanalPos, "tabPos", "Sanal Pos İşlem", false},
-        {sayfa::SanalPos, "tabPosMakbuz", "Pos Makbuzları", false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.tab);
-        QTabWidget* tabs = frame.pageTabs(QLatin1String(row.page));
-        ASSERT_NE(tabs, nullptr);
-        QWidget* tab = frame.tab(QLatin1String(row.page), QLatin1String(row.tab));
-        ASSERT_NE(tab, nullptr);
-        EXPECT_EQ(tabs->tabText(tabs->indexOf(tab)), str(row.caption));
-        EXPECT_EQ(tabs->currentWidget() == tab, row.startTab);
-    }
+    QToolBar* bar = frame.toolBar(ToolBarId::Pages);
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions().at(0)->objectName(), QStringLiteral("actBirinci"));
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_NE(frame.toolButton(QStringLiteral("actKomut")), nullptr);
+
     // Unknown names answer nothing instead of failing.
-    EXPECT_EQ(frame.tab(QLatin1String(sayfa::Arama), QStringLiteral("tabYok")), nullptr);
+    EXPECT_EQ(frame.tab(QStringLiteral("tabBirinci"), QStringLiteral("tabYok")), nullptr);
     EXPECT_EQ(frame.pageTabs(QStringLiteral("tabYok")), nullptr);
+    EXPECT_EQ(frame.toolAction(QStringLiteral("actYok")), nullptr);
 }
-
-// ---- Tool buttons and pages
 
 TEST_F(MainFrameTest, ToolButtonsSwitchPagesAndStayPressed) {
+    registerPages();
+    frame.showFirstPage();
     showFrame();
     QSignalSpy shown(&frame, &TfrmListeMain::pageShown);
-    for (const ToolButtonDef& def : toolButtonCatalogue()) {
-        if (def.page == nullptr) {
-            continue;
-        }
-        SCOPED_TRACE(def.actionName);
-        const QString name = QLatin1String(def.actionName);
-        frame.setToolButtonVisible(name, true);
-        QTest::mouseClick(frame.toolButton(name), Qt::LeftButton);
-        EXPECT_EQ(frame.currentPageName(), QLatin1String(def.page));
-        EXPECT_TRUE(frame.toolAction(name)->isChecked());
-        ASSERT_FALSE(shown.isEmpty());
-        EXPECT_EQ(shown.takeLast().at(0).toString(), QLatin1String(def.page));
-    }
-    // Only one page button is pressed at a time.
-    int pressed = 0;
-    for (const ToolButtonDef& def : toolButtonCatalogue()) {
-        pressed += frame.toolAction(QLatin1String(def.actionName))->isChecked() ? 1 : 0;
-    }
-    EXPECT_EQ(pressed, 1);
-}
+    QSignalSpy hidden(&frame, &TfrmListeMain::pageHidden);
+    EXPECT_EQ(frame.currentPageName(), QStringLiteral("tabBirinci"));
+    EXPECT_TRUE(frame.toolAction(QStringLiteral("actBirinci"))->isChecked());
 
-TEST_F(MainFrameTest, ShowingAPageInCodePressesItsButtonEvenWhenHiddenAndCommandsKeepThePage) {
-    ASSERT_FALSE(frame.toolAction(QStringLiteral("actSanalPos"))->isVisible());
-    frame.showTab(QLatin1String(sayfa::SanalPos), QStringLiteral("tabPos"));
-    EXPECT_EQ(frame.currentPageName(), QLatin1String(sayfa::SanalPos));
-    EXPECT_TRUE(frame.toolAction(QStringLiteral("actSanalPos"))->isChecked());
-    EXPECT_EQ(frame.pageTabs(QLatin1String(sayfa::SanalPos))->currentWidget()->objectName(),
-              QStringLiteral("tabPos"));
+    frame.setToolButtonVisible(QStringLiteral("actIkinci"), true);
+    QTest::mouseClick(frame.toolButton(QStringLiteral("actIkinci")), Qt::LeftButton);
+    EXPECT_EQ(frame.currentPageName(), QStringLiteral("tabIkinci"));
+    EXPECT_TRUE(frame.toolAction(QStringLiteral("actIkinci"))->isChecked());
+    EXPECT_FALSE(frame.toolAction(QStringLiteral("actBirinci"))->isChecked());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), QStringLiteral("tabIkinci"));
+    ASSERT_EQ(hidden.size(), 1);
+    EXPECT_EQ(hidden.at(0).at(0).toString(), QStringLiteral("tabBirinci"));
+    // The second page follows the served customer.
+    EXPECT_TRUE(frame.customerPageShown());
 
-    frame.toolAction(QStringLiteral("actSifreDegistir"))->trigger();
-    frame.toolAction(QStringLiteral("actHakkinda"))->trigger();
-    EXPECT_EQ(frame.currentPageName(), QLatin1String(sayfa::SanalPos));
-
+    // Commands keep the page; unknown pages change nothing.
+    frame.toolAction(QStringLiteral("actKomut"))->trigger();
     frame.showPage(QStringLiteral("tabYok"));
-    EXPECT_EQ(frame.currentPageName(), QLatin1String(sayfa::SanalPos));
+    EXPECT_EQ(frame.currentPageName(), QStringLiteral("tabIkinci"));
 }
 
-TEST_F(MainFrameTest, FrameOpensOnTheSearchPage) {
-    EXPECT_EQ(frame.currentPageName(), QLatin1String(sayfa::Arama));
-    EXPECT_TRUE(frame.toolAction(QStringLiteral("actArama"))->isChecked());
-    EXPECT_TRUE(frame.toolBar(ToolBarId::Customer)->isHidden()) << "a bar without visible buttons shows";
-}
+TEST_F(MainFrameTest, ShowingAPageInCodePressesItsButtonEvenWhenHidden) {
+    registerPages();
+    ASSERT_FALSE(frame.toolAction(QStringLiteral("actIkinci"))->isVisible());
+    frame.showTab(QStringLiteral("tabIkinci"), QStringLiteral("tabIkinciB"));
+    EXPECT_EQ(frame.currentPageName(), QStringLiteral("tabIkinci"));
+    EXPECT_TRUE(frame.toolAction(QStringLiteral("actIkinci"))->isChecked());
+    EXPECT_EQ(frame.pageTabs(QStringLiteral("tabIkinci"))->currentWidget()->objectName(), QStringLiteral("tabIkinciB"));
 
-// ---- What settings, customer load and permissions change
-
-TEST_F(MainFrameTest, ScreenEffectsLandOnTheirControls) {
-    struct Row {
-        const char* what;
-        std::function<void(TfrmListeMain&)> apply;
-        std::function<bool(TfrmListeMain&)> holds;
-    };
-    auto actionVisible = [](const char* name) {
-        return [name](TfrmListeMain& f) { return f.toolAction(QLatin1String(name))->isVisible(); };
-    };
-    auto tabVisible = [](const char* page, const char* tab) {
-        return
-            [page, tab](TfrmListeMain& f) { return f.isTabVisible(QLatin1String(page), QLatin1String(tab)); };
-    };
-    const Row rows[] = {
-        {"catalogue button with its caption",
-         [](TfrmListeMain& f) { f.setCatalogButton(true, QStringLiteral("TecDoc")); },
-         [](TfrmListeMain& f) {
-             QAction* a = f.toolAction(QStringLiteral("actRepxpert"));
-             return a->isVisible() && a->text() == QStringLiteral("TecDoc");
-         }},
-        {"returns button", [](TfrmListeMain& f) { f.setIadeButonuVisible(true); }, actionVisible("actIade")},
-        {"sales-support button", [](TfrmListeMain& f) { f.setSatisDestekButonuVisible(true); },
-         actionVisible("actSatisDestek")},
-        {"representative button", [](TfrmListeMain& f) { f.setPlasiyerButonuVisible(true); },
-         actionVisible("actPlasiyer")},
-        {"customer information shown and enabled",
-         [](TfrmListeMain& f) { f.setMusteriBilgileriEnabled(true); },
-         [](TfrmListeMain& f) {
-             QAction* a = f.toolAction(QStringLiteral("actMusteriBilgileri"));
-             // Its bar had no visible button before and was hidden with them.
-             return a->isVisible() && a->isEnabled() && !f.toolBar(ToolBarId::Customer)->isHidden();
-         }},
-        {"account movements hidden", [](TfrmListeMain& f) { f.setCariHareketVisible(false); },
-         [](TfrmListeMain& f) {
-             return !f.isTabVisible(QLatin1String(sayfa::Finans), QStringLiteral("tabCariHareket"));
-         }},
-        {"pending documents hidden", [](TfrmListeMain& f) { f.setBeklemedekiEvrakVisible(false); },
-         [](TfrmListeMain& f) {
-             return !f.isTabVisible(QLatin1String(sayfa::Finans), QStringLiteral("tabBeklemedekiEvrak"));
-         }},
-        {"best sellers hidden", [](TfrmListeMain& f) { f.setEnCokSatanVisible(false); },
-         [](TfrmListeMain& f) {
-             return !f.isTabVisible(QLatin1String(sayfa::Stok), QStringLiteral("tabEnCokSatan"));
-         }},
-        // Three pages carry a brand analysis; the permission is about the customer's own one.
-        {"customer brand analysis hidden, the representative's stays",
-         [](TfrmListeMain& f) { f.setMarkaSatisAnaliziVisible(false); },
-         [](TfrmListeMain& f) {
-             return !f.isTabVisible(QLatin1String(sayfa::Stok), QStringLiteral("tabCariMarkaAnalizi")) &&
-                    f.isTabVisible(QLatin1String(sayfa::Plasiyer), QStringLiteral("tabPlasiyerMarkaAnalizi"));
-         }},
-        {"virtual POS tab and button", [](TfrmListeMain& f) { f.setSanalPosVisible(true); },
-         [tabVisible](TfrmListeMain& f) {
-             return f.toolAction(QStringLiteral("actSanalPos"))->isVisible() &&
-                    tabVisible(sayfa::SanalPos, "tabPos")(f);
-         }},
-        {"virtual POS withdrawn", [](TfrmListeMain& f) { f.setSanalPosVisible(false); },
-         [](TfrmListeMain& f) {
-             return !f.toolAction(QStringLiteral("actSanalPos"))->isVisible() &&
-                    !f.isTabVisible(QLatin1String(sayfa::SanalPos), QStringLiteral("tabPos"));
-         }},
-        {"customer-name bar hidden", [](TfrmListeMain& f) { f.setMusteriIsimCubuguVisible(false); },
-         [](TfrmListeMain& f) { return f.findChild<QLabel*>(QStringLiteral("pnlMusteriIsim"))->isHidden(); }},
-        {"customer name", [](TfrmListeMain& f) { f.setMusteriIsmi(QStringLiteral("ÖZGÜR OTO YEDEK PARÇA")); },
-         [](TfrmListeMain& f) {
-             return f.findChild<QLabel*>(QStringLiteral("pnlMusteriIsim"))->text() ==
-                    QStringLiteral("ÖZGÜR OTO YEDEK PARÇA");
-         }},
-        {"footer shown", [](TfrmListeMain& f) { f.setFooterVisible(true); },
-         [](TfrmListeMain& f) { return !f.footerPanel()->isHidden(); }},
-        {"representative card",
-         [](TfrmListeMain& f) {
-             f.showTemsilciKarti(QStringLiteral("Ayşe Kaya"), QStringLiteral("0532 111 22 33"),
-                                 QStringLiteral("ayse@belmora.com.tr"));
-         },
-         [](TfrmListeMain& f) {
-             return !f.findChild<QFrame*>(QStringLiteral("grpTemsilci"))->isHidden() &&
-                    f.findChild<QLabel*>(QStringLiteral("lblTemsilciAd"))->text() ==
-                        QStringLiteral("Ayşe Kaya") &&
-                    f.findChild<QLabel*>(QStringLiteral("lblTemsilciCep"))->text() ==
-                        QStringLiteral("0532 111 22 33") &&
-                    f.findChild<QLabel*>(QStringLiteral("lblTemsilciEmail"))->text() ==
-                        QStringLiteral("ayse@belmora.com.tr");
-         }},
-        {"right banner timer alone", [](TfrmListeMain& f) { f.startBannerTimer(BannerYeri::Sag, 5000); },
-         [](TfrmListeMain& f) {
-             return f.tmrBannerRight().isActive() && f.tmrBannerRight().interval() == 5000 &&
-                    !f.tmrBannerLeft().isActive() && !f.tmrFooter().isActive();
-         }},
-        {"order-approval timer on", [](TfrmListeMain& f) { f.setSiparisOnayTimerEnabled(true); },
-         [](TfrmListeMain& f) { return f.tmrSiparisOnay().isActive(); }},
-        {"card-payment timer off again",
-         [](TfrmListeMain& f) {
-             f.setPosBildirimTimerEnabled(true);
-             f.setPosBildirimTimerEnabled(false);
-         },
-         [](TfrmListeMain& f) { return !f.TimerPos().isActive(); }},
-        {"basket page is the active page", [](TfrmListeMain& f) { f.showPage(QLatin1String(sayfa::Sepet)); },
-         [](TfrmListeMain& f) { return f.sepetSayfasiAktif(); }},
-    };
-    for (const Row& row : rows) {
-        TfrmListeMain fresh;
-        row.apply(fresh);
-        EXPECT_TRUE(row.holds(fresh)) << row.what;
-    }
-}
-
-TEST_F(MainFrameTest, NoTimerRunsBeforeStartUpStartsIt) {
-    const auto timers = frame.findChildren<QTimer*>();
-    EXPECT_GE(timers.size(), 11);
-    for (QTimer* timer : timers) {
-        if (timer->objectName().startsWith(QLatin1String("tmr")) || timer->objectName().startsWith("Timer")) {
-            EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
-        }
-    }
-    EXPECT_EQ(frame.findChild<QTimer*>(QStringLiteral("tmrFooter")), &frame.tmrFooter());
-}
-
-TEST_F(MainFrameTest, BannerTimerEventsNameTheirPlace) {
-    QSignalSpy events(&frame, &TfrmListeMain::bannerTimerEvent);
-    frame.runBannerTimerEvent(BannerYeri::Sag);
-    frame.startBannerTimer(BannerYeri::Alt, 1);
-    ASSERT_TRUE(events.wait(1000));
-    frame.stopTimers();
-    ASSERT_GE(events.size(), 2);
-    EXPECT_EQ(events.at(0).at(0).value<BannerYeri>(), BannerYeri::Sag);
-    EXPECT_EQ(events.at(1).at(0).value<BannerYeri>(), BannerYeri::Alt);
-    EXPECT_FALSE(frame.tmrFooter().isActive());
+    frame.setTabVisible(QStringLiteral("tabIkinci"), QStringLiteral("tabIkinciA"), false);
+    EXPECT_FALSE(frame.isTabVisible(QStringLiteral("tabIkinci"), QStringLiteral("tabIkinciA")));
+    EXPECT_TRUE(frame.isTabVisible(QStringLiteral("tabIkinci"), QStringLiteral("tabIkinciB")));
 }
 
 // ---- Status bar
@@ -325,9 +166,9 @@ TEST_F(MainFrameTest, StatusPanelsStartWithTheirLabelsAndTakeNewTexts) {
     for (int i = 0; i < TfrmListeMain::kStatusPanelCount; ++i) {
         EXPECT_EQ(frame.statusPanelText(i), str(initial[i])) << i;
     }
-    frame.setDurumPaneli(0, QStringLiteral("Kodu : 120.01.003"));
+    frame.setStatusPanel(0, QStringLiteral("Kodu : 120.01.003"));
     frame.setStatusPanel(4, QStringLiteral("Tel: 0216 555 44 33"));
-    frame.setDurumCubuguBilgi(QStringLiteral("Belmora Sipariş Sistemi"));
+    frame.setStatusPanel(5, QStringLiteral("Belmora Sipariş Sistemi"));
     frame.setStatusPanel(6, QStringLiteral("yok"));
     frame.setStatusPanel(-1, QStringLiteral("yok"));
     EXPECT_EQ(frame.statusPanelText(0), QStringLiteral("Kodu : 120.01.003"));
@@ -337,9 +178,9 @@ TEST_F(MainFrameTest, StatusPanelsStartWithTheirLabelsAndTakeNewTexts) {
     EXPECT_EQ(frame.statusPanelText(6), QString());
 }
 
-// ---- Legend strip
+// ---- Rate panel and customer-name bar
 
-TEST_F(MainFrameTest, RatePanelAndEquivalentsLegendFollowTheirSettings) {
+TEST_F(MainFrameTest, RatePanelAndNameBarFollowTheirSettings) {
     QWidget* doviz = child("pnlDovizKurlari");
     ASSERT_NE(doviz, nullptr);
     EXPECT_TRUE(doviz->isHidden());
@@ -349,14 +190,10 @@ TEST_F(MainFrameTest, RatePanelAndEquivalentsLegendFollowTheirSettings) {
     EXPECT_EQ(frame.findChild<QLabel*>(QStringLiteral("lblEuroKur"))->text(), QStringLiteral("35,5000"));
     EXPECT_EQ(frame.findChild<QLabel*>(QStringLiteral("lblDolarKur"))->text(), QStringLiteral(",0000"));
 
-    frame.setEquivalentsLegend(false);
-    EXPECT_FALSE(child("pnlMuadilVar")->isHidden());
-    EXPECT_TRUE(child("pnlMuadilStokVar")->isHidden());
-    EXPECT_TRUE(child("pnlMuadilStokYok")->isHidden());
-    frame.setEquivalentsLegend(true);
-    EXPECT_TRUE(child("pnlMuadilVar")->isHidden());
-    EXPECT_FALSE(child("pnlMuadilStokVar")->isHidden());
-    EXPECT_EQ(child("pnlMuadilStokYok")->toolTip(), QStringLiteral("Muadili var Stokta mevcut değil"));
+    frame.setCustomerName(QStringLiteral("ÖZGÜR OTO YEDEK PARÇA"));
+    EXPECT_EQ(frame.customerName(), QStringLiteral("ÖZGÜR OTO YEDEK PARÇA"));
+    frame.setCustomerNameBarVisible(false);
+    EXPECT_TRUE(child("pnlMusteriIsim")->isHidden());
 }
 
 TEST(KurMetni, FourDecimalsWithoutLeadingZeroOrGrouping) {
@@ -441,8 +278,8 @@ TEST_F(MainFrameTest, GorunumUygulaColoursTheWindowInFusion) {
     properties.P_NameBarTextColor = QColor(0x12, 0x34, 0x56);
     properties.P_GridNextColor = QColor(0xAB, 0xCD, 0xEF);
     properties.P_GridActiveColor = QColor(0x20, 0x40, 0x80);
-    properties.P_GridKmpColor = QColor(0x11, 0xEE, 0x11);
     frame.GorunumUygula(properties);
+    registerPages();
 
     EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
     EXPECT_EQ(frame.styleSheet(), mainWindowStyleSheet(Gorunum::fromProperties(properties)));
@@ -451,11 +288,10 @@ TEST_F(MainFrameTest, GorunumUygulaColoursTheWindowInFusion) {
     auto* nameBar = frame.findChild<QLabel*>(QStringLiteral("pnlMusteriIsim"));
     nameBar->ensurePolished();
     EXPECT_EQ(nameBar->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
-    auto* grid = new QTableView(frame.tab(QLatin1String(sayfa::Arama), QStringLiteral("tabStokListesi")));
+    auto* grid = new QTableView(frame.tab(QStringLiteral("tabBirinci"), QStringLiteral("tabBirinciA")));
     grid->ensurePolished();
     EXPECT_EQ(grid->palette().color(QPalette::AlternateBase), QColor(0xAB, 0xCD, 0xEF));
     EXPECT_EQ(grid->palette().color(QPalette::Highlight), QColor(0x20, 0x40, 0x80));
-    EXPECT_TRUE(child("pnlKampanyaLejant")->styleSheet().contains(QStringLiteral("#11ee11")));
 }
 
 // ---- Dimming
@@ -508,7 +344,9 @@ TEST_F(MainFrameTest, OverlayDimsOnlyWhileAModalWindowIsOpenAndDimmingIsOn) {
 // ---- Mouse wheel
 
 TEST_F(MainFrameTest, WheelOverAGridScrollsItOneStepWhileALineEditHasTheFocus) {
-    QWidget* tab = frame.tab(QLatin1String(sayfa::Arama), QStringLiteral("tabStokListesi"));
+    registerPages();
+    frame.showFirstPage();
+    QWidget* tab = frame.tab(QStringLiteral("tabBirinci"), QStringLiteral("tabBirinciA"));
     auto* edit = new QLineEdit(tab);
     auto* grid = new QTableView(tab);
     QStandardItemModel model(200, 3);
@@ -548,45 +386,4 @@ TEST_F(MainFrameTest, WheelOverAGridScrollsItOneStepWhileALineEditHasTheFocus) {
     wheel(-120, overEdit);
     EXPECT_EQ(bar->value(), 6);
     EXPECT_EQ(counter.count, 1);
-}
-
-// ---- Banner and footer arrows
-
-TEST_F(MainFrameTest, ArrowsKeepTheirDistanceFromTheRightEdgeOnceThePanelIsWideEnough) {
-    frame.setFooterVisible(true);
-    showFrame();
-    struct Step {
-        int width;
-        int previousX;
-        int nextX;
-    };
-    struct Panel {
-        const char* what;
-        QWidget* panel;
-        QWidget* previous;
-        QWidget* next;
-        std::vector<Step> steps;
-    };
-    // Banner: next at 40 and previous at 64 from the right from 250 wide on; footer picture:
-    // previous at 64 and next at 40 from 900 on. Narrower panels leave the arrows in place.
-    const Panel panels[] = {
-        {"banner",
-         frame.bannerPanel(),
-         frame.bannerPreviousButton(),
-         frame.bannerNextButton(),
-         {{600, 536, 560}, {250, 186, 210}, {249, 186, 210}, {100, 186, 210}, {1000, 936, 960}}},
-        {"footer",
-         frame.bannerPicture(BannerYeri::Alt),
-         frame.footerPreviousButton(),
-         frame.footerNextButton(),
-         {{1280, 1216, 1240}, {900, 836, 860}, {899, 836, 860}, {300, 836, 860}, {1100, 1036, 1060}}},
-    };
-    for (const Panel& p : panels) {
-        for (const Step& step : p.steps) {
-            SCOPED_TRACE(std::string(p.what) + " " + std::to_string(step.width));
-            p.panel->resize(step.width, p.panel->height());
-            EXPECT_EQ(p.previous->x(), step.previousX);
-            EXPECT_EQ(p.next->x(), step.nextX);
-        }
-    }
 }

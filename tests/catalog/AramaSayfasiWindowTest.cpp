@@ -6,6 +6,7 @@
 #include "catalog/windows/AramaKolonlari.h"
 #include "catalog/windows/AramaSayfasi.h"
 #include "catalog/windows/AramaSorgulamaSayfasi.h"
+#include "catalog/windows/KatalogSayfaAdlari.h"
 #include "catalog/windows/KatalogSayfalari.h"
 #include "catalog/windows/TfrmKolonAyar.h"
 #include "catalog/windows/TfrmTedarikciListesi.h"
@@ -68,7 +69,7 @@ struct KatalogEkrani {
             sepet.append({kod, yer});
         };
         sayfalar->aramaListeleri();
-        pencere.showPage(QLatin1String(app::sayfa::Arama));
+        pencere.showPage(QLatin1String(catalog::sayfa::Arama));
         pencere.show();
         // Window shortcuts (Enter for Bul, F3, F12) need the active window.
         QApplication::setActiveWindow(&pencere);
@@ -319,17 +320,21 @@ TEST(AramaSayfasiWindow, ColumnDialogSavesAndTheGridFollows) {
     EXPECT_EQ(satir.integer(QStringLiteral("kl_resim")), 2);  // a locked row keeps its 2
 }
 
-// The central settings reach the search page through the main window: the catalogue view at
-// start-up, the product-information key and the grid's export item.
-TEST(AramaSayfasiWindow, SettingsOfTheSearchGridArriveThroughTheMainWindow) {
+// The central settings reach the search page once they are loaded: the catalogue view at
+// start-up, the row colours, the product-information key and, for sales support, the grid's
+// export item.
+TEST(AramaSayfasiWindow, LoadedSettingsReachTheSearchPage) {
     KatalogEkrani e;
-    e.pencere.addSayfaEkrani(e.sayfalar);
     QAction* f12 = e.sayfalar->eylem(QStringLiteral("actUrunBilgileri"));
     ASSERT_NE(f12, nullptr);
+    ASSERT_FALSE(e.grid().excelAktarEylemi()->isVisible());
 
-    e.pencere.setUrunBilgileriVisible(false);
-    e.pencere.setAramaExcelAktarVisible(true);
-    e.pencere.setSearchProcedureName(QStringLiteral("ap_ListeNew"));
+    e.properties.FiyatSekmesi = false;
+    e.properties.KatalogGorunum = true;
+    e.properties.IsKatalog = true;
+    e.properties.KatalogName = QStringLiteral("TecDoc");
+    e.user.KullaniciTipi = app::KullaniciSatisDestek;
+    e.sayfalar->ayarlariUygula();
 
     EXPECT_FALSE(f12->isEnabled());
     EXPECT_TRUE(e.grid().excelAktarEylemi()->isVisible());
@@ -338,6 +343,42 @@ TEST(AramaSayfasiWindow, SettingsOfTheSearchGridArriveThroughTheMainWindow) {
     // The catalogue view shows pictures in the picture column, without a search.
     EXPECT_EQ(e.grid().kolonGenislik(aramaKolonAdi(QStringLiteral("IMG"))), 200);
     EXPECT_FALSE(e.grid().acik());
+    QAction* portal = e.pencere.toolAction(QStringLiteral("actRepxpert"));
+    EXPECT_TRUE(portal->isVisible());
+    EXPECT_EQ(portal->text(), QStringLiteral("TecDoc"));
+}
+
+// The workstation's permission row hides the quantity, picture and equivalents columns of the
+// real search grid, and a later column layout cannot bring them back.
+TEST(AramaSayfasiWindow, PermissionsHideColumnsThatTheLayoutCannotShowAgain) {
+    const struct {
+        const char* name;
+        app::Yetkiler yetkiler;
+        QStringList gizli;
+    } durumlar[] = {
+        {"quantities", [] { app::Yetkiler y; y.stokMiktarlari = false; return y; }(),
+         {QStringLiteral("stok_bakiye"), QStringLiteral("stok_bakiye1"), QStringLiteral("stok_bakiye2")}},
+        {"pictures", [] { app::Yetkiler y; y.resimler = false; return y; }(), {QStringLiteral("IMG")}},
+        {"equivalents", [] { app::Yetkiler y; y.muadiller = false; return y; }(), {QStringLiteral("muadil")}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.name);
+        KatalogEkrani e;
+        e.properties.StokDurum = 3;
+        e.sayfalar->kolonAyarlari();
+        e.sayfalar->yetkileriUygula(d.yetkiler);
+        for (const QString& alan : d.gizli) {
+            EXPECT_FALSE(e.grid().kolonGorunur(aramaKolonAdi(alan))) << alan.toStdString();
+            // Every column shown by the layout, as the column dialog's save would.
+            e.sayfalar->sonuc().setKolonGorunur(KolonGridi::Arama, alan, true);
+            EXPECT_FALSE(e.grid().kolonGorunur(aramaKolonAdi(alan))) << alan.toStdString();
+        }
+        if (!d.yetkiler.muadiller)
+            EXPECT_FALSE(e.sayfalar->eylem(QStringLiteral("actMuadilleriniGoster"))->isEnabled());
+        // The columns of the other permissions stay as the layout has them.
+        e.sayfalar->sonuc().setKolonGorunur(KolonGridi::Arama, QStringLiteral("stok_adi"), true);
+        EXPECT_TRUE(e.grid().kolonGorunur(aramaKolonAdi(QStringLiteral("stok_adi"))));
+    }
 }
 
 // The search log page lists this year's searches of the representative's customers with their
@@ -386,7 +427,6 @@ TEST(AramaSorgulamaWindow, ListsTheYearsSearchesWithTheirCount) {
 // empties the list when none is.
 TEST(AramaSayfasiWindow, AnotherCustomerGetsTheSearchAgainOrAnEmptyList) {
     KatalogEkrani e;
-    e.pencere.addMusteriSayfasi(e.sayfalar);
     const QString kod = ornekKod();
     e.sayfa().edtHizliArama()->setText(kod);
     e.sayfa().Bul();
@@ -395,16 +435,22 @@ TEST(AramaSayfasiWindow, AnotherCustomerGetsTheSearchAgainOrAnEmptyList) {
     const QString diger = ilkDeger(
         QStringLiteral("SELECT CARI_KOD FROM TB_CARISABIT ORDER BY CARI_ID DESC LIMIT 1"));
     ASSERT_NE(diger, e.user.CariKodu);
-    app::MusteriYukle(uitest::demoDatabase(), e.user, diger, e.pencere);
-    EXPECT_EQ(e.user.CariKodu, diger);
+    app::MusteriYukle(uitest::demoDatabase(), e.user, diger);
+    e.sayfalar->musteriDegisti({diger, {}, {}, false});
     EXPECT_GT(e.grid().satirSayisi(), 0);
     EXPECT_EQ(ilkDeger(QStringLiteral("SELECT KULLID FROM TB_ARAMA ORDER BY INCKEYNO DESC LIMIT 1")), diger);
+
+    // While the page that follows the customer is on the screen, the search stays as it is.
+    const int aramalar = ilkDeger(QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")).toInt();
+    e.sayfalar->musteriDegisti({diger, {}, {}, true});
+    EXPECT_EQ(ilkDeger(QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")).toInt(), aramalar);
+    EXPECT_TRUE(e.grid().acik());
 
     e.sayfa().Temizle();
     e.sayfa().edtHizliArama()->setText(kod);
     e.sayfa().Bul();
     e.sayfa().edtHizliArama()->clear();
-    app::MusteriYukle(uitest::demoDatabase(), e.user, e.user.CariKodu, e.pencere);
+    e.sayfalar->musteriDegisti({e.user.CariKodu, {}, {}, false});
     EXPECT_FALSE(e.grid().acik());
 }
 

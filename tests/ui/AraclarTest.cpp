@@ -1,9 +1,7 @@
 #include "app/KisayolKaydi.h"
 #include "app/TProgramUser.h"
-#include "app/windows/TfrmListeMain.h"
 #include "db/ResultSet.h"
 #include "ui/core/KodTablolari.h"
-#include "ui/tools/AnaPencereAraclari.h"
 #include "ui/tools/ComboDoldurma.h"
 #include "ui/tools/TImageComboBox.h"
 #include "ui/tools/TfrmHakkinda.h"
@@ -378,54 +376,6 @@ TEST(TusBilgisiTest, ListsOnlyRegisteredKeysInTheirOrder) {
                       QStringList{str("Ctrl + 1\tMüşteri Değiştirme Rehberi")});
         pencere.close();
     }
-}
-
-// ---- Main-window wiring
-
-// Triggers the action and reports the modal window it opened (title and width), closing it.
-QString acilanPencere(QAction* eylem) {
-    QString gorulen;
-    QTimer::singleShot(0, [&gorulen] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            gorulen = modal->windowTitle() + QLatin1Char(' ') + QString::number(modal->width());
-            modal->close();
-        }
-    });
-    eylem->trigger();
-    return gorulen;
-}
-
-TEST(AnaPencereAraclariTest, ActionsOpenTheirWindows) {
-    kaynaklariYukle();
-    app::TfrmListeMain pencere;
-    app::TProgramUser kullanici;
-    kullanici.Plasiyermi = QStringLiteral("E");
-    anaPencereAraclariniKur(pencere, kullanici);
-
-    auto* hesap = pencere.findChild<QAction*>(QStringLiteral("ackCalculator"));
-    ASSERT_NE(hesap, nullptr);
-    EXPECT_EQ(hesap->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
-    EXPECT_EQ(hesap->shortcutContext(), Qt::WindowShortcut);
-    EXPECT_TRUE(pencere.actions().contains(hesap));
-    EXPECT_EQ(acilanPencere(hesap), str("Hesap Makinası 316"));
-
-    EXPECT_EQ(acilanPencere(pencere.toolAction(QStringLiteral("actHakkinda"))), str("Tezgo Yazılım 574"));
-
-    QAction* kisayol = pencere.toolAction(QStringLiteral("actKisayolTuslari"));
-    EXPECT_EQ(acilanPencere(kisayol), str("Tuş Bilgisi 541"));
-    // The calculator's key is listed by the code that makes it work.
-    QStringList genel;
-    QTimer::singleShot(0, [&genel] {
-        if (auto* bilgi = qobject_cast<TfrmTusBilgisi*>(QApplication::activeModalWidget())) {
-            genel = satirlar(bilgi->genelListe());
-            bilgi->close();
-        }
-    });
-    kisayol->trigger();
-    EXPECT_TRUE(genel.contains(str("Ctrl + H\tHesap Makinası"))) << genel.join('|').toStdString();
-    // The kind of user is read when the window opens, not when the tools are installed.
-    kullanici.Plasiyermi = QStringLiteral("H");
-    EXPECT_EQ(acilanPencere(kisayol), str("Tuş Bilgisi 235"));
 }
 
 }  // namespace

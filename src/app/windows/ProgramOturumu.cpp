@@ -2,7 +2,6 @@
 
 #include "app/AyarlariYukle.h"
 #include "app/Baslangic.h"
-#include "app/MusteriYukle.h"
 #include "app/ProgramVersion.h"
 #include "app/TMailSend.h"
 #include "app/UzakDestek.h"
@@ -10,22 +9,21 @@
 #include "app/windows/TfrmGirisEkrani.h"
 #include "app/windows/TfrmGuncelleme.h"
 #include "app/windows/TfrmHata.h"
+#include "app/windows/TfrmPreloader.h"
 #include "app/windows/TfrmUserPasswordChange.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 
 namespace app {
 
 namespace {
-void calistir(const std::function<void()>& kanca) {
-    if (kanca)
-        kanca();
-}
+// The version check's period.
+constexpr int kSurumKontrolAraligiMs = 600000;
 }  // namespace
 
 ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik, MusteriSecici musteriSec)
@@ -43,17 +41,12 @@ ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik,
     m_anaPencere->GorunumUygula(*m_properties);
     m_anaPencere->installEventFilter(this);
     m_prompter.setAnaPencere(m_anaPencere.get());
-    m_prompter.setPopupTiklandi([this] {
-        m_anaPencere->showTab(QLatin1String(sayfa::SatisDestek), QStringLiteral("tabSiparisOnay"));
-    });
 
     m_dataModule = std::make_unique<TDataListeModul>(*m_properties, m_user, makeDatabaseFactory(m_kimlik));
-    m_mesgul = std::make_unique<TfrmPreloader>(m_anaPencere.get());
 
     ErrorHandler::Kancalar kancalar = pencereKancalari(
-        m_anaPencere.get(), TfrmHata::Baglam{},
-        [this] { return m_dataModule->BaglantiKontrol(m_prompter, [this] { programiBitir(); }); },
-        [this] { m_mesgul->gizle(); });
+        m_anaPencere.get(), TfrmHata::Baglam{}, [this] { return m_oturum->baglantiKontrol(); },
+        [this] { m_anaPencere->busyWindow().gizle(); });
     // The report names the customer served at the moment of the error, not at start-up.
     kancalar.raporuGoster = [this](const HataRaporu& rapor) {
         TfrmHata::Baglam baglam;
@@ -68,16 +61,26 @@ ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik,
     };
     m_hataIsleyici = std::make_unique<ErrorHandler>(m_installation.logPath(), programVersion(), kancalar);
 
-    auto* anaPencere = m_anaPencere.get();
-    if (QAction* a = anaPencere->toolAction(QStringLiteral("actSifreDegistir")))
-        connect(a, &QAction::triggered, this, [this] { sifreDegistir(false); });
-    if (QAction* a = anaPencere->toolAction(QStringLiteral("actUzaktanYardim")))
-        connect(a, &QAction::triggered, this,
-                [] { uzakDestekBaslat(QCoreApplication::applicationDirPath()); });
-    if (QAction* a = anaPencere->toolAction(QStringLiteral("ackCariSecim")))
-        connect(a, &QAction::triggered, this, [this] { musteriDegistir(); });
-    connect(&anaPencere->TimerVersiyonKontrol(), &QTimer::timeout, this,
-            [this] { periyodikSurumKontrolu(); });
+    m_oturum = std::make_unique<Oturum>(*m_properties, m_user, *m_dataModule, m_prompter, *m_hataIsleyici);
+    m_oturum->setProgramiBitir([this] { programiBitir(); });
+    m_oturum->setMusteriSayfasiGorunuyor([this] { return m_anaPencere->customerPageShown(); });
+    m_prompter.setPopupTiklandi([this] { m_oturum->bildirimTiklandiBildir(); });
+
+    // What every run shows of the settings and of the served customer.
+    connect(m_oturum.get(), &Oturum::ayarlarYuklendi, this, [this] {
+        m_anaPencere->setStatusPanel(TfrmListeMain::kStatusPanelCount - 1, m_properties->PrgBilgi);
+        m_anaPencere->setCustomerNameBarVisible(m_properties->MusteriIsim);
+    });
+    connect(m_oturum.get(), &Oturum::musteriDegisti, this, [this](const MusteriDegisimi& d) {
+        m_anaPencere->setCustomerName(d.isim);
+        for (int i = 0; i < d.durumPanelleri.size(); ++i)
+            m_anaPencere->setStatusPanel(i, d.durumPanelleri[i]);
+    });
+
+    m_timerVersiyonKontrol.setObjectName(QStringLiteral("TimerVersiyonKontrol"));
+    m_timerVersiyonKontrol.setInterval(kSurumKontrolAraligiMs);
+    connect(&m_timerVersiyonKontrol, &QTimer::timeout, this, [this] { periyodikSurumKontrolu(); });
+    cekirdekDugmeleriniKur();
 }
 
 ProgramOturumu::~ProgramOturumu() {
@@ -85,14 +88,32 @@ ProgramOturumu::~ProgramOturumu() {
         m_anaPencere->removeEventFilter(this);
 }
 
+void ProgramOturumu::cekirdekDugmeleriniKur() {
+    TfrmListeMain& w = *m_anaPencere;
+    QAction* cariSecim = w.addToolButton({QStringLiteral("ackCariSecim"), QStringLiteral("Müşteri\nDeğiştir"),
+                                          QStringLiteral("Müşteri Değiştirme Rehberi"),
+                                          QStringLiteral(":/icons/cari-secim.svg"), {}, ToolBarId::Customer, 10,
+                                          false});
+    connect(cariSecim, &QAction::triggered, this, [this] { musteriDegistir(); });
+    QAction* yardim = w.addToolButton({QStringLiteral("actUzaktanYardim"), QStringLiteral("Uzaktan\nYardım"),
+                                       QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/icons/uzaktan-yardim.svg"),
+                                       {}, ToolBarId::Communication, 20, true});
+    connect(yardim, &QAction::triggered, this, [] { uzakDestekBaslat(QCoreApplication::applicationDirPath()); });
+    QAction* sifre = w.addToolButton({QStringLiteral("actSifreDegistir"), QStringLiteral("Şifre\ndeğiştir"),
+                                      QStringLiteral("Şifre değiştir"), QStringLiteral(":/icons/sifre.svg"), {},
+                                      ToolBarId::Program, 20, true});
+    connect(sifre, &QAction::triggered, this, [this] { sifreDegistir(false); });
+}
+
 bool ProgramOturumu::girisYap() {
     TfrmGirisEkrani giris(
-        *m_properties, m_user, m_kimlik, m_prompter, m_giris,
+        *m_properties, m_user, m_kimlik, m_prompter, m_oturum->girisDurumu(),
         [this](const QString& kod, const QString& sifre, int sekil) {
             return m_dataModule->KullaniciGirisTest(kod, sifre, sekil);
         },
         m_anaPencere.get());
-    giris.setMesgulPenceresi(m_mesgul.get());
+    giris.setMesgulPenceresi(&m_anaPencere->busyWindow());
+    giris.setMusteriYukle([this](const QString& kod) { m_oturum->musteriYukle(kod); });
     // A newer release on the update server is installed instead of logging in.
     giris.setGuncelleme(
         [this] {
@@ -100,10 +121,8 @@ bool ProgramOturumu::girisYap() {
                                 m_properties->GuncellemeKullanici, m_properties->GuncellemeSifre);
         },
         [this] { guncellemeCalistir(); });
-    giris.setMusteriYukle(
-        [this](const QString& kod) { MusteriYukle(*m_dataModule->dbSirket(), m_user, kod, *m_anaPencere); });
     giris.exec();
-    return m_giris.girisYapildi;
+    return m_oturum->girisYapildi();
 }
 
 void ProgramOturumu::sifreDegistir(bool zorunlu) {
@@ -118,18 +137,18 @@ bool ProgramOturumu::musteriSec() {
     const QString kod = m_musteriSecici ? m_musteriSecici({false, m_user.PlasiyerCariKisit, {}}) : QString();
     if (kod.isEmpty())
         return false;
-    MusteriYukle(*m_dataModule->dbSirket(), m_user, kod, *m_anaPencere);
+    m_oturum->musteriYukle(kod);
     return true;
 }
 
 void ProgramOturumu::musteriDegistir() {
-    if (!m_giris.girisYapildi || !m_dataModule->BaglantiKontrol(m_prompter, [this] { programiBitir(); }))
+    if (!m_oturum->girisYapildi() || !m_oturum->baglantiKontrol())
         return;
     db::Database& db = *m_dataModule->dbSirket();
     if (m_user.isRepresentative()) {
         const QString kod = m_musteriSecici ? m_musteriSecici({false, m_user.PlasiyerCariKisit, {}}) : QString();
         if (!kod.isEmpty())
-            MusteriYukle(db, m_user, kod, *m_anaPencere);
+            m_oturum->musteriYukle(kod);
         return;
     }
     // A customer switches only between the accounts of his own group; the database decides
@@ -143,7 +162,7 @@ void ProgramOturumu::musteriDegistir() {
         m_prompter.UyariGoster(QStringLiteral("Seçilen cari bağlı hesaplarınızdan biri değil."), Dikkat);
         return;
     }
-    MusteriYukle(db, m_user, kod, *m_anaPencere);
+    m_oturum->musteriYukle(kod);
 }
 
 bool ProgramOturumu::baslat() {
@@ -162,102 +181,84 @@ bool ProgramOturumu::baslat() {
 
 bool ProgramOturumu::baslatmaAdimlari() {
     TfrmListeMain& w = *m_anaPencere;
-    // 1-2. Login; without it the program ends.
+    Oturum& o = *m_oturum;
     if (!girisYap())
         return false;
     // The user's active time (logged with each search) runs only while the program is the
     // active application.
-    connect(qApp, &QGuiApplication::applicationStateChanged, &w, [&w](Qt::ApplicationState durum) {
+    connect(qApp, &QGuiApplication::applicationStateChanged, &o, [&o](Qt::ApplicationState durum) {
         if (durum == Qt::ApplicationActive)
-            w.tmrAktif().start();
+            o.tmrAktif().start();
         else
-            w.tmrAktif().stop();
+            o.tmrAktif().stop();
     });
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-        w.tmrAktif().start();
+        o.tmrAktif().start();
     db::Database& db = *m_dataModule->dbSirket();
-    // 3. A login with the initial password must change it now.
-    if (m_giris.ilkSifreDegisimi)
+    // A login with the initial password must change it now.
+    if (o.girisDurumu().ilkSifreDegisimi)
         sifreDegistir(true);
-    // 4. Start-up message.
-    calistir(m_kancalar.baslangicMesaji);
-    // 5. Central settings.
-    AyarlariYukle(db, *m_properties, m_user, w);
-    // 6. The representative chooses whom to serve; linked accounts let a customer switch.
+    o.adimlariCalistir(BaslangicYeri::BaslangicMesaji);
+    o.ayarlariYukle();
+    // The representative chooses whom to serve; linked accounts let a customer switch.
     QAction* cariSecim = w.toolAction(QStringLiteral("ackCariSecim"));
     if (m_user.isRepresentative()) {
-        if (cariSecim)
-            cariSecim->setVisible(true);
+        cariSecim->setVisible(true);
         if (!musteriSec()) {
-            m_giris.girisYapildi = false;
+            o.girisDurumu().girisYapildi = false;
             return false;
         }
     } else if (m_properties->CokluCari && bagliHesapVar(db, m_user.AyniCari)) {
-        if (cariSecim)
-            cariSecim->setVisible(true);
+        cariSecim->setVisible(true);
     }
-    // 7. Central switch-off.
     if (!ProgramAktifMi(db, m_user.KullaniciTipi, m_prompter)) {
-        m_giris.girisYapildi = false;
+        o.girisDurumu().girisYapildi = false;
         return false;
     }
-    // 8. Pages from the settings.
     EkranHazirla();
-    // 9. Representative choice lists of the analysis pages.
-    calistir(m_kancalar.plasiyerListeleri);
-    // 10. Presence, lists, caption, presets, warnings.
+    o.adimlariCalistir(BaslangicYeri::PlasiyerListeleri);
     m_dataModule->AppUserKontrol();
-    calistir(m_kancalar.aramaListeleri);
-    w.tmrTakipListesi().start();
-    calistir(m_kancalar.kolonAyarlari);
+    o.adimlariCalistir(BaslangicYeri::AramaListeleri);
+    o.adimlariCalistir(BaslangicYeri::TakipListesi);
+    o.adimlariCalistir(BaslangicYeri::KolonAyarlari);
     if (!m_properties->Company.isEmpty())
         w.setWindowTitle(m_properties->Company);
-    calistir(m_kancalar.kurulumAyarlari);
-    calistir(m_kancalar.vadeUyarilari);
-    calistir(m_kancalar.ikinciSanalPos);
-    // 11. Permissions and lock messages.
+    o.adimlariCalistir(BaslangicYeri::KurulumAyarlari);
+    o.adimlariCalistir(BaslangicYeri::Uyarilar);
+    // Permissions for a customer, the quick panel for a representative, then the lock message.
     if (!m_user.isRepresentative())
-        m_dataModule->YetkiYukle(m_user.CariKodu, m_user.TerninalNo, &w);
+        o.yetkileriYukle();
     else if (m_properties->SepetRehber_HizliCari)
-        calistir(m_kancalar.hizliCariPaneli);
+        o.adimlariCalistir(BaslangicYeri::HizliCariPaneli);
     const QString kilit = kilitMesaji(m_user, *m_properties);
     if (!kilit.isEmpty())
         m_prompter.UyariGoster(kilit, Dikkat);
-    // 12. Presence keep-alive.
+    // Presence keep-alive.
     if (!m_properties->TezgoHost)
         m_dataModule->tmrKontrol().start();
-    // 13. Sales support hears new orders and card payments.
-    if (m_user.KullaniciTipi == 2)
-        calistir(m_kancalar.bildirimSesi);
-    // 14. Version check.
+    if (m_user.isSalesSupport())
+        o.adimlariCalistir(BaslangicYeri::BildirimSesi);
     if (!surumKontrolu())
         return false;
-    // 15. Open-order balances at start.
     if (m_properties->SiparisBakiyeGorunsun)
-        calistir(m_kancalar.siparisBakiyeleri);
-    // 17. Dimming under modal windows, the poll timers and the periodic version check.
+        o.adimlariCalistir(BaslangicYeri::SiparisBakiyeleri);
+    // Dimming under modal windows, the pages' own timers and the periodic version check.
     w.setDimmingEnabled(m_properties->EkrarKarartma);
-    w.tmrReklam().start();
-    w.tmrReklam2().start();
-    w.TimerVersiyonKontrol().start();
+    o.adimlariCalistir(BaslangicYeri::Bitis);
+    m_timerVersiyonKontrol.start();
     return true;
 }
 
 void ProgramOturumu::EkranHazirla() {
     TfrmListeMain& w = *m_anaPencere;
-    db::Database& db = *m_dataModule->dbSirket();
-    w.setToolButtonVisible(QStringLiteral("actSanalPos"), m_properties->SanalPos);
-    w.selectTab(QLatin1String(sayfa::Finans), QStringLiteral("tabCariHareket"));
-    w.selectTab(QLatin1String(sayfa::Plasiyer), QStringLiteral("tabPlasiyerSiparisAnaliz"));
-    w.selectTab(QLatin1String(sayfa::SatisDestek), QStringLiteral("tabSiparisOnay"));
-    w.selectTab(QLatin1String(sayfa::Siparis), QStringLiteral("tabOnaylanmamisSiparisler"));
-    w.selectTab(QLatin1String(sayfa::Stok), QStringLiteral("tabBugunGiren"));
-    w.showPage(QLatin1String(sayfa::Arama));
-    w.setCampaignLegendColor(m_properties->P_GridKmpColor);
+    // The pages choose their start tabs and apply their captions; the program opens on the first page.
+    m_oturum->adimlariCalistir(BaslangicYeri::EkranHazirla);
+    w.showFirstPage();
     w.setCurrencyPanelVisible(m_properties->DovizVisible);
-    if (m_properties->DovizVisible)
+    if (m_properties->DovizVisible) {
+        db::Database& db = *m_dataModule->dbSirket();
         w.setCurrencyRates(dovizDegeri(db, m_properties->EuroID), dovizDegeri(db, m_properties->DolarID));
-    w.setEquivalentsLegend(m_properties->MuadilVarYok);
+    }
 }
 
 bool ProgramOturumu::guncellemeCalistir() {
@@ -276,15 +277,14 @@ bool ProgramOturumu::surumKontrolu() {
         return true;
     if (!guncellemeCalistir())
         m_prompter.UyariGoster(QStringLiteral("Güncelleme başarısız.."), Dikkat);
-    m_giris.girisYapildi = false;
+    m_oturum->girisDurumu().girisYapildi = false;
     return false;
 }
 
 void ProgramOturumu::periyodikSurumKontrolu() {
-    TfrmListeMain& w = *m_anaPencere;
-    w.TimerVersiyonKontrol().stop();
+    m_timerVersiyonKontrol.stop();
     if (!surumFarkli(sunucuSurumu(*m_dataModule->dbSirket()))) {
-        w.TimerVersiyonKontrol().start();
+        m_timerVersiyonKontrol.start();
         return;
     }
     m_prompter.UyariGoster(QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."), Dikkat);
@@ -293,17 +293,25 @@ void ProgramOturumu::periyodikSurumKontrolu() {
 }
 
 bool ProgramOturumu::kapatmaOnayi() {
-    // The basket's contents are asked only when the question depends on them.
-    const bool sepetDolu =
-        m_properties->IsSepetSorgu && sepetteSatirVar(*m_dataModule->dbSirket(), m_user.CariKodu);
-    const bool evet = m_prompter.SorguOnay(kapanisSorusu(*m_properties, sepetDolu));
-    if (!evet && sepetDolu)
-        m_anaPencere->showPage(QLatin1String(sayfa::Sepet));
+    // Pending work is asked about only when the question depends on it; any error reading it
+    // counts as none.
+    const Oturum::BekleyenIs& is = m_oturum->bekleyenIs();
+    bool bekleyen = false;
+    if (m_properties->IsSepetSorgu && is.var) {
+        try {
+            bekleyen = is.var();
+        } catch (...) {
+            bekleyen = false;
+        }
+    }
+    const bool evet = m_prompter.SorguOnay(kapanisSorusu(*m_properties, bekleyen));
+    if (!evet && bekleyen && is.goster)
+        is.goster();
     return evet;
 }
 
 void ProgramOturumu::programiBitir() {
-    m_giris.girisYapildi = false;
+    m_oturum->girisDurumu().girisYapildi = false;
     m_kapaniyor = true;
     if (m_anaPencere)
         m_anaPencere->close();
@@ -311,7 +319,7 @@ void ProgramOturumu::programiBitir() {
 
 bool ProgramOturumu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_anaPencere.get() && event->type() == QEvent::Close) {
-        if (m_giris.girisYapildi && !m_kapaniyor && !kapatmaOnayi()) {
+        if (m_oturum->girisYapildi() && !m_kapaniyor && !kapatmaOnayi()) {
             event->ignore();
             return true;
         }
@@ -323,7 +331,8 @@ bool ProgramOturumu::eventFilter(QObject* watched, QEvent* event) {
 void ProgramOturumu::ProgramClose() {
     m_dataModule->tmrKontrol().stop();
     m_dataModule->disconnectPresence();
-    m_anaPencere->stopTimers();
+    m_timerVersiyonKontrol.stop();
+    m_oturum->kapanisBildir();
     if (db::Database* db = m_dataModule->dbSirket(); db && db->isOpen())
         db->close();
 }

@@ -5,6 +5,7 @@
 #include "app/Installation.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
+#include "app/windows/TfrmPreloader.h"
 #include "app/windows/TfrmTransfer.h"
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 #include "catalog/windows/AramaSayfasi.h"
 
 #include "app/windows/TfrmListeMain.h"
+#include "catalog/windows/KatalogSayfaAdlari.h"
 #include "catalog/windows/AramaSonucu.h"
 #include "catalog/windows/TfrmTedarikciListesi.h"
 #include "db/DbError.h"
@@ -22,10 +23,10 @@ namespace catalog {
 
 namespace {
 
-const QString kStokListesi = QStringLiteral("tabStokListesi");
+const QString kStokListesi = QLatin1String(sayfa::StokListesi);
 
 QString arama() {
-    return QLatin1String(app::sayfa::Arama);
+    return QLatin1String(sayfa::Arama);
 }
 
 template <typename T>
@@ -367,7 +368,7 @@ void AramaSayfasi::sonucaOdaklan() {
 }
 
 QTime AramaSayfasi::aktifSure() const {
-    return QTime(0, 0).addSecs(m_aktifSaniye);
+    return QTime(0, 0).addSecs(aktifSaniye ? aktifSaniye() : 0);
 }
 
 void AramaSayfasi::kriterleriTemizle() {

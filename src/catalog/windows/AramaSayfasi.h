@@ -70,8 +70,8 @@ public:
     // The three start-up lists (suppliers, vehicle makes, main categories).
     void listeleriYukle();
     // Seconds of active time counted so far (the activity stopwatch ticks once a second).
-    void setAktifSaniye(int saniye) { m_aktifSaniye = saniye; }
-    int aktifSaniye() const { return m_aktifSaniye; }
+    // Seconds of active time so far (the session's stopwatch); none when empty.
+    std::function<int()> aktifSaniye;
     // Set before the first search: the start-up switch to catalogue view.
     void katalogGorunumuyleBasla() { m_katalogIleBasla = true; }
 
@@ -139,7 +139,6 @@ private:
     app::Prompter& m_prompter;
     std::unique_ptr<AramaIslemi> m_islem;
     db::Database* m_islemDb = nullptr;
-    int m_aktifSaniye = 0;
     bool m_katalogIleBasla = false;
 
     QComboBox* m_aracMarka = nullptr;

@@ -276,9 +276,35 @@ bool AramaSonucu::eventFilter(QObject* nesne, QEvent* olay) {
 
 // ---- Column layout
 
+void AramaSonucu::setYetkiler(const app::Yetkiler& yetkiler) {
+    const struct {
+        bool izin;
+        QStringList alanlar;
+    } kurallar[] = {
+        {yetkiler.resimler, {QStringLiteral("IMG")}},
+        {yetkiler.muadiller, {QStringLiteral("muadil")}},
+        {yetkiler.stokMiktarlari,
+         {QStringLiteral("stok_bakiye"), QStringLiteral("stok_bakiye1"), QStringLiteral("stok_bakiye2")}},
+    };
+    m_yasakAlanlar.clear();
+    for (const auto& k : kurallar) {
+        if (k.izin)
+            continue;
+        for (const QString& alan : k.alanlar) {
+            m_yasakAlanlar.insert(alan);
+            m_grid->setKolonGorunur(aramaKolonAdi(alan), false);
+        }
+    }
+    if (!yetkiler.muadiller) {
+        QAction* muadil = eylem(QStringLiteral("actMuadilleriniGoster"));
+        muadil->setVisible(false);
+        muadil->setEnabled(false);
+    }
+}
+
 void AramaSonucu::setKolonGorunur(KolonGridi grid, const QString& alan, bool gorunur) {
     if (grid == KolonGridi::Arama)
-        m_grid->setKolonGorunur(aramaKolonAdi(alan), gorunur);
+        m_grid->setKolonGorunur(aramaKolonAdi(alan), gorunur && !m_yasakAlanlar.contains(alan));
     else if (m_diger)
         m_diger->setKolonGorunur(grid, alan, gorunur);
 }

@@ -2,12 +2,14 @@
 
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
+#include "app/Yetkiler.h"
 #include "catalog/AramaIslemi.h"
 #include "catalog/KolonDuzeni.h"
 #include "catalog/StokIpuclari.h"
 #include "db/Database.h"
 
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -68,6 +70,9 @@ public:
     void gorunumUygula(const GorunumAyari& ayar);
     void setSatirRenkleri(const SatirRenkleri& renkler) { m_renkler = renkler; }
     void setMuadilKodlari(bool muadilVarYok);
+    // The workstation's permissions: the picture, equivalents and stock-quantity columns the user
+    // may not see stay hidden whatever the column layout says, and so does the equivalents item.
+    void setYetkiler(const app::Yetkiler& yetkiler);
 
     // The equivalents search of the MUADİL column and the "Alan Ayarları" dialog, run by the page.
     std::function<void(const QString& muadilKod)> muadilAra;
@@ -111,6 +116,7 @@ private:
     UrunBilgiPaneli* m_panel = nullptr;
     QHash<QString, QAction*> m_eylemler;
     bool m_veriYukleniyor = false;
+    QSet<QString> m_yasakAlanlar;
 };
 
 }  // namespace catalog

@@ -1,9 +1,11 @@
 #include "catalog/windows/KatalogSayfalari.h"
 
-#include "app/AyarlariYukle.h"
 #include "app/Baslangic.h"
 #include "app/KisayolKaydi.h"
-#include "app/windows/ProgramOturumu.h"
+#include "app/windows/TfrmPreloader.h"
+#include "catalog/windows/AramaLejanti.h"
+#include "catalog/windows/KatalogSayfaAdlari.h"
+#include "destek/DestekSayfaAdlari.h"
 #include "app/windows/TfrmListeMain.h"
 #include "catalog/KolonDuzeni.h"
 #include "catalog/windows/AramaKolonlari.h"
@@ -24,7 +26,7 @@ namespace catalog {
 namespace {
 
 QString arama() {
-    return QLatin1String(app::sayfa::Arama);
+    return QLatin1String(sayfa::Arama);
 }
 
 QAction* pencereEylemi(QWidget& pencere, const QString& ad, const QString& metin,
@@ -37,16 +39,6 @@ QAction* pencereEylemi(QWidget& pencere, const QString& ad, const QString& metin
     return eylem;
 }
 
-// The caption of the "3ARA" legend entry: the presets may have changed it, and the hints of the
-// state columns follow it.
-QString arayinizMetni(const app::TfrmListeMain& pencere) {
-    if (const auto* giris = pencere.findChild<QWidget*>(QStringLiteral("lblStokDurumInfoArayiniz")))
-        for (const QLabel* etiket : giris->findChildren<QLabel*>())
-            if (!etiket->text().isEmpty())
-                return etiket->text();
-    return kArayinizMetni;
-}
-
 }  // namespace
 
 KatalogSayfalari::KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglami baglam)
@@ -54,23 +46,26 @@ KatalogSayfalari::KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglam
     setObjectName(QStringLiteral("KatalogSayfalari"));
     const app::TProperties& p = *m_baglam.properties;
     const app::TProgramUser& u = *m_baglam.user;
+    sayfalariKaydet();
 
-    QWidget* stokListesi = anaPencere.tab(arama(), QStringLiteral("tabStokListesi"));
+    QWidget* stokListesi = anaPencere.tab(arama(), QLatin1String(sayfa::StokListesi));
+    m_lejant = new AramaLejanti(stokListesi);
+    m_lejant->setKampanyaRengi(p.P_GridKmpColor);
+    stokListesi->layout()->addWidget(m_lejant);
     m_sonuc = new AramaSonucu(m_baglam.dbSirket, u, p, stokListesi);
     stokListesi->layout()->addWidget(m_sonuc);
     static_cast<QVBoxLayout*>(stokListesi->layout())->setStretchFactor(m_sonuc, 1);
 
-    QWidget* sayfa = anaPencere.page(arama());
-    m_arama = new AramaSayfasi(anaPencere, *m_sonuc, m_baglam.dbSirket, p, u, *m_baglam.prompter, sayfa);
+    QWidget* sayfaWidget = anaPencere.page(arama());
+    m_arama = new AramaSayfasi(anaPencere, *m_sonuc, m_baglam.dbSirket, p, u, *m_baglam.prompter, sayfaWidget);
     m_arama->baglantiKontrol = m_baglam.baglantiKontrol;
     m_arama->mesgulPenceresi = m_baglam.mesgulPenceresi;
-    static_cast<QVBoxLayout*>(sayfa->layout())->insertWidget(0, m_arama);
+    m_arama->aktifSaniye = m_baglam.aktifSaniye;
+    static_cast<QVBoxLayout*>(sayfaWidget->layout())->insertWidget(0, m_arama);
 
-    if (QWidget* sorgu =
-            anaPencere.tab(QLatin1String(app::sayfa::Finans), QStringLiteral("tabAramaSorgulama"))) {
-        m_sorgulama = new AramaSorgulamaSayfasi(m_baglam.dbSirket, u, sorgu);
-        sorgu->layout()->addWidget(m_sorgulama);
-    }
+    QWidget* sorgu = anaPencere.tab(QLatin1String(destek::sayfa::SatisDestek), QStringLiteral("tabAramaSorgulama"));
+    m_sorgulama = new AramaSorgulamaSayfasi(m_baglam.dbSirket, u, sorgu);
+    sorgu->layout()->addWidget(m_sorgulama);
 
     m_sonuc->alanAyarlari = [this] { alanAyarlari(); };
     eylemleriKur();
@@ -80,9 +75,6 @@ KatalogSayfalari::KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglam
         m_sonuc->grid()->genislikleriYukle(*depo, p.CompanyBr);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &KatalogSayfalari::genislikleriKaydet);
 
-    // The activity stopwatch ticks once a second while the program is the active application.
-    connect(&anaPencere.tmrAktif(), &QTimer::timeout, this,
-            [this] { m_arama->setAktifSaniye(m_arama->aktifSaniye() + 1); });
     connect(&anaPencere, &app::TfrmListeMain::pageShown, this, [this](const QString& ad) {
         if (ad == arama())
             m_arama->edtHizliArama()->setFocus();
@@ -90,6 +82,57 @@ KatalogSayfalari::KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglam
 }
 
 KatalogSayfalari::~KatalogSayfalari() = default;
+
+void KatalogSayfalari::sayfalariKaydet() {
+    using app::PageDef;
+    using app::TabDef;
+    using app::ToolBarId;
+    app::TfrmListeMain& w = m_anaPencere;
+    w.addPage(PageDef{arama(), QStringLiteral("pgcAna"), QStringLiteral("Arama"), 10});
+    w.addTab(arama(), TabDef{QLatin1String(sayfa::StokListesi), QStringLiteral("Stok Listesi"), 10});
+    w.addTab(arama(), TabDef{QStringLiteral("tabOemNumaralari"), QStringLiteral("OEM Numaraları"), 20});
+
+    const QString stok = QLatin1String(sayfa::Stok);
+    w.addPage(PageDef{stok, QStringLiteral("pgcStok"), QStringLiteral("Stok"), 50});
+    const std::pair<const char*, const char*> stokSekmeleri[] = {
+        {"tabBugunGiren", "Bugün Giren Ürünler"},       {"tabBugunCikan", "Bugün Çıkanlar"},
+        {"tabEnCokSatan", "En Çok Satan Ürünler"},      {"tabFiyatiDegisen", "Fiyatı Değişen Ürünler"},
+        {"tabHareketsizStok", "Hareketsiz Stok"},       {"tabAlinanUrunler", "Alınan Ürünler"},
+        {"tabCariMarkaAnalizi", "Marka Satış Analizi"},
+    };
+    int sira = 0;
+    for (const auto& [ad, baslik] : stokSekmeleri)
+        w.addTab(stok, TabDef{QLatin1String(ad), QString::fromUtf8(baslik), sira += 10});
+
+    w.addPage(PageDef{QLatin1String(sayfa::Kataloglar), QStringLiteral("pgcKataloglar"),
+                      QStringLiteral("Kataloglar"), 90});
+    w.addTab(QLatin1String(sayfa::Kataloglar), TabDef{QStringLiteral("tabKatalogListesi"), QStringLiteral("Kataloglar")});
+    w.addPage(PageDef{QLatin1String(sayfa::OemFiyatlar), QStringLiteral("pgcOemFiyatlar"),
+                      QStringLiteral("Oem Fiyatlar"), 110});
+    w.addTab(QLatin1String(sayfa::OemFiyatlar),
+             TabDef{QStringLiteral("tabOemFiyatListesi"), QStringLiteral("Oem Fiyatlar")});
+    w.addPage(PageDef{QLatin1String(sayfa::Portal), QStringLiteral("pgcRepxpert"), QStringLiteral("Repxpert"), 120});
+    w.addTab(QLatin1String(sayfa::Portal), TabDef{QStringLiteral("tabRepxpertSayfa"), QStringLiteral("Repxpert")});
+
+    // On the sales-support page.
+    const QString destek = QLatin1String(destek::sayfa::SatisDestek);
+    w.addTab(destek, TabDef{QStringLiteral("tabKritikStok"), QStringLiteral("Kritik Stok Raporu"), 50});
+    w.addTab(destek, TabDef{QStringLiteral("tabAramaSorgulama"), QStringLiteral("Arama Sorgulama"), 110});
+
+    w.addToolButton({QStringLiteral("actArama"), QStringLiteral("Arama"), QStringLiteral("Arama"),
+                     QStringLiteral(":/icons/arama.svg"), arama(), ToolBarId::Pages, 10, true});
+    w.addToolButton({QStringLiteral("actStok"), QStringLiteral("Stok"), QStringLiteral("Stok"),
+                     QStringLiteral(":/icons/stok.svg"), stok, ToolBarId::Pages, 50, true});
+    w.addToolButton({QStringLiteral("actKataloglar"), QStringLiteral("Kataloglar"), QStringLiteral("Kataloglar"),
+                     QStringLiteral(":/icons/kataloglar.svg"), QLatin1String(sayfa::Kataloglar),
+                     ToolBarId::Catalogues, 10, true});
+    w.addToolButton({QStringLiteral("actOemFiyatlar"), QStringLiteral("Oem\nFiyatlar"), QStringLiteral("Oem Fiyatlar"),
+                     QStringLiteral(":/icons/oem-fiyatlar.svg"), QLatin1String(sayfa::OemFiyatlar),
+                     ToolBarId::Catalogues, 20, false});
+    w.addToolButton({QStringLiteral("actRepxpert"), QStringLiteral("Repxpert"), QStringLiteral("Repxpert"),
+                     QStringLiteral(":/icons/portal.svg"), QLatin1String(sayfa::Portal), ToolBarId::Catalogues, 30,
+                     false});
+}
 
 void KatalogSayfalari::eylemleriKur() {
     // Enter runs Bul anywhere in the criteria panel; in the grid it belongs to the grid.
@@ -143,43 +186,54 @@ void KatalogSayfalari::genislikleriKaydet() const {
         m_sonuc->grid()->genislikleriKaydet(*depo, m_baglam.properties->CompanyBr, adlar);
 }
 
-void KatalogSayfalari::setSearchProcedureName(const QString& ad) {
-    if (ad == katalogGorunumu().prosedur)
+void KatalogSayfalari::ayarlariUygula() {
+    const app::TProperties& p = *m_baglam.properties;
+    const app::TProgramUser& u = *m_baglam.user;
+    // The start-up catalogue view: the procedure name carries the whole switch, the picture column
+    // and the view button follow from it.
+    if (p.KatalogGorunum)
         m_arama->islem().katalogGorunumuneGec();
-}
-
-void KatalogSayfalari::setRenkStili(int sira, const QColor& renk) {
-    if (sira < 1 || sira > int(m_renkler.renk.size()))
-        return;
-    m_renkler.renk[size_t(sira - 1)] = renk;
+    const QColor renkler[] = {p.Renk1, p.Renk2, p.Renk3};
+    for (size_t i = 0; i < m_renkler.renk.size() && i < std::size(renkler); ++i)
+        m_renkler.renk[i] = renkler[i];
     m_sonuc->setSatirRenkleri(m_renkler);
-}
-
-void KatalogSayfalari::setUrunBilgileriVisible(bool gorunur) {
     if (QAction* f12 = eylem(QStringLiteral("actUrunBilgileri")))
-        f12->setEnabled(gorunur);
+        f12->setEnabled(p.FiyatSekmesi);
+    if (u.isSalesSupport())
+        m_sonuc->grid()->excelAktarEylemi()->setVisible(true);
+    QAction* portal = m_anaPencere.toolAction(QStringLiteral("actRepxpert"));
+    portal->setVisible(p.IsKatalog);
+    portal->setText(p.KatalogName);
 }
 
-void KatalogSayfalari::setAramaExcelAktarVisible(bool gorunur) {
-    m_sonuc->grid()->excelAktarEylemi()->setVisible(gorunur);
+void KatalogSayfalari::yetkileriUygula(const app::Yetkiler& yetkiler) {
+    m_sonuc->setYetkiler(yetkiler);
+    const QString stok = QLatin1String(sayfa::Stok);
+    m_anaPencere.setTabVisible(stok, QStringLiteral("tabEnCokSatan"), yetkiler.enCokSatan);
+    m_anaPencere.setTabVisible(stok, QStringLiteral("tabCariMarkaAnalizi"), yetkiler.markaSatisAnalizi);
 }
 
-bool KatalogSayfalari::vrtkontrol() const {
-    return catalog::vrtkontrol(m_arama->kriterler());
+void KatalogSayfalari::musteriDegisti(const app::MusteriDegisimi& degisim) {
+    if (degisim.musteriSayfasiGorunuyor)
+        return;
+    if (catalog::vrtkontrol(m_arama->kriterler()))
+        m_arama->Bul();
+    else
+        m_arama->sonucuKapat();
 }
 
-void KatalogSayfalari::aramayiTekrarla() {
-    m_arama->Bul();
-}
-
-void KatalogSayfalari::aramaSonuclariniTemizle() {
-    m_arama->sonucuKapat();
+void KatalogSayfalari::ekranHazirla() {
+    const app::TProperties& p = *m_baglam.properties;
+    m_anaPencere.selectTab(QLatin1String(sayfa::Stok), QStringLiteral("tabBugunGiren"));
+    m_lejant->setKampanyaRengi(p.P_GridKmpColor);
+    m_lejant->setMuadilLejanti(p.MuadilVarYok);
 }
 
 void KatalogSayfalari::aramaListeleri() {
     const app::TProperties& p = *m_baglam.properties;
     kolonBasliklariniUygula(p, *m_sonuc);
-    m_sonuc->ipuclari().setArayinizMetni(arayinizMetni(m_anaPencere));
+    const QString arayiniz = m_lejant->arayinizMetni();
+    m_sonuc->ipuclari().setArayinizMetni(arayiniz.isEmpty() ? kArayinizMetni : arayiniz);
     m_sonuc->setMuadilKodlari(p.MuadilVarYok);
     m_sonuc->grid()->setKolonGorunur(aramaKolonAdi(QStringLiteral("arac_marka")), p.AracMarka);
     // The campaign colour comes from the appearance settings, applied before the lists load.
@@ -209,40 +263,42 @@ void KatalogSayfalari::alanAyarlari() {
         pencere.exec();
 }
 
-KatalogSayfalari& katalogSayfalariniKur(app::ProgramOturumu& oturum) {
+void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     KatalogBaglami b;
-    b.dbSirket = [&oturum] { return oturum.dataModule().dbSirket(); };
+    b.dbSirket = [&oturum] { return oturum.dbSirket(); };
     b.properties = &oturum.properties();
     b.user = &oturum.user();
     b.prompter = &oturum.prompter();
-    b.baglantiKontrol = [&oturum] {
-        return oturum.dataModule().BaglantiKontrol(oturum.prompter(), [&oturum] { oturum.programiBitir(); });
-    };
-    b.mesgulPenceresi = [&oturum](bool goster) {
+    b.baglantiKontrol = [&oturum] { return oturum.baglantiKontrol(); };
+    b.mesgulPenceresi = [&kabuk](bool goster) {
         if (goster)
-            oturum.mesgulPenceresi().goster();
+            kabuk.busyWindow().goster();
         else
-            oturum.mesgulPenceresi().gizle();
+            kabuk.busyWindow().gizle();
     };
-    auto* sayfalar = new KatalogSayfalari(oturum.anaPencere(), std::move(b));
-    oturum.anaPencere().addSayfaEkrani(sayfalar);
-    oturum.anaPencere().addMusteriSayfasi(sayfalar);
+    b.aktifSaniye = [&oturum] { return oturum.aktifSaniye(); };
+    m_sayfalar = new KatalogSayfalari(kabuk, std::move(b));
+    KatalogSayfalari* s = m_sayfalar;
 
-    app::ProgramOturumu::Kancalar& k = oturum.kancalar();
-    k.aramaListeleri = [sayfalar] { sayfalar->aramaListeleri(); };
-    k.kolonAyarlari = [sayfalar] { sayfalar->kolonAyarlari(); };
-    k.kurulumAyarlari = [sayfalar] { sayfalar->kurulumAyarlari(); };
+    using app::BaslangicYeri;
+    oturum.adimEkle(BaslangicYeri::EkranHazirla, [s] { s->ekranHazirla(); });
+    oturum.adimEkle(BaslangicYeri::AramaListeleri, [s] { s->aramaListeleri(); });
+    oturum.adimEkle(BaslangicYeri::KolonAyarlari, [s] { s->kolonAyarlari(); });
+    oturum.adimEkle(BaslangicYeri::KurulumAyarlari, [s] { s->kurulumAyarlari(); });
+    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s] { s->ayarlariUygula(); });
+    QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, s,
+                     [s](const app::Yetkiler& y) { s->yetkileriUygula(y); });
+    QObject::connect(&oturum, &app::Oturum::musteriDegisti, s,
+                     [s](const app::MusteriDegisimi& d) { s->musteriDegisti(d); });
 
     // Showing the search page while logged in asks whether the program is still switched on.
-    QObject::connect(
-        &oturum.anaPencere(), &app::TfrmListeMain::pageShown, sayfalar, [&oturum](const QString& ad) {
-            if (ad != arama() || !oturum.girisDurumu().girisYapildi)
-                return;
-            db::Database* db = oturum.dataModule().dbSirket();
-            if (db != nullptr && !app::ProgramAktifMi(*db, oturum.user().KullaniciTipi, oturum.prompter()))
-                oturum.programiBitir();
-        });
-    return *sayfalar;
+    QObject::connect(&kabuk, &app::TfrmListeMain::pageShown, s, [&oturum](const QString& ad) {
+        if (ad != arama() || !oturum.girisYapildi())
+            return;
+        db::Database* db = oturum.dbSirket();
+        if (db != nullptr && !app::ProgramAktifMi(*db, oturum.user().KullaniciTipi, oturum.prompter()))
+            oturum.programiBitir();
+    });
 }
 
 }  // namespace catalog

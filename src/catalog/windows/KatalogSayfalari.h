@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AyarlariYukle.h"
-#include "app/MusteriYukle.h"
+#include "app/Oturum.h"
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
+#include "app/windows/Modul.h"
 #include "catalog/windows/AramaSonucu.h"
 #include "db/Database.h"
 
@@ -14,14 +14,15 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 
 namespace app {
-class ProgramOturumu;
 class TfrmListeMain;
 }  // namespace app
 
 namespace catalog {
 
+class AramaLejanti;
 class AramaSayfasi;
 class AramaSorgulamaSayfasi;
 
@@ -35,12 +36,14 @@ struct KatalogBaglami {
     std::function<std::unique_ptr<QSettings>()> ayarDeposu;
     std::function<bool()> baglantiKontrol;
     std::function<void(bool)> mesgulPenceresi;  // the busy window: shown (true) or hidden
+    std::function<int()> aktifSaniye;           // the session's active time so far
 };
 
-// The search page, its result grid and panel, the search-log page and the main window's
-// search actions (actBul Enter, actTemizle F3, ackHizliArama Ctrl+F, actUrunBilgileri F12,
-// actStokKoduKopyala Ctrl+C), built into the main window it belongs to.
-class KatalogSayfalari final : public QObject, public app::AyarlarEkrani, public app::MusteriEkrani {
+// The catalogue's pages in the main window: the search page with its result grid, panel and
+// legend, the stock, catalogue, OEM-price and portal pages, the search-log tab on the
+// sales-support page, their tool buttons and the search actions (actBul Enter, actTemizle F3,
+// ackHizliArama Ctrl+F, actUrunBilgileri F12, actStokKoduKopyala Ctrl+C).
+class KatalogSayfalari final : public QObject {
     Q_OBJECT
 public:
     KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglami baglam);
@@ -48,19 +51,29 @@ public:
 
     AramaSayfasi& aramaSayfasi() const { return *m_arama; }
     AramaSonucu& sonuc() const { return *m_sonuc; }
+    AramaLejanti& lejant() const { return *m_lejant; }
     AramaSorgulamaSayfasi* sorgulamaSayfasi() const { return m_sorgulama; }
     // The hooks other parts of the program fill (SiparisEkle, the picture window, ...).
     AramaKancalari& kancalar() const { return m_sonuc->kancalar(); }
     QAction* eylem(const QString& ad) const;
 
-    // ---- Start-up steps (ProgramOturumu's hooks)
-    // Page preparation from the settings: captions, legend, row colours, the catalogue-view
-    // switch; then the supplier, vehicle-make and main-category lists.
+    // ---- Start-up steps
+    // Start tab, legends and the "Araç" column from the settings.
+    void ekranHazirla();
+    // Captions, hint texts and row colours; then the supplier, vehicle-make and main-category lists.
     void aramaListeleri();
     // GetGridValues for the user.
     void kolonAyarlari();
     // The installation presets.
     void kurulumAyarlari();
+
+    // ---- What the session announces
+    // The central settings: catalogue view, row colours, F12, the export item, the portal button.
+    void ayarlariUygula();
+    void yetkileriUygula(const app::Yetkiler& yetkiler);
+    // Another customer: the search runs again for him, or the list empties. Nothing happens
+    // while the page that follows the customer is on the screen.
+    void musteriDegisti(const app::MusteriDegisimi& degisim);
 
     // "Alan Ayarları": the column-settings dialog, run modally (or by `pencereCalistir` when set).
     void alanAyarlari();
@@ -68,20 +81,8 @@ public:
 
     void genislikleriKaydet() const;
 
-    // ---- The central settings that land on the search grid (through the main window)
-    // The start-up catalogue view: the procedure name carries the whole switch, the picture
-    // column and the view button follow from it.
-    void setSearchProcedureName(const QString& ad) override;
-    void setRenkStili(int sira, const QColor& renk) override;
-    void setUrunBilgileriVisible(bool gorunur) override;
-    void setAramaExcelAktarVisible(bool gorunur) override;
-
-    // ---- Another customer is served: the search runs again for him, or empties
-    bool vrtkontrol() const override;
-    void aramayiTekrarla() override;
-    void aramaSonuclariniTemizle() override;
-
 private:
+    void sayfalariKaydet();
     void eylemleriKur();
     std::unique_ptr<QSettings> ayarDeposu() const;
 
@@ -89,12 +90,19 @@ private:
     KatalogBaglami m_baglam;
     AramaSonucu* m_sonuc = nullptr;
     AramaSayfasi* m_arama = nullptr;
+    AramaLejanti* m_lejant = nullptr;
     AramaSorgulamaSayfasi* m_sorgulama = nullptr;
     SatirRenkleri m_renkler;
 };
 
-// Builds the search pages into the session's main window and fills the session's start-up hooks
-// (aramaListeleri, kolonAyarlari, kurulumAyarlari). The pages live as long as the window.
-KatalogSayfalari& katalogSayfalariniKur(app::ProgramOturumu& oturum);
+// The catalogue subsystem in the running program.
+class KatalogModulu final : public app::Modul {
+public:
+    void kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) override;
+    KatalogSayfalari* sayfalar() const { return m_sayfalar; }
+
+private:
+    KatalogSayfalari* m_sayfalar = nullptr;  // owned by the main window
+};
 
 }  // namespace catalog

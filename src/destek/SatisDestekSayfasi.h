@@ -9,8 +9,12 @@
 #include <functional>
 
 namespace ui {
-
 class TGrid;
+}  // namespace ui
+
+namespace destek {
+
+using ui::TGrid;
 
 using HataBildir = std::function<void(const std::exception&)>;
 
@@ -46,4 +50,4 @@ void satisDestekSayfasiniKur(QWidget* onlineTab, QWidget* islemlerTab,
                              std::function<db::Database*()> database, const app::TProgramUser& user,
                              const app::TProperties& properties, app::Prompter& prompter, HataBildir hata);
 
-}  // namespace ui
+}  // namespace destek

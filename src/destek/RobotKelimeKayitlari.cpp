@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-namespace ui {
+namespace destek {
 
 namespace {
 
@@ -174,4 +174,4 @@ void RobotKelimeKayitlari::Sifirla() {
           {{QStringLiteral("inckeyno"), 0}});
 }
 
-}  // namespace ui
+}  // namespace destek

@@ -6,7 +6,7 @@ namespace db {
 class Database;
 }
 
-namespace app {
+namespace orders {
 
 // Shows why an order could not be transferred to the ERP (`HATAACK`) and lets the user put it
 // back in the queue of orders waiting for approval.
@@ -23,4 +23,4 @@ private:
     int m_siparisNo;
 };
 
-}  // namespace app
+}  // namespace orders

@@ -1,7 +1,7 @@
-#include "UiFixtures.h"
+#include "ui/UiFixtures.h"
 #include "app/QtPrinters.h"
-#include "ui/RobotKelimeKayitlari.h"
-#include "ui/TfrmRobot.h"
+#include "destek/RobotKelimeKayitlari.h"
+#include "destek/TfrmRobot.h"
 #include "ui/grid/TGrid.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace destek;
 using namespace ui;
 
 namespace {

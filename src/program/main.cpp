@@ -1,14 +1,11 @@
-#include "app/DemoSetup.h"
 #include "app/ErrorHandler.h"
 #include "app/Installation.h"
 #include "app/SingleInstance.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/ProgramOturumu.h"
-#include "catalog/windows/KatalogSayfalari.h"
-#include "db/DbError.h"
-#include "ui/SatisDestekSayfasi.h"
+#include "program/Moduller.h"
+#include "program/demo/DemoSetup.h"
 #include "ui/TRehber.h"
-#include "ui/tools/AnaPencereAraclari.h"
 
 #include <sqlite3.h>
 #include <QCommandLineParser>
@@ -105,14 +102,10 @@ int main(int argc, char** argv) {
     application.setHataIsleyici(&session.hataIsleyici());
 
     app::TfrmListeMain& window = session.anaPencere();
-    const QString satisDestek = QLatin1String(app::sayfa::SatisDestek);
-    ui::satisDestekSayfasiniKur(
-        window.tab(satisDestek, QStringLiteral("tabOnlineMusteri")),
-        window.tab(satisDestek, QStringLiteral("tabIslemler")),
-        [&session] { return session.dataModule().dbSirket(); }, session.user(), session.properties(),
-        session.prompter(), reportError);
-    catalog::katalogSayfalariniKur(session);
-    ui::anaPencereAraclariniKur(window, session.user());
+    // The subsystems build themselves into the main window before the start-up sequence runs.
+    const std::vector<std::unique_ptr<app::Modul>> moduller = program::programModulleri();
+    for (const std::unique_ptr<app::Modul>& modul : moduller)
+        modul->kur(session.oturum(), window);
     instance->setWindowId(quint32(window.winId()));
     instance->setActivationHandler([&window] {
         if (window.isMinimized())

@@ -1,14 +1,20 @@
 #pragma once
 
-#include "RobotKelimeKayitlari.h"
-#include "TBaseForm.h"
-#include "TBaseRehberForm.h"
+#include "destek/RobotKelimeKayitlari.h"
+#include "ui/TBaseForm.h"
+#include "ui/TBaseRehberForm.h"
 
 class QLineEdit;
 
 namespace ui {
-
 class TGrid;
+}  // namespace ui
+
+namespace destek {
+
+using ui::HataIsleyici;
+using ui::TBaseForm;
+using ui::TGrid;
 
 // "Robot Kelime Kayıtları": the correct words of the product search and their wrong spellings.
 class TfrmRobot final : public TBaseForm {
@@ -46,4 +52,4 @@ private:
     bool m_acildi = false;
 };
 
-}  // namespace ui
+}  // namespace destek

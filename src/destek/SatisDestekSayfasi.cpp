@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace ui {
+namespace destek {
+
+using namespace ui;
 
 OnlineMusteriListesi::OnlineMusteriListesi(std::function<db::Database*()> database,
                                            const app::TProgramUser& user, const app::TProperties& properties,
@@ -97,4 +99,4 @@ void satisDestekSayfasiniKur(QWidget* onlineTab, QWidget* islemlerTab,
     yerlestir(islemlerTab, new SatisDestekIslemleri(database, prompter, hata));
 }
 
-}  // namespace ui
+}  // namespace destek

@@ -1,15 +1,21 @@
 #include "DemoSetup.h"
 
 #include "DemoInstallation.h"
-#include "IniFile.h"
-#include "Installation.h"
+#include "app/GirisIslemi.h"
+#include "app/IniFile.h"
+#include "app/Installation.h"
 #include "embedded/demo/DemoGenerator.h"
+
+#include <string_view>
 
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
 
 namespace app {
+
+// The demo users on their first login must change the password the program treats as initial.
+static_assert(std::string_view(kIlkSifre) == std::string_view(embedded::demo::kInitialPassword));
 
 QString ensureDemoInstallation(const QString& root, const std::function<void(const QString&)>& progress) {
     const QDir dir(root);

@@ -11,7 +11,9 @@
 #include <QValidator>
 #include <QtDebug>
 
-namespace ui {
+namespace destek {
+
+using namespace ui;
 
 namespace {
 
@@ -154,4 +156,4 @@ void TfrmRobot::Vazgec() {
     m_edtDogru->setFocus();
 }
 
-}  // namespace ui
+}  // namespace destek

@@ -1,8 +1,8 @@
 #include "DemoInstallation.h"
 
-#include "IniFile.h"
-#include "Installation.h"
-#include "SettingsCipher.h"
+#include "app/IniFile.h"
+#include "app/Installation.h"
+#include "app/SettingsCipher.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/SatisDestekSayfasi.h"
+#include "destek/SatisDestekSayfasi.h"
 #include "ui/grid/TGrid.h"
 
 #include "embedded/EmbeddedDatabase.h"
@@ -9,6 +9,8 @@
 #include <QTableView>
 
 #include <memory>
+
+using destek::OnlineMusteriListesi;
 
 TEST(OnlineMusteriListesi, YenileShowsTheConnectedCustomersOfTheRepresentative) {
     TempFolder dir;
@@ -28,7 +30,7 @@ TEST(OnlineMusteriListesi, YenileShowsTheConnectedCustomersOfTheRepresentative) 
     app::TProgramUser user;
     app::TProperties props(app::Installation(dir.path()), app::KurulumKimligi{});
     int hatalar = 0;
-    ui::OnlineMusteriListesi liste([&admin] { return &admin; }, user, props,
+    OnlineMusteriListesi liste([&admin] { return &admin; }, user, props,
                                    [&hatalar](const std::exception&) { ++hatalar; });
     auto* yenile = liste.findChild<QPushButton*>(QStringLiteral("btnOnlineYenile"));
     ASSERT_NE(yenile, nullptr);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace app {
+namespace orders {
 
 TfrmHataAciklama::TfrmHataAciklama(db::Database& dbSirket, int siparisNo, const QString& hataAck,
                                    QWidget* parent)
@@ -43,4 +43,4 @@ void TfrmHataAciklama::tekrarDene() {
     accept();
 }
 
-}  // namespace app
+}  // namespace orders

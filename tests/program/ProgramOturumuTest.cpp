@@ -1,5 +1,9 @@
 #include "app/Baslangic.h"
-#include "app/DemoSetup.h"
+#include "basket/SepetModulu.h"
+#include "catalog/windows/KatalogSayfaAdlari.h"
+#include "finance/FinansSayfaAdlari.h"
+#include "program/Moduller.h"
+#include "program/demo/DemoSetup.h"
 #include "app/windows/ProgramOturumu.h"
 #include "app/windows/TfrmGirisEkrani.h"
 #include "db/Database.h"
@@ -57,7 +61,12 @@ protected:
         const app::Installation installation(QDir(dir.path()).filePath(QLatin1String(workstation)));
         const app::KurulumOkumaSonucu k = installation.readIdentity();
         EXPECT_TRUE(k.kimlik.has_value()) << k.hata.toStdString();
-        return std::make_unique<app::ProgramOturumu>(installation, *k.kimlik, std::move(sec));
+        auto s = std::make_unique<app::ProgramOturumu>(installation, *k.kimlik, std::move(sec));
+        // Every subsystem of the program, as the program installs them.
+        moduller = program::programModulleri();
+        for (const std::unique_ptr<app::Modul>& m : moduller)
+            m->kur(s->oturum(), s->anaPencere());
+        return s;
     }
 
     void centralSwitch(const char* column, bool off) {
@@ -69,6 +78,7 @@ protected:
     }
 
     TempFolder dir;
+    std::vector<std::unique_ptr<app::Modul>> moduller;
 };
 
 }  // namespace
@@ -81,12 +91,12 @@ TEST_F(ProgramOturumuTest, CustomerLoginPreparesTheMainWindow) {
     EXPECT_TRUE(s->girisDurumu().girisYapildi);
     // The start tabs are chosen without showing their pages: only the search page was shown.
     ASSERT_EQ(shown.count(), 1);
-    EXPECT_EQ(shown.at(0).at(0).toString(), QLatin1String(app::sayfa::Arama));
-    EXPECT_EQ(s->anaPencere().pageTabs(QLatin1String(app::sayfa::Finans))->currentWidget()->objectName(),
+    EXPECT_EQ(shown.at(0).at(0).toString(), QLatin1String(catalog::sayfa::Arama));
+    EXPECT_EQ(s->anaPencere().pageTabs(QLatin1String(finance::sayfa::Finans))->currentWidget()->objectName(),
               QStringLiteral("tabCariHareket"));
     EXPECT_EQ(s->anaPencere().statusPanelText(0), QStringLiteral("Kodu : 120.01.001"));
     EXPECT_EQ(s->user().Plasiyermi, QStringLiteral("H"));
-    EXPECT_TRUE(s->anaPencere().TimerVersiyonKontrol().isActive());
+    EXPECT_TRUE(s->TimerVersiyonKontrol().isActive());
 }
 
 TEST_F(ProgramOturumuTest, RepresentativeWhoChoosesNoCustomerEndsTheProgram) {
@@ -229,43 +239,49 @@ TEST_F(ProgramOturumuTest, CloseAsksFirstAndNoKeepsTheProgramOpen) {
     EXPECT_TRUE(w.isVisible());
     // The demo asks about the basket when the customer has lines in it.
     const QString expected = app::kapanisSorusu(
-        s->properties(), app::sepetteSatirVar(*s->dataModule().dbSirket(), QStringLiteral("120.01.001")));
+        s->properties(), basket::sepetteSatirVar(*s->dataModule().dbSirket(), QStringLiteral("120.01.001")));
     EXPECT_TRUE(question.contains(expected)) << question.toStdString();
 
     answer(QStringLiteral("Evet"));
     EXPECT_TRUE(w.close());
     // ProgramClose stopped the timers and closed the connection.
-    EXPECT_FALSE(w.TimerVersiyonKontrol().isActive());
+    EXPECT_FALSE(s->TimerVersiyonKontrol().isActive());
     EXPECT_FALSE(s->dataModule().dbSirket()->isOpen());
 }
 
-TEST_F(ProgramOturumuTest, LaterPagesStepsRunAtTheirPlaceInOrder) {
+TEST_F(ProgramOturumuTest, SubsystemStepsRunAtTheirPlaceInOrder) {
     auto s = session("destek", [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
     QStringList ran;
-    app::ProgramOturumu::Kancalar& k = s->kancalar();
-    const auto note = [&ran](const char* name) { return [&ran, name] { ran << QLatin1String(name); }; };
-    k.baslangicMesaji = note("mesaj");
-    k.plasiyerListeleri = note("plasiyer");
-    k.aramaListeleri = note("listeler");
-    k.kolonAyarlari = note("kolonlar");
-    k.kurulumAyarlari = note("kurulum");
-    k.vadeUyarilari = note("vade");
-    k.ikinciSanalPos = note("pos2");
-    k.hizliCariPaneli = note("hizlicari");
-    k.bildirimSesi = note("ses");
-    k.siparisBakiyeleri = note("bakiyeler");
+    using Yer = app::BaslangicYeri;
+    const std::pair<Yer, const char*> places[] = {
+        {Yer::BaslangicMesaji, "mesaj"}, {Yer::EkranHazirla, "ekran"},       {Yer::PlasiyerListeleri, "plasiyer"},
+        {Yer::AramaListeleri, "listeler"}, {Yer::TakipListesi, "takip"},     {Yer::KolonAyarlari, "kolonlar"},
+        {Yer::KurulumAyarlari, "kurulum"}, {Yer::Uyarilar, "uyarilar"},     {Yer::HizliCariPaneli, "hizlicari"},
+        {Yer::BildirimSesi, "ses"},        {Yer::SiparisBakiyeleri, "bakiyeler"}, {Yer::Bitis, "bitis"},
+    };
+    // Registered in reverse: the place decides when a step runs, not the order of registration.
+    for (auto it = std::rbegin(places); it != std::rend(places); ++it) {
+        const char* name = it->second;
+        s->oturum().adimEkle(it->first, [&ran, name] { ran << QLatin1String(name); });
+    }
+    bool ayarlarYuklu = false;
+    QObject::connect(&s->oturum(), &app::Oturum::ayarlarYuklendi, [&] {
+        ayarlarYuklu = true;
+        ran << QStringLiteral("ayarlar");
+    });
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     ASSERT_TRUE(s->baslat());
+    ASSERT_TRUE(ayarlarYuklu);
 
-    QStringList expected = {QStringLiteral("mesaj"),    QStringLiteral("plasiyer"),
-                            QStringLiteral("listeler"), QStringLiteral("kolonlar"),
-                            QStringLiteral("kurulum"),  QStringLiteral("vade"),
-                            QStringLiteral("pos2")};
+    QStringList expected = {QStringLiteral("mesaj"),    QStringLiteral("ayarlar"), QStringLiteral("ekran"),
+                            QStringLiteral("plasiyer"), QStringLiteral("listeler"), QStringLiteral("takip"),
+                            QStringLiteral("kolonlar"), QStringLiteral("kurulum"), QStringLiteral("uyarilar")};
     if (s->properties().SepetRehber_HizliCari)
         expected << QStringLiteral("hizlicari");
     expected << QStringLiteral("ses");  // DESTEK is sales support (type 2)
     if (s->properties().SiparisBakiyeGorunsun)
         expected << QStringLiteral("bakiyeler");
+    expected << QStringLiteral("bitis");
     EXPECT_EQ(ran, expected);
 }
 
@@ -323,7 +339,7 @@ void startUpErrorIsReported(const QString& root, const char* workstation, const 
     EXPECT_EQ(report.shown, 1);
     EXPECT_TRUE(report.text.contains(QLatin1String(inReport))) << report.text.toStdString();
     EXPECT_EQ(logLines(s.hataIsleyici().logDosyasi()).size(), 1);
-    EXPECT_FALSE(s.anaPencere().TimerVersiyonKontrol().isActive());
+    EXPECT_FALSE(s.TimerVersiyonKontrol().isActive());
 }
 
 TEST_F(ProgramOturumuTest, DamagedSettingsRowIsReportedAndTheWindowStays) {
@@ -336,11 +352,11 @@ TEST_F(ProgramOturumuTest, FailedCustomerLoadIsReportedAndTheWindowStays) {
 
 TEST_F(ProgramOturumuTest, ConnectionLostInAStartUpStepIsReopenedWithoutAReport) {
     auto s = session("musteri", {});
-    s->kancalar().kolonAyarlari = [&s] {
+    s->oturum().adimEkle(app::BaslangicYeri::KolonAyarlari, [&s] {
         db::Database& db = *s->dataModule().dbSirket();
         db.close();
         db.query(QStringLiteral("SELECT 1"));
-    };
+    });
     ReportWatcher report;
     MessageCollector messages;
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });

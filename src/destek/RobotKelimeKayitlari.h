@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KayitDurumu.h"
+#include "ui/KayitDurumu.h"
 #include "app/Prompter.h"
 #include "db/Database.h"
 
@@ -8,7 +8,9 @@
 #include <QVariant>
 #include <functional>
 
-namespace ui {
+namespace destek {
+
+using ui::KayitDurumu;
 
 // The word stored for search corrections: capitals with the Turkish letters folded to plain
 // Latin ones ("İ", "Ğ", "Ş", "ı", "Ç", "Ö", "Ü" → "I", "G", "S", "I", "C", "O", "U").
@@ -69,4 +71,4 @@ private:
     KayitDurumu m_durum = KayitDurumu::Kapali;
 };
 
-}  // namespace ui
+}  // namespace destek

@@ -1,0 +1,35 @@
+#include "DestekModulu.h"
+
+#include "app/Oturum.h"
+#include "app/windows/OrdaviaApplication.h"
+#include "app/windows/TfrmListeMain.h"
+#include "destek/AnaPencereAraclari.h"
+#include "destek/DestekSayfaAdlari.h"
+#include "destek/SatisDestekSayfasi.h"
+
+#include <QAction>
+
+namespace destek {
+
+void DestekModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
+    const QString sayfaAdi = QLatin1String(sayfa::SatisDestek);
+    kabuk.addPage({sayfaAdi, QStringLiteral("pgcSatisDestek"), QStringLiteral("Satış Destek"), 70});
+    QWidget* islemler = kabuk.addTab(sayfaAdi, {QStringLiteral("tabIslemler"), QStringLiteral("İşlemler"), 30});
+    QWidget* online = kabuk.addTab(sayfaAdi, {QStringLiteral("tabOnlineMusteri"), QStringLiteral("Online Müşteri"), 40});
+    QAction* dugme = kabuk.addToolButton({QStringLiteral("actSatisDestek"), QStringLiteral("Satış\nDestek"),
+                                          QStringLiteral("Satış Destek"), QStringLiteral(":/icons/satis-destek.svg"),
+                                          sayfaAdi, app::ToolBarId::Pages, 70, false});
+
+    const auto hata = [&oturum](const std::exception& e) {
+        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+    };
+    satisDestekSayfasiniKur(
+        online, islemler, [&oturum] { return oturum.dbSirket(); }, oturum.user(), oturum.properties(),
+        oturum.prompter(), hata);
+    anaPencereAraclariniKur(kabuk, oturum.user());
+
+    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, dugme,
+                     [dugme, &oturum] { dugme->setVisible(oturum.user().isSalesSupport()); });
+}
+
+}  // namespace destek

@@ -1,0 +1,84 @@
+#include "FinansModulu.h"
+
+#include "app/Oturum.h"
+#include "app/windows/TfrmListeMain.h"
+#include "destek/DestekSayfaAdlari.h"
+#include "finance/FinansSayfaAdlari.h"
+#include "marketing/PazarlamaSayfaAdlari.h"
+
+#include <QAction>
+
+namespace finance {
+
+namespace {
+constexpr int kPosBildirimAraligiMs = 65000;
+}  // namespace
+
+void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
+    using app::TabDef;
+    using app::ToolBarId;
+    const QString finans = QLatin1String(sayfa::Finans);
+    kabuk.addPage({finans, QStringLiteral("pgcFinans"), QStringLiteral("Finans"), 40});
+    kabuk.addTab(finans, TabDef{QStringLiteral("tabCariHareket"), QStringLiteral("Cari Hareket"), 10});
+    // Only shown while the on-screen ageing switch is on, which nothing turns on.
+    kabuk.addTab(finans, TabDef{QStringLiteral("tabYaslandirmaHesaplama"), QStringLiteral("Yaşlandırma Hesaplama"), 20, false});
+    kabuk.addTab(finans, TabDef{QStringLiteral("tabBeklemedekiEvrak"), QStringLiteral("Beklemedeki Evrak Listesi"), 30});
+    kabuk.addTab(finans, TabDef{QStringLiteral("tabBaBs"), QStringLiteral("BA / BS"), 40});
+    kabuk.addTab(finans, TabDef{QStringLiteral("tabBankaHesaplari"), QStringLiteral("Banka Hesapları"), 50});
+    kabuk.addTab(finans, TabDef{QStringLiteral("tabKazanilanPuanlar"), QStringLiteral("Kazanılan Puanlar"), 60, false});
+    kabuk.addToolButton({QStringLiteral("actFinans"), QStringLiteral("Finans"), QStringLiteral("Finans"),
+                         QStringLiteral(":/icons/finans.svg"), finans, ToolBarId::Pages, 40, true});
+
+    const QString pos = QLatin1String(sayfa::SanalPos);
+    kabuk.addPage({pos, QStringLiteral("pgcSanalPos"), QStringLiteral("Sanal POS"), 80});
+    kabuk.addTab(pos, TabDef{QStringLiteral("tabSanalPosDuyuru"), QStringLiteral("Sanal Pos Duyuru"), 10});
+    kabuk.addTab(pos, TabDef{QStringLiteral("tabPos"), QStringLiteral("Sanal Pos İşlem"), 20});
+    // Shown once the second payment system has been found at start-up.
+    kabuk.addTab(pos, TabDef{QStringLiteral("tabPos2"), QStringLiteral("Sanal Pos 2"), 30, false});
+    kabuk.addTab(pos, TabDef{QStringLiteral("tabPosMakbuz"), QStringLiteral("Pos Makbuzları"), 40});
+    QAction* posDugmesi = kabuk.addToolButton({QStringLiteral("actSanalPos"), QStringLiteral("Sanal\nPos"),
+                                               QStringLiteral("Sanal Pos"), QStringLiteral(":/icons/sanal-pos.svg"),
+                                               pos, ToolBarId::Pages, 80, false});
+
+    const QString plasiyer = QLatin1String(marketing::sayfa::Plasiyer);
+    kabuk.addTab(plasiyer, TabDef{QStringLiteral("tabTahsilatListesi"), QStringLiteral("Tahsilat Listesi"), 40});
+    kabuk.addTab(plasiyer, TabDef{QStringLiteral("tabTahsilatIadeAnalizi"), QStringLiteral("Tahsilat ve İade Analizi"), 50});
+    kabuk.addTab(plasiyer, TabDef{QStringLiteral("tabBolgeYaslandirma"), QStringLiteral("Bölge Yaşlandırma Listesi"), 60});
+    kabuk.addTab(plasiyer, TabDef{QStringLiteral("tabSanalPosRaporu"), QStringLiteral("Sanal POS Raporu"), 70});
+    kabuk.addTab(QLatin1String(destek::sayfa::SatisDestek),
+                 TabDef{QStringLiteral("tabSatisDestekBaBs"), QStringLiteral("BA - BS"), 80});
+
+    QAction* musteriBilgileri = kabuk.addToolButton(
+        {QStringLiteral("actMusteriBilgileri"), QStringLiteral("Müşteri\nBilgileri"), QStringLiteral("Müşteri Bilgileri"),
+         QStringLiteral(":/icons/musteri-bilgileri.svg"), {}, ToolBarId::Customer, 20, false});
+    kabuk.addToolButton({QStringLiteral("actOrtalamaVade"), {}, QStringLiteral("Ortalama Vade Hesabı"),
+                         QStringLiteral(":/icons/ortalama-vade.svg"), {}, ToolBarId::SmallTools, 10, true});
+
+    m_timerPos.setObjectName(QStringLiteral("TimerPos"));
+    m_timerPos.setInterval(kPosBildirimAraligiMs);
+
+    oturum.adimEkle(app::BaslangicYeri::EkranHazirla, [&kabuk, &oturum, finans, posDugmesi] {
+        kabuk.selectTab(finans, QStringLiteral("tabCariHareket"));
+        posDugmesi->setVisible(oturum.properties().SanalPos);
+    });
+    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, musteriBilgileri, [this, &oturum, musteriBilgileri] {
+        const app::TProgramUser& u = oturum.user();
+        if (u.isRepresentative()) {
+            musteriBilgileri->setVisible(true);
+            musteriBilgileri->setEnabled(true);
+        }
+        // Sales support hears of card payments.
+        if (u.isSalesSupport() && u.PosMessage)
+            m_timerPos.start();
+    });
+    QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, posDugmesi,
+                     [&kabuk, finans, pos, posDugmesi](const app::Yetkiler& y) {
+                         kabuk.setTabVisible(finans, QStringLiteral("tabCariHareket"), y.cariHareket);
+                         kabuk.setTabVisible(finans, QStringLiteral("tabBeklemedekiEvrak"), y.beklemedekiEvrak);
+                         kabuk.setTabVisible(pos, QStringLiteral("tabPos"), y.sanalPos);
+                         posDugmesi->setVisible(y.sanalPos);
+                     });
+    QObject::connect(&oturum, &app::Oturum::kapaniyor, &m_timerPos, &QTimer::stop);
+}
+
+}  // namespace finance
