@@ -1,0 +1,442 @@
+#include "app/ErrorHandler.h"
+#include "app/Oturum.h"
+#include "app/TDataListeModul.h"
+#include "app/windows/TfrmListeMain.h"
+#include "basket/SepetModulu.h"
+#include "finance/FinansModulu.h"
+#include "orders/SiparisModulu.h"
+#include "embedded/EmbeddedDatabase.h"
+#include "marketing/BannerAlani.h"
+#include "marketing/PazarlamaModulu.h"
+#include "program/Moduller.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+// Every subsystem installed into one main window and a session without a connection, as the
+// program installs them before its start-up.
+struct Program {
+    TempFolder dir;
+    app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
+    app::TProgramUser user;
+    app::TDataListeModul dataModule{properties, user, app::makeDatabaseFactory(app::KurulumKimligi{})};
+    ScriptedPrompter prompter;
+    app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
+    app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};
+    app::TfrmListeMain kabuk;
+    std::vector<std::unique_ptr<app::Modul>> moduller = program::programModulleri();
+
+    Program() {
+        for (const std::unique_ptr<app::Modul>& m : moduller)
+            m->kur(oturum, kabuk);
+    }
+    template <typename T>
+    T* modul() const {
+        for (const std::unique_ptr<app::Modul>& m : moduller)
+            if (auto* t = dynamic_cast<T*>(m.get()))
+                return t;
+        return nullptr;
+    }
+    QAction* eylem(const char* ad) const { return kabuk.toolAction(QLatin1String(ad)); }
+    bool sekmeGorunur(const char* sayfa, const char* sekme) const {
+        return kabuk.isTabVisible(QLatin1String(sayfa), QLatin1String(sekme));
+    }
+    // A subsystem's timer by its name.
+    QTimer* zamanlayici(const char* ad) const {
+        const QString isim = QLatin1String(ad);
+        QList<QTimer*> hepsi = kabuk.findChildren<QTimer*>(isim);
+        hepsi << &modul<basket::SepetModulu>()->tmrTakipListesi() << &modul<orders::SiparisModulu>()->tmrSiparisOnay()
+              << &modul<finance::FinansModulu>()->TimerPos() << &modul<marketing::PazarlamaModulu>()->tmrReklam()
+              << &modul<marketing::PazarlamaModulu>()->tmrReklam2()
+              << &modul<marketing::PazarlamaModulu>()->tmrYuruyenYazi();
+        for (QTimer* t : hepsi)
+            if (t->objectName() == isim)
+                return t;
+        return nullptr;
+    }
+};
+
+// ---- The pages, tabs and buttons the subsystems register
+
+TEST(Moduller, EveryPageAndTabIsBuiltOnceInTheProgramsOrder) {
+    Program p;
+    const struct {
+        const char* sayfa;
+        const char* sekmeKontrolu;
+        std::vector<std::pair<const char*, const char*>> sekmeler;
+    } sayfalar[] = {
+        {"tabArama", "pgcAna", {{"tabStokListesi", "Stok Listesi"}, {"tabOemNumaralari", "OEM Numaraları"}}},
+        {"tabSepet", "pgcSepet", {{"tabSepetListesi", "Sepet"}}},
+        {"tabSiparis",
+         "pgcSiparis",
+         {{"tabOnaylanmamisSiparisler", "Onaylanmamış Siparişler"},
+          {"tabOnaylanmisSiparisler", "Onaylanmış Siparişler"},
+          {"tabSiparisBakiyeleri", "Sipariş Bakiyeleri"},
+          {"tabTakipListesi", "Takip Edilecek Stok Listesi"}}},
+        {"tabFinans",
+         "pgcFinans",
+         {{"tabCariHareket", "Cari Hareket"},
+          {"tabYaslandirmaHesaplama", "Yaşlandırma Hesaplama"},
+          {"tabBeklemedekiEvrak", "Beklemedeki Evrak Listesi"},
+          {"tabBaBs", "BA / BS"},
+          {"tabBankaHesaplari", "Banka Hesapları"},
+          {"tabKazanilanPuanlar", "Kazanılan Puanlar"}}},
+        {"tabStok",
+         "pgcStok",
+         {{"tabBugunGiren", "Bugün Giren Ürünler"},
+          {"tabBugunCikan", "Bugün Çıkanlar"},
+          {"tabEnCokSatan", "En Çok Satan Ürünler"},
+          {"tabFiyatiDegisen", "Fiyatı Değişen Ürünler"},
+          {"tabHareketsizStok", "Hareketsiz Stok"},
+          {"tabAlinanUrunler", "Alınan Ürünler"},
+          {"tabCariMarkaAnalizi", "Marka Satış Analizi"}}},
+        {"tabPlasiyer",
+         "pgcPlasiyer",
+         {{"tabPlasiyerSiparisAnaliz", "Plasiyer Sipariş Analiz"},
+          {"tabPlasiyerPrim", "Plasiyer Prim Hesabı"},
+          {"tabPlasiyerMarkaAnalizi", "Marka Satış Analizi"},
+          {"tabTahsilatListesi", "Tahsilat Listesi"},
+          {"tabTahsilatIadeAnalizi", "Tahsilat ve İade Analizi"},
+          {"tabBolgeYaslandirma", "Bölge Yaşlandırma Listesi"},
+          {"tabSanalPosRaporu", "Sanal POS Raporu"},
+          {"tabPlasiyerBildirim", "Plasiyer Bildirim Ekranı"},
+          {"tabMusteriSiparisBakiyeleri", "Müşteri Sipariş Bakiyeleri"},
+          {"tabBekleyenIrsaliyeler", "Bekleyen İrsaliyeler"},
+          {"tabTakipListesiKontrol", "Takip Listesi Kontrol"}}},
+        {"tabSatisDestek",
+         "pgcSatisDestek",
+         {{"tabSiparisOnay", "Sipariş Onay"},
+          {"tabSiparisBakiyeIslemleri", "Sipariş Bakiye İşlemleri"},
+          {"tabIslemler", "İşlemler"},
+          {"tabOnlineMusteri", "Online Müşteri"},
+          {"tabKritikStok", "Kritik Stok Raporu"},
+          {"tabSevkEdilemeyen", "Sevk Edilemeyen"},
+          {"tabSevkeHazir", "Sevke Hazır"},
+          {"tabSatisDestekBaBs", "BA - BS"},
+          {"tabTumPlasiyerPrim", "Tüm Plasiyer Prim Hesabı"},
+          {"tabTumPlasiyerMarkaAnalizi", "Marka Satiş Analizi"},
+          {"tabAramaSorgulama", "Arama Sorgulama"}}},
+        {"tabSanalPOS",
+         "pgcSanalPos",
+         {{"tabSanalPosDuyuru", "Sanal Pos Duyuru"},
+          {"tabPos", "Sanal Pos İşlem"},
+          {"tabPos2", "Sanal Pos 2"},
+          {"tabPosMakbuz", "Pos Makbuzları"}}},
+        {"tabKataloglar", "pgcKataloglar", {{"tabKatalogListesi", "Kataloglar"}}},
+        {"tabIade", "pgcIade", {{"tabIadeBilgi", "İade"}}},
+        {"tabOemFiyatlar", "pgcOemFiyatlar", {{"tabOemFiyatListesi", "Oem Fiyatlar"}}},
+        {"tabRepxpert", "pgcRepxpert", {{"tabRepxpertSayfa", "Repxpert"}}},
+    };
+    ASSERT_EQ(p.kabuk.workArea()->count(), int(std::size(sayfalar)));
+    std::set<QString> adlar;
+    int sira = 0;
+    for (const auto& s : sayfalar) {
+        SCOPED_TRACE(s.sayfa);
+        const QString sayfa = QLatin1String(s.sayfa);
+        EXPECT_EQ(p.kabuk.workArea()->widget(sira++)->objectName(), sayfa);
+        QTabWidget* sekmeler = p.kabuk.pageTabs(sayfa);
+        ASSERT_NE(sekmeler, nullptr);
+        EXPECT_EQ(sekmeler->objectName(), QLatin1String(s.sekmeKontrolu));
+        ASSERT_EQ(sekmeler->count(), int(s.sekmeler.size()));
+        for (int i = 0; i < sekmeler->count(); ++i) {
+            const QString ad = QLatin1String(s.sekmeler[size_t(i)].first);
+            EXPECT_EQ(sekmeler->widget(i)->objectName(), ad);
+            EXPECT_EQ(sekmeler->tabText(i), QString::fromUtf8(s.sekmeler[size_t(i)].second));
+            // Unique in the whole window, so a feature can find its tab without knowing the page.
+            EXPECT_TRUE(adlar.insert(ad).second) << s.sekmeler[size_t(i)].first;
+            EXPECT_EQ(p.kabuk.findChildren<QWidget*>(ad).size(), 1) << s.sekmeler[size_t(i)].first;
+        }
+    }
+}
+
+TEST(Moduller, ToolButtonsStandInTheirBarsInOrderWithTheirIcons) {
+    Program p;
+    const struct {
+        app::ToolBarId bar;
+        QStringList eylemler;
+    } cubuklar[] = {
+        {app::ToolBarId::Pages,
+         {"actArama", "actSepet", "actSiparis", "actFinans", "actStok", "actPlasiyer", "actSatisDestek",
+          "actSanalPos"}},
+        {app::ToolBarId::Catalogues, {"actKataloglar", "actOemFiyatlar", "actRepxpert", "actIade"}},
+        {app::ToolBarId::Customer, {"actMusteriBilgileri"}},
+        {app::ToolBarId::Communication, {"actIstekOneri"}},
+        {app::ToolBarId::SmallTools, {"actOrtalamaVade", "actHakkinda"}},
+        {app::ToolBarId::Program, {"actKisayolTuslari"}},
+    };
+    for (const auto& c : cubuklar) {
+        QStringList bulunan;
+        for (QAction* a : p.kabuk.toolBar(c.bar)->actions()) {
+            bulunan << a->objectName();
+            EXPECT_FALSE(a->icon().pixmap(32, 32).isNull()) << a->objectName().toStdString();
+        }
+        EXPECT_EQ(bulunan, c.eylemler);
+    }
+    // Each page button shows its page.
+    for (const char* ad : {"actSepet", "actFinans", "actSanalPos", "actIade"}) {
+        p.eylem(ad)->trigger();
+        EXPECT_TRUE(p.eylem(ad)->isChecked()) << ad;
+    }
+    EXPECT_EQ(p.kabuk.currentPageName(), QStringLiteral("tabIade"));
+    // The basket page is the one that follows the served customer.
+    p.kabuk.showPage(QStringLiteral("tabSepet"));
+    EXPECT_TRUE(p.kabuk.customerPageShown());
+    p.kabuk.showPage(QStringLiteral("tabArama"));
+    EXPECT_FALSE(p.kabuk.customerPageShown());
+}
+
+TEST(Moduller, PagesStartOnTheirDesignatedTab) {
+    Program p;
+    p.kabuk.showTab(QStringLiteral("tabSiparis"), QStringLiteral("tabSiparisBakiyeleri"));
+    p.oturum.adimlariCalistir(app::BaslangicYeri::EkranHazirla);
+    const std::pair<const char*, const char*> baslangic[] = {
+        {"tabArama", "tabStokListesi"},     {"tabSiparis", "tabOnaylanmamisSiparisler"},
+        {"tabFinans", "tabCariHareket"},    {"tabStok", "tabBugunGiren"},
+        {"tabPlasiyer", "tabPlasiyerSiparisAnaliz"}, {"tabSatisDestek", "tabSiparisOnay"},
+    };
+    for (const auto& [sayfa, sekme] : baslangic)
+        EXPECT_EQ(p.kabuk.pageTabs(QLatin1String(sayfa))->currentWidget()->objectName(), QLatin1String(sekme))
+            << sayfa;
+}
+
+// ---- What the loaded settings, the user and the permissions change
+
+TEST(Moduller, LoadedSettingsAndTheUserKindLandOnTheirControls) {
+    const struct {
+        const char* ne;
+        std::function<void(Program&)> hazirla;
+        std::function<bool(Program&)> tutar;
+    } satirlar[] = {
+        {"returns button", [](Program& p) { p.properties.IadeAktif = true; },
+         [](Program& p) { return p.eylem("actIade")->isVisible(); }},
+        {"no returns button", [](Program&) {}, [](Program& p) { return !p.eylem("actIade")->isVisible(); }},
+        {"catalogue button with its caption",
+         [](Program& p) {
+             p.properties.IsKatalog = true;
+             p.properties.KatalogName = QStringLiteral("TecDoc");
+         },
+         [](Program& p) {
+             return p.eylem("actRepxpert")->isVisible() && p.eylem("actRepxpert")->text() == QStringLiteral("TecDoc");
+         }},
+        {"sales support: its button, order and card-payment timers",
+         [](Program& p) {
+             p.user.Plasiyermi = QStringLiteral("E");
+             p.user.KullaniciTipi = app::KullaniciSatisDestek;
+             p.user.SiparisMessage = true;
+             p.user.PosMessage = true;
+         },
+         [](Program& p) {
+             return p.eylem("actSatisDestek")->isVisible() && p.zamanlayici("tmrSiparisOnay")->isActive() &&
+                    p.zamanlayici("TimerPos")->isActive();
+         }},
+        {"sales support without notifications: no timers",
+         [](Program& p) {
+             p.user.Plasiyermi = QStringLiteral("E");
+             p.user.KullaniciTipi = app::KullaniciSatisDestek;
+         },
+         [](Program& p) {
+             return !p.zamanlayici("tmrSiparisOnay")->isActive() && !p.zamanlayici("TimerPos")->isActive();
+         }},
+        {"representative: his page and the customer information",
+         [](Program& p) { p.user.Plasiyermi = QStringLiteral("E"); },
+         [](Program& p) {
+             QAction* bilgi = p.eylem("actMusteriBilgileri");
+             return p.eylem("actPlasiyer")->isVisible() && bilgi->isVisible() && bilgi->isEnabled() &&
+                    !p.kabuk.toolBar(app::ToolBarId::Customer)->isHidden() && !p.eylem("actSatisDestek")->isVisible();
+         }},
+        {"a customer sees neither", [](Program& p) { p.user.Plasiyermi = QStringLiteral("H"); },
+         [](Program& p) { return !p.eylem("actPlasiyer")->isVisible() && !p.eylem("actMusteriBilgileri")->isVisible(); }},
+        {"footer shown with its timer",
+         [](Program& p) {
+             p.properties.FooterIsActive = true;
+             p.properties.BannerSure = 7;
+         },
+         [](Program& p) {
+             return !p.kabuk.footerArea()->isHidden() && p.zamanlayici("tmrFooter")->isActive() &&
+                    p.zamanlayici("tmrFooter")->interval() == 7000 && !p.zamanlayici("tmrBannerLeft")->isActive();
+         }},
+        {"scrolling text timer", [](Program& p) { p.properties.YuruyenYazi = true; },
+         [](Program& p) { return p.zamanlayici("tmrYuruyenYazi")->isActive(); }},
+    };
+    for (const auto& s : satirlar) {
+        Program p;
+        s.hazirla(p);
+        Q_EMIT p.oturum.ayarlarYuklendi();
+        EXPECT_TRUE(s.tutar(p)) << s.ne;
+    }
+}
+
+TEST(Moduller, TopBannersStartBothTimersThenFillTheRightPlaceFirst) {
+    Program p;
+    p.properties.UstBanner = true;
+    p.properties.FooterIsActive = true;
+    p.properties.BannerSure = 5;
+    marketing::BannerAlani* banner = p.modul<marketing::PazarlamaModulu>()->banner();
+    QList<marketing::BannerYeri> olaylar;
+    QList<bool> ikisiDeCalisiyor;
+    QObject::connect(banner, &marketing::BannerAlani::bannerZamani, [&](marketing::BannerYeri yer) {
+        olaylar << yer;
+        ikisiDeCalisiyor << (banner->zamanlayici(marketing::BannerYeri::Sol).isActive() &&
+                             banner->zamanlayici(marketing::BannerYeri::Sag).isActive());
+    });
+    Q_EMIT p.oturum.ayarlarYuklendi();
+    using marketing::BannerYeri;
+    EXPECT_EQ(olaylar, (QList<BannerYeri>{BannerYeri::Alt, BannerYeri::Sag, BannerYeri::Sol}));
+    EXPECT_EQ(ikisiDeCalisiyor, (QList<bool>{false, true, true}));
+    EXPECT_EQ(banner->zamanlayici(BannerYeri::Sag).interval(), 5000);
+}
+
+TEST(Moduller, PermissionsHideTheirTabsAndButtons) {
+    Program p;
+    p.properties.SanalPos = true;
+    p.oturum.adimlariCalistir(app::BaslangicYeri::EkranHazirla);
+    ASSERT_TRUE(p.eylem("actSanalPos")->isVisible());
+
+    app::Yetkiler y;
+    y.cariHareket = false;
+    y.beklemedekiEvrak = false;
+    y.enCokSatan = false;
+    y.markaSatisAnalizi = false;
+    y.sanalPos = false;
+    Q_EMIT p.oturum.yetkilerYuklendi(y);
+    EXPECT_FALSE(p.sekmeGorunur("tabFinans", "tabCariHareket"));
+    EXPECT_FALSE(p.sekmeGorunur("tabFinans", "tabBeklemedekiEvrak"));
+    EXPECT_FALSE(p.sekmeGorunur("tabStok", "tabEnCokSatan"));
+    // Three pages carry a brand analysis; the permission is about the customer's own one.
+    EXPECT_FALSE(p.sekmeGorunur("tabStok", "tabCariMarkaAnalizi"));
+    EXPECT_TRUE(p.sekmeGorunur("tabPlasiyer", "tabPlasiyerMarkaAnalizi"));
+    EXPECT_FALSE(p.sekmeGorunur("tabSanalPOS", "tabPos"));
+    EXPECT_FALSE(p.eylem("actSanalPos")->isVisible());
+
+    Q_EMIT p.oturum.yetkilerYuklendi(app::Yetkiler{});
+    EXPECT_TRUE(p.sekmeGorunur("tabFinans", "tabCariHareket"));
+    EXPECT_TRUE(p.eylem("actSanalPos")->isVisible());
+}
+
+// ---- Timers
+
+TEST(Moduller, NoTimerRunsBeforeStartUpAndClosingStopsThemAll) {
+    Program p;
+    const char* const adlar[] = {"tmrTakipListesi", "tmrReklam", "tmrReklam2", "tmrSiparisOnay", "TimerPos",
+                                 "tmrYuruyenYazi", "tmrBannerLeft", "tmrBannerRight", "tmrFooter"};
+    QList<QTimer*> hepsi;
+    for (const char* ad : adlar) {
+        QTimer* t = p.zamanlayici(ad);
+        ASSERT_NE(t, nullptr) << ad;
+        EXPECT_FALSE(t->isActive()) << ad;
+        hepsi << t;
+    }
+    p.user.Plasiyermi = QStringLiteral("E");
+    p.user.KullaniciTipi = app::KullaniciSatisDestek;
+    p.user.SiparisMessage = p.user.PosMessage = true;
+    p.properties.UstBanner = p.properties.FooterIsActive = p.properties.YuruyenYazi = true;
+    Q_EMIT p.oturum.ayarlarYuklendi();
+    p.oturum.adimlariCalistir(app::BaslangicYeri::TakipListesi);
+    p.oturum.adimlariCalistir(app::BaslangicYeri::Bitis);
+    for (QTimer* t : hepsi)
+        EXPECT_TRUE(t->isActive()) << t->objectName().toStdString();
+
+    p.oturum.kapanisBildir();
+    for (QTimer* t : hepsi)
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+}
+
+// ---- Banner and footer arrows
+
+TEST(Moduller, ArrowsKeepTheirDistanceFromTheRightEdgeOnceThePanelIsWideEnough) {
+    Program p;
+    marketing::BannerAlani* banner = p.modul<marketing::PazarlamaModulu>()->banner();
+    banner->setFooterGorunur(true);
+    p.kabuk.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.kabuk));
+    struct Adim {
+        int genislik;
+        int geriX;
+        int ileriX;
+    };
+    struct Panel {
+        const char* ne;
+        QWidget* panel;
+        QWidget* geri;
+        QWidget* ileri;
+        std::vector<Adim> adimlar;
+    };
+    // Banner: next at 40 and previous at 64 from the right from 250 wide on; footer picture:
+    // previous at 64 and next at 40 from 900 on. Narrower panels leave the arrows in place.
+    const Panel paneller[] = {
+        {"banner",
+         p.kabuk.bannerArea(),
+         banner->bannerGeri(),
+         banner->bannerIleri(),
+         {{600, 536, 560}, {250, 186, 210}, {249, 186, 210}, {100, 186, 210}, {1000, 936, 960}}},
+        {"footer",
+         banner->resim(marketing::BannerYeri::Alt),
+         banner->footerGeri(),
+         banner->footerIleri(),
+         {{1280, 1216, 1240}, {900, 836, 860}, {899, 836, 860}, {300, 836, 860}, {1100, 1036, 1060}}},
+    };
+    for (const Panel& panel : paneller) {
+        for (const Adim& a : panel.adimlar) {
+            SCOPED_TRACE(std::string(panel.ne) + " " + std::to_string(a.genislik));
+            panel.panel->resize(a.genislik, panel.panel->height());
+            EXPECT_EQ(panel.geri->x(), a.geriX);
+            EXPECT_EQ(panel.ileri->x(), a.ileriX);
+        }
+    }
+}
+
+// ---- Reads of the subsystems that need the database
+
+TEST(Moduller, BasketLinesAndTheRepresentativeCardAreReadFromTheDatabase) {
+    TempFolder dir;
+    embedded::EmbeddedDatabase db(embedded::EmbeddedFiles{dir.file(QStringLiteral("Sirket.db")), QString()});
+    db.open();
+    EXPECT_FALSE(basket::sepetteSatirVar(db, QStringLiteral("120.01.001")));
+    db.native().execute(QStringLiteral(
+        "INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR) VALUES ('120.01.001', '6204-2RS', 2)"));
+    EXPECT_TRUE(basket::sepetteSatirVar(db, QStringLiteral("120.01.001")));
+    EXPECT_FALSE(basket::sepetteSatirVar(db, QStringLiteral("120.01.002")));
+
+    db.native().execute(QStringLiteral("INSERT INTO TB_PLSKAYIT (KOD, ACIKLAMA, CEPTEL, EMAIL) "
+                                       "VALUES ('P01', 'Ayşe Yılmaz', '0532 111 22 33', 'ayse@belmora.com.tr')"));
+    const struct {
+        const char* kod;
+        bool var;
+    } kartlar[] = {{"P01", true}, {"P99", false}, {"", false}};
+    for (const auto& k : kartlar) {
+        app::TProgramUser u;
+        u.CariPlasiyerKodu = QLatin1String(k.kod);
+        const marketing::TemsilciKarti kart = marketing::temsilciKarti(db, u);
+        EXPECT_EQ(kart.var, k.var) << k.kod;
+        if (k.var) {
+            EXPECT_EQ(kart.ad, QStringLiteral("Ayşe Yılmaz"));
+            EXPECT_EQ(kart.cepTel, QStringLiteral("0532 111 22 33"));
+            EXPECT_EQ(kart.email, QStringLiteral("ayse@belmora.com.tr"));
+        }
+    }
+
+    // A basket that cannot be read counts as empty.
+    db.native().execute(QStringLiteral("DROP TABLE TB_SEPET"));
+    EXPECT_FALSE(basket::sepetteSatirVar(db, QStringLiteral("120.01.001")));
+}
+
+}  // namespace
