@@ -78,29 +78,29 @@ IniFile IniFile::read(const QString& path) {
     IniFile ini;
     const QFileInfo info(path);
     if (!info.exists()) {
-        ini.status_ = Status::Missing;
+        ini.m_status = Status::Missing;
         return ini;
     }
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        ini.status_ = Status::Unreadable;
+        ini.m_status = Status::Unreadable;
         return ini;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        ini.status_ = Status::Unreadable;
+        ini.m_status = Status::Unreadable;
         return ini;
     }
-    ini.status_ = Status::Ok;
-    ini.crlf_ = bytes.isEmpty() || bytes.contains("\r\n");
-    QString text = decodeFileText(bytes, ini.bom_);
+    ini.m_status = Status::Ok;
+    ini.m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
+    QString text = decodeFileText(bytes, ini.m_bom);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (!text.isEmpty()) {
-        ini.lines_ = text.split(QLatin1Char('\n'));
+        ini.m_lines = text.split(QLatin1Char('\n'));
         // The file's last line break is not an extra empty line.
         if (text.endsWith(QLatin1Char('\n')))
-            ini.lines_.removeLast();
+            ini.m_lines.removeLast();
     }
     return ini;
 }
@@ -109,8 +109,8 @@ IniFile::Position IniFile::find(const QString& section, const QString& key) cons
     Position pos;
     bool inSection = false;
     bool inFirstOccurrence = false;
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const QString& line = lines_.at(i);
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const QString& line = m_lines.at(i);
         QString name;
         if (sectionHeader(line, name)) {
             inSection = sameName(name, section);
@@ -140,7 +140,7 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     const Position pos = find(section, key);
     if (pos.keyLine < 0)
         return defaultValue;
-    const QString& line = lines_.at(pos.keyLine);
+    const QString& line = m_lines.at(pos.keyLine);
     return unquote(line.mid(keySeparator(line) + 1));
 }
 
@@ -164,25 +164,25 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     const Position pos = find(section, key);
     if (pos.keyLine >= 0) {
         // Keep the key as the file spells it; only the value changes.
-        QString& line = lines_[pos.keyLine];
+        QString& line = m_lines[pos.keyLine];
         line = line.left(keySeparator(line)) + QLatin1Char('=') + stored;
     } else if (pos.sectionEnd >= 0) {
-        lines_.insert(pos.sectionEnd, QString(key + QLatin1Char('=') + stored));
+        m_lines.insert(pos.sectionEnd, QString(key + QLatin1Char('=') + stored));
     } else {
-        if (!lines_.isEmpty() && !lines_.last().trimmed().isEmpty())
-            lines_.append(QString());
-        lines_.append(QString(QLatin1Char('[') + section + QLatin1Char(']')));
-        lines_.append(QString(key + QLatin1Char('=') + stored));
+        if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
+            m_lines.append(QString());
+        m_lines.append(QString(QLatin1Char('[') + section + QLatin1Char(']')));
+        m_lines.append(QString(key + QLatin1Char('=') + stored));
     }
     return true;
 }
 
 bool IniFile::save(const QString& path) const {
-    const QString eol = crlf_ ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    const QString eol = m_crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QByteArray bytes;
-    if (bom_)
+    if (m_bom)
         bytes.append("\xEF\xBB\xBF");
-    for (const QString& line : lines_)
+    for (const QString& line : m_lines)
         bytes.append(QString(line + eol).toUtf8());
 
     QSaveFile file(path);

@@ -18,7 +18,7 @@ public:
     // Reads the whole file. A missing file is an empty document, as Windows treats it.
     static IniFile read(const QString& path);
 
-    Status status() const { return status_; }
+    Status status() const { return m_status; }
 
     // Trimmed value; a value wrapped in a pair of the same quotes loses them, as on Windows.
     QString value(const QString& section, const QString& key, const QString& defaultValue = {}) const;
@@ -39,10 +39,10 @@ private:
     };
     Position find(const QString& section, const QString& key) const;
 
-    Status status_ = Status::Missing;
-    QStringList lines_;
-    bool crlf_ = true;  // new files get Windows line ends
-    bool bom_ = false;
+    Status m_status = Status::Missing;
+    QStringList m_lines;
+    bool m_crlf = true;  // new files get Windows line ends
+    bool m_bom = false;
 };
 
 // Called with the message when an existing file cannot be read, so the window layer can show

@@ -65,17 +65,17 @@ Installation::Installation(const QString& folder, const QString& programName) {
     QString dir = folder;
     if (dir.isEmpty())
         dir = running ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    folder_ = QDir::cleanPath(QDir(dir).absolutePath());
+    m_folder = QDir::cleanPath(QDir(dir).absolutePath());
 
-    programName_ = programName;
-    if (programName_.isEmpty() && running)
-        programName_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    if (programName_.isEmpty())
-        programName_ = QStringLiteral("Ordavia");
+    m_programName = programName;
+    if (m_programName.isEmpty() && running)
+        m_programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (m_programName.isEmpty())
+        m_programName = QStringLiteral("Ordavia");
 }
 
 QString Installation::filePath(const QString& name) const {
-    return QDir(folder_).filePath(name);
+    return QDir(m_folder).filePath(name);
 }
 
 QString Installation::settingsPath() const {
@@ -87,14 +87,14 @@ QString Installation::identityPath() const {
 }
 
 QString Installation::logPath() const {
-    return filePath(programName_ + QStringLiteral(".log"));
+    return filePath(m_programName + QStringLiteral(".log"));
 }
 
 QString Installation::resolve(const QString& path) const {
     // The files may have been written on Windows.
     QString portable = path.trimmed();
     portable.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QDir::cleanPath(QDir(folder_).absoluteFilePath(portable));
+    return QDir::cleanPath(QDir(m_folder).absoluteFilePath(portable));
 }
 
 KurulumOkumaSonucu Installation::readIdentity() const {

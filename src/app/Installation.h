@@ -52,7 +52,7 @@ public:
     // running program's file name (it names the log file).
     explicit Installation(const QString& folder = {}, const QString& programName = {});
 
-    QString folder() const { return folder_; }
+    QString folder() const { return m_folder; }
     QString filePath(const QString& name) const;
     QString settingsPath() const;  // Ayarlar.ini
     QString identityPath() const;  // Kurulum.ini
@@ -64,8 +64,8 @@ public:
     KurulumOkumaSonucu readIdentity() const;
 
 private:
-    QString folder_;
-    QString programName_;
+    QString m_folder;
+    QString m_programName;
 };
 
 // The ODBC driver used when Kurulum.ini names none.

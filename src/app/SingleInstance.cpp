@@ -22,17 +22,17 @@ const QByteArray kActivateRequest = QByteArrayLiteral("one-getir\n");
 // both count themselves first.
 class MemoryLock final {
 public:
-    explicit MemoryLock(QSharedMemory& memory) : memory_(memory), locked_(memory.lock()) {}
+    explicit MemoryLock(QSharedMemory& memory) : m_memory(memory), m_locked(memory.lock()) {}
     ~MemoryLock() {
-        if (locked_)
-            memory_.unlock();
+        if (m_locked)
+            m_memory.unlock();
     }
     MemoryLock(const MemoryLock&) = delete;
     MemoryLock& operator=(const MemoryLock&) = delete;
 
 private:
-    QSharedMemory& memory_;
-    bool locked_;
+    QSharedMemory& m_memory;
+    bool m_locked;
 };
 
 }  // namespace
@@ -46,50 +46,50 @@ QString SingleInstance::instanceName(const QString& programFilePath) {
     return name + QLatin1Char('_') + QString::fromLatin1(hash.left(12));
 }
 
-SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), name_(name) {
+SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), m_name(name) {
     // A socket name has to fit in a short path on Unix, whatever the length of the program path.
     const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
-    serverName_ = QStringLiteral("ordavia-") + QString::fromLatin1(hash.left(24));
-    memory_.setKey(name);
+    m_serverName = QStringLiteral("ordavia-") + QString::fromLatin1(hash.left(24));
+    m_memory.setKey(name);
 }
 
 SingleInstance::~SingleInstance() {
-    if (!running_)
+    if (!m_running)
         return;
-    server_.reset();
+    m_server.reset();
     {
-        MemoryLock lock(memory_);
+        MemoryLock lock(m_memory);
         Record record = readRecord();
         record.count = std::max(0, record.count - 1);
         writeRecord(record);
     }
-    memory_.detach();
+    m_memory.detach();
 }
 
 SingleInstance::Record SingleInstance::readRecord() const {
     Record record;
-    std::memcpy(&record, memory_.constData(), sizeof record);
+    std::memcpy(&record, m_memory.constData(), sizeof record);
     return record;
 }
 
 void SingleInstance::writeRecord(const Record& record) {
-    std::memcpy(memory_.data(), &record, sizeof record);
+    std::memcpy(m_memory.data(), &record, sizeof record);
 }
 
 bool SingleInstance::acquire(quint32 windowId) {
-    if (running_)
+    if (m_running)
         return true;
-    if (!memory_.create(sizeof(Record))) {
+    if (!m_memory.create(sizeof(Record))) {
         // Without a record the rule cannot be kept; refusing would lock every user out.
-        if (memory_.error() != QSharedMemory::AlreadyExists || !memory_.attach()) {
+        if (m_memory.error() != QSharedMemory::AlreadyExists || !m_memory.attach()) {
             startServer();
-            return running_ = true;
+            return m_running = true;
         }
     }
 
     bool take = false;
     {
-        MemoryLock lock(memory_);
+        MemoryLock lock(m_memory);
         Record record = readRecord();
         record.count = std::max(record.count, 0);
         const bool free = record.count < kAllowedInstances;
@@ -105,16 +105,16 @@ bool SingleInstance::acquire(quint32 windowId) {
         }
     }
     if (take)
-        return running_ = true;
-    memory_.detach();
+        return m_running = true;
+    m_memory.detach();
     askFirstToActivate();
     return false;
 }
 
 void SingleInstance::setWindowId(quint32 windowId) {
-    if (!running_ || !memory_.isAttached())
+    if (!m_running || !m_memory.isAttached())
         return;
-    MemoryLock lock(memory_);
+    MemoryLock lock(m_memory);
     Record record = readRecord();
     record.windowId = windowId;
     writeRecord(record);
@@ -122,13 +122,13 @@ void SingleInstance::setWindowId(quint32 windowId) {
 
 bool SingleInstance::firstAnswers() const {
     QLocalSocket socket;
-    socket.connectToServer(serverName_);
+    socket.connectToServer(m_serverName);
     return socket.waitForConnected(kProbeTimeoutMs);
 }
 
 void SingleInstance::askFirstToActivate() const {
     QLocalSocket socket;
-    socket.connectToServer(serverName_);
+    socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(kProbeTimeoutMs))
         return;
     socket.write(kActivateRequest);
@@ -137,25 +137,25 @@ void SingleInstance::askFirstToActivate() const {
 }
 
 void SingleInstance::startServer() {
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-    if (server_->listen(serverName_))
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    if (m_server->listen(m_serverName))
         return;
     // Only called while holding the record with nobody answering, so the name is a leftover of a
     // crashed instance. Failing again only costs the bring-to-front of a later start.
-    QLocalServer::removeServer(serverName_);
-    server_->listen(serverName_);
+    QLocalServer::removeServer(m_serverName);
+    m_server->listen(m_serverName);
 }
 
 void SingleInstance::onNewConnection() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const auto readRequest = [this, socket] {
             if (!socket->canReadLine())
                 return;
-            if (socket->readLine() == kActivateRequest && activate_)
-                activate_();
+            if (socket->readLine() == kActivateRequest && m_activate)
+                m_activate();
             socket->disconnectFromServer();
         };
         connect(socket, &QLocalSocket::readyRead, this, readRequest);

@@ -34,15 +34,15 @@ public:
     // True when this instance may run. False when a live instance of the same name holds the
     // record; that instance has then been asked to come to the front.
     bool acquire(quint32 windowId = 0);
-    bool isRunning() const { return running_; }
+    bool isRunning() const { return m_running; }
 
     // The main window exists only after the check; its id is recorded once it does.
     void setWindowId(quint32 windowId);
 
     // Called in the running instance when a second start asks it to come to the front.
-    void setActivationHandler(std::function<void()> handler) { activate_ = std::move(handler); }
+    void setActivationHandler(std::function<void()> handler) { m_activate = std::move(handler); }
 
-    QString serverName() const { return serverName_; }
+    QString serverName() const { return m_serverName; }
 
 private:
     struct Record {
@@ -58,12 +58,12 @@ private:
     void startServer();
     void onNewConnection();
 
-    QString name_;
-    QString serverName_;
-    QSharedMemory memory_;
-    std::unique_ptr<QLocalServer> server_;
-    std::function<void()> activate_;
-    bool running_ = false;
+    QString m_name;
+    QString m_serverName;
+    QSharedMemory m_memory;
+    std::unique_ptr<QLocalServer> m_server;
+    std::function<void()> m_activate;
+    bool m_running = false;
 };
 
 // Start step 1: the record for the running program file. On a refusal the running instance has

@@ -92,44 +92,44 @@ void geriAl(const std::vector<Degisim>& degisimler) {
 class Guncelleme final {
 public:
     Guncelleme(const GuncellemeHedefi& hedef, GuncellemeKaynagi& kaynak, const IlerlemeBildirimi& ilerleme)
-        : hedef_(hedef), kaynak_(kaynak), ilerleme_(ilerleme) {}
+        : m_hedef(hedef), m_kaynak(kaynak), m_ilerleme(ilerleme) {}
 
     // Only the signed description: does the server offer a release newer than this program?
-    bool yeniSurumVar() { return tanimAl().durum == Durum::Kuruldu && tanim_.has_value(); }
+    bool yeniSurumVar() { return tanimAl().durum == Durum::Kuruldu && m_tanim.has_value(); }
 
     GuncellemeSonucu calistir() {
-        kok_ = QFileInfo(hedef_.programKlasoru).canonicalFilePath();
-        if (kok_.isEmpty())
+        m_kok = QFileInfo(m_hedef.programKlasoru).canonicalFilePath();
+        if (m_kok.isEmpty())
             return sonuc(Durum::Basarisiz, {}, QStringLiteral("Programın klasörü bulunamadı."));
-        indirme_ = QDir(kok_).filePath(QLatin1String(kIndirmeKlasoru));
+        m_indirme = QDir(m_kok).filePath(QLatin1String(kIndirmeKlasoru));
 
         GuncellemeSonucu tanimSonucu = tanimAl();
-        if (!tanim_.has_value())
+        if (!m_tanim.has_value())
             return tanimSonucu;
 
-        for (const GuncellemeDosyasi& dosya : tanim_->dosyalar) {
-            const QString sorun = hedefSorunu(kok_, dosya.yol);
+        for (const GuncellemeDosyasi& dosya : m_tanim->dosyalar) {
+            const QString sorun = hedefSorunu(m_kok, dosya.yol);
             if (!sorun.isEmpty())
-                return sonuc(Durum::Reddedildi, tanim_->surum,
+                return sonuc(Durum::Reddedildi, m_tanim->surum,
                              QStringLiteral("Güncelleme kurulamaz: ") + sorun);
         }
 
         GuncellemeSonucu indirmeSonucu = indir();
         if (indirmeSonucu.durum != Durum::Kuruldu) {
-            QDir(indirme_).removeRecursively();
+            QDir(m_indirme).removeRecursively();
             return indirmeSonucu;
         }
         GuncellemeSonucu kurulum = degistir();
-        QDir(indirme_).removeRecursively();
+        QDir(m_indirme).removeRecursively();
         return kurulum;
     }
 
 private:
     bool bildir(GuncellemeAsamasi asama, const QString& dosya, int sira, qint64 alinan) {
-        if (!ilerleme_)
+        if (!m_ilerleme)
             return true;
-        const int sayi = tanim_ ? static_cast<int>(tanim_->dosyalar.size()) : 0;
-        return ilerleme_({asama, dosya, sira, sayi, alinan, toplam_});
+        const int sayi = m_tanim ? static_cast<int>(m_tanim->dosyalar.size()) : 0;
+        return m_ilerleme({asama, dosya, sira, sayi, alinan, m_toplam});
     }
 
     // The signature first: nothing of a description is believed before it is checked.
@@ -144,7 +144,7 @@ private:
             const qint64 sinir = icerik == &imza ? kEnBuyukImza : kEnBuyukTanim;
             QBuffer buffer(icerik);
             buffer.open(QIODevice::WriteOnly);
-            const IndirmeSonucu alindi = kaynak_.indir(QLatin1String(ad), buffer, sinir, [this](qint64) {
+            const IndirmeSonucu alindi = m_kaynak.indir(QLatin1String(ad), buffer, sinir, [this](qint64) {
                 return bildir(GuncellemeAsamasi::Tanim, {}, 0, 0);
             });
             switch (alindi.durum) {
@@ -161,29 +161,29 @@ private:
             }
         }
         TanimOkumaSonucu okunan =
-            guncellemeTanimiOku(json, imza, hedef_.acikAnahtar, hedef_.kanal, hedef_.mevcutSurum);
+            guncellemeTanimiOku(json, imza, m_hedef.acikAnahtar, m_hedef.kanal, m_hedef.mevcutSurum);
         if (!okunan.tanim)
             return sonuc(Durum::Reddedildi, {}, okunan.hata);
-        tanim_ = std::move(okunan.tanim);
-        for (const GuncellemeDosyasi& dosya : tanim_->dosyalar)
-            toplam_ += dosya.boyut;
-        return sonuc(Durum::Kuruldu, tanim_->surum, {});
+        m_tanim = std::move(okunan.tanim);
+        for (const GuncellemeDosyasi& dosya : m_tanim->dosyalar)
+            m_toplam += dosya.boyut;
+        return sonuc(Durum::Kuruldu, m_tanim->surum, {});
     }
 
     GuncellemeSonucu indir() {
-        const QString surum = tanim_->surum;
-        if (!klasoruHazirla(indirme_))
+        const QString surum = m_tanim->surum;
+        if (!klasoruHazirla(m_indirme))
             return sonuc(Durum::Basarisiz, surum,
-                         QStringLiteral("İndirme klasörü hazırlanamadı: ") + indirme_);
+                         QStringLiteral("İndirme klasörü hazırlanamadı: ") + m_indirme);
         qint64 oncekiler = 0;
         int sira = 0;
-        for (const GuncellemeDosyasi& dosya : tanim_->dosyalar) {
+        for (const GuncellemeDosyasi& dosya : m_tanim->dosyalar) {
             ++sira;
-            const QString yerel = QDir(indirme_).filePath(dosya.yol);
+            const QString yerel = QDir(m_indirme).filePath(dosya.yol);
             QFile file(yerel);
             if (!QDir().mkpath(QFileInfo(yerel).path()) || !file.open(QIODevice::WriteOnly))
                 return sonuc(Durum::Basarisiz, surum, QStringLiteral("Dosya yazılamadı: ") + yerel);
-            const IndirmeSonucu alindi = kaynak_.indir(dosya.yol, file, dosya.boyut, [&](qint64 alinan) {
+            const IndirmeSonucu alindi = m_kaynak.indir(dosya.yol, file, dosya.boyut, [&](qint64 alinan) {
                 return bildir(GuncellemeAsamasi::Indirme, dosya.yol, sira, oncekiler + alinan);
             });
             file.close();
@@ -207,7 +207,7 @@ private:
     }
 
     GuncellemeSonucu dogrulanamadi(const QString& yol) const {
-        return sonuc(Durum::Reddedildi, tanim_->surum,
+        return sonuc(Durum::Reddedildi, m_tanim->surum,
                      QStringLiteral("\"%1\" dosyası doğrulanamadı (boyut ya da SHA-256 tutmuyor); "
                                     "güncelleme yapılmadı.")
                          .arg(yol));
@@ -216,19 +216,19 @@ private:
     // Old files go aside into the backup folder (kept until the next update, in case someone
     // needs the previous version back), new ones come in; any failure undoes every move.
     GuncellemeSonucu degistir() {
-        const QString surum = tanim_->surum;
-        bildir(GuncellemeAsamasi::Kurulum, {}, 0, toplam_);
-        const QString yedekKoku = QDir(kok_).filePath(QLatin1String(kYedekKlasoru));
+        const QString surum = m_tanim->surum;
+        bildir(GuncellemeAsamasi::Kurulum, {}, 0, m_toplam);
+        const QString yedekKoku = QDir(m_kok).filePath(QLatin1String(kYedekKlasoru));
         if (!klasoruHazirla(yedekKoku))
             return sonuc(Durum::Basarisiz, surum,
                          QStringLiteral("Yedek klasörü hazırlanamadı: ") + yedekKoku);
 
         std::vector<Degisim> degisimler;
-        degisimler.reserve(tanim_->dosyalar.size());
-        for (const GuncellemeDosyasi& dosya : tanim_->dosyalar) {
+        degisimler.reserve(m_tanim->dosyalar.size());
+        for (const GuncellemeDosyasi& dosya : m_tanim->dosyalar) {
             Degisim d;
-            d.hedef = QDir(kok_).filePath(dosya.yol);
-            const QString yeni = QDir(indirme_).filePath(dosya.yol);
+            d.hedef = QDir(m_kok).filePath(dosya.yol);
+            const QString yeni = QDir(m_indirme).filePath(dosya.yol);
             const QFileInfo eski(d.hedef);
             const bool vardi = eski.exists() || eski.isSymLink();
             const QFile::Permissions izinler = vardi ? QFile::permissions(d.hedef) : QFile::Permissions{};
@@ -259,13 +259,13 @@ private:
         return sonuc(Durum::Kuruldu, surum, QStringLiteral("Sürüm %1 kuruldu.").arg(surum));
     }
 
-    const GuncellemeHedefi& hedef_;
-    GuncellemeKaynagi& kaynak_;
-    const IlerlemeBildirimi& ilerleme_;
-    QString kok_;
-    QString indirme_;
-    std::optional<GuncellemeTanimi> tanim_;
-    qint64 toplam_ = 0;
+    const GuncellemeHedefi& m_hedef;
+    GuncellemeKaynagi& m_kaynak;
+    const IlerlemeBildirimi& m_ilerleme;
+    QString m_kok;
+    QString m_indirme;
+    std::optional<GuncellemeTanimi> m_tanim;
+    qint64 m_toplam = 0;
 };
 
 }  // namespace

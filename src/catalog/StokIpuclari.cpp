@@ -43,7 +43,7 @@ QString acikSiparisKomutu(const QString& secim, QChar gcKod) {
                "GROUP BY STOK_KODU");
 }
 
-// A date-time as the database text of the old client showed it: the time only when it has one.
+// A date-time in the database text form of the hints: the time only when it has one.
 QString tarihMetni(const QVariant& v) {
     const QDateTime t = db::variantToDateTime(v);
     if (!t.isValid())

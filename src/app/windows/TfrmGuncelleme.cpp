@@ -32,7 +32,7 @@ QString asamaMetni(const GuncellemeIlerlemesi& p) {
 
 }  // namespace
 
-TfrmGuncelleme::TfrmGuncelleme(Is is, QWidget* parent) : QDialog(parent), is_(std::move(is)) {
+TfrmGuncelleme::TfrmGuncelleme(Is is, QWidget* parent) : QDialog(parent), m_is(std::move(is)) {
     setObjectName(QStringLiteral("frmGuncelleme"));
     setWindowTitle(QStringLiteral("Program Güncelleme"));
     setModal(true);
@@ -45,9 +45,9 @@ TfrmGuncelleme::TfrmGuncelleme(Is is, QWidget* parent) : QDialog(parent), is_(st
     prgIlerleme->setRange(0, 0);
     btnIptal = new QPushButton(QStringLiteral("İptal"), this);
     connect(btnIptal, &QPushButton::clicked, this, [this] {
-        if (calisiyor_)
+        if (m_calisiyor)
             reject();
-        else if (sonuc_.durum == GuncellemeSonucu::Durum::Kuruldu)
+        else if (m_sonuc.durum == GuncellemeSonucu::Durum::Kuruldu)
             accept();
         else
             QDialog::reject();
@@ -64,42 +64,42 @@ TfrmGuncelleme::TfrmGuncelleme(Is is, QWidget* parent) : QDialog(parent), is_(st
 }
 
 TfrmGuncelleme::~TfrmGuncelleme() {
-    if (isci_) {
-        iptal_ = true;
-        isci_->wait();
+    if (m_isci) {
+        m_iptal = true;
+        m_isci->wait();
     }
 }
 
 void TfrmGuncelleme::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (isci_)
+    if (m_isci)
         return;
-    calisiyor_ = true;
-    isci_.reset(QThread::create([this] {
-        const GuncellemeSonucu sonuc = is_([this](const GuncellemeIlerlemesi& p) {
+    m_calisiyor = true;
+    m_isci.reset(QThread::create([this] {
+        const GuncellemeSonucu sonuc = m_is([this](const GuncellemeIlerlemesi& p) {
             QMetaObject::invokeMethod(
                 this, [this, p] { ilerlemeGoster(p); }, Qt::QueuedConnection);
-            return !iptal_.load();
+            return !m_iptal.load();
         });
         QMetaObject::invokeMethod(
             this, [this, sonuc] { bitti(sonuc); }, Qt::QueuedConnection);
     }));
-    isci_->start();
+    m_isci->start();
 }
 
 void TfrmGuncelleme::reject() {
-    if (!calisiyor_) {
+    if (!m_calisiyor) {
         QDialog::reject();
         return;
     }
     // The window closes when the worker has stopped, so no half-finished attempt outlives it.
-    iptal_ = true;
+    m_iptal = true;
     btnIptal->setEnabled(false);
     lblDurum->setText(QStringLiteral("İptal ediliyor..."));
 }
 
 void TfrmGuncelleme::ilerlemeGoster(const GuncellemeIlerlemesi& p) {
-    if (iptal_)
+    if (m_iptal)
         return;
     lblDurum->setText(asamaMetni(p));
     lblDosya->setText(p.dosya);
@@ -111,9 +111,9 @@ void TfrmGuncelleme::ilerlemeGoster(const GuncellemeIlerlemesi& p) {
 }
 
 void TfrmGuncelleme::bitti(const GuncellemeSonucu& sonuc) {
-    isci_->wait();
-    calisiyor_ = false;
-    sonuc_ = sonuc;
+    m_isci->wait();
+    m_calisiyor = false;
+    m_sonuc = sonuc;
     if (sonuc.durum == GuncellemeSonucu::Durum::Iptal) {
         QDialog::reject();
         return;

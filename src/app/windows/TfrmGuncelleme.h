@@ -28,7 +28,7 @@ public:
     explicit TfrmGuncelleme(Is is, QWidget* parent = nullptr);
     ~TfrmGuncelleme() override;
 
-    const GuncellemeSonucu& sonuc() const { return sonuc_; }
+    const GuncellemeSonucu& sonuc() const { return m_sonuc; }
 
     // While the attempt runs this only asks it to stop; the window closes once it has.
     void reject() override;
@@ -40,15 +40,15 @@ private:
     void ilerlemeGoster(const GuncellemeIlerlemesi& ilerleme);
     void bitti(const GuncellemeSonucu& sonuc);
 
-    Is is_;
+    Is m_is;
     QLabel* lblDurum = nullptr;
     QLabel* lblDosya = nullptr;
     QProgressBar* prgIlerleme = nullptr;
     QPushButton* btnIptal = nullptr;
-    std::unique_ptr<QThread> isci_;
-    std::atomic_bool iptal_{false};
-    bool calisiyor_ = false;
-    GuncellemeSonucu sonuc_;
+    std::unique_ptr<QThread> m_isci;
+    std::atomic_bool m_iptal{false};
+    bool m_calisiyor = false;
+    GuncellemeSonucu m_sonuc;
 };
 
 // The update wizard for the running program's folder: reads the installation's update settings

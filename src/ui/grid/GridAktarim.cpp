@@ -11,8 +11,8 @@ namespace ui {
 
 namespace {
 
-// The old program's save dialog offered "*.xls" while writing XLSX; the filter is kept so the
-// dialog looks as users know it, and the extension is put right afterwards.
+// The save dialog offers "*.xls" as users know it while the export writes XLSX; the extension is
+// put right afterwards.
 const QString kExcelFiltresi = QStringLiteral("Excel  (*.xls)");
 
 KayitDosyasiSecici& secici() {
