@@ -9,8 +9,7 @@ namespace app {
 bool ProgramAktifMi(db::Database& database, int kullaniciTipi, Prompter& prompter) {
     if (kullaniciTipi == KullaniciSatisDestek)
         return true;
-    db::ResultSet rs = database.query(QStringLiteral(
-        "SELECT PROGRAMMUSTERI_ISPASSIVE,PROGRAMPLASIYER_ISPASSIVE,PROGRAMPASSIVE_MESSAGE FROM TB_AYARLAR"));
+    db::ResultSet rs = database.query(QLatin1String(kProgramAktifSorgusu));
     if (rs.isEmpty())
         return true;
     bool kapali = false;
@@ -26,7 +25,7 @@ bool ProgramAktifMi(db::Database& database, int kullaniciTipi, Prompter& prompte
 
 bool bagliHesapVar(db::Database& database, const QString& ayniCari) {
     db::ResultSet rs = database.query(
-        QStringLiteral("select count(*) AS ADET from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD"),
+        QLatin1String(kBagliHesapSorgusu),
         {{QStringLiteral("AYNIKOD"), ayniCari}});
     return !rs.isEmpty() && rs.integer(QStringLiteral("ADET")) > 1;
 }
@@ -35,15 +34,14 @@ bool ayniGruptaMi(db::Database& database, const QString& ayniCari, const QString
     if (ayniCari.isEmpty())
         return false;
     db::ResultSet rs = database.query(
-        QStringLiteral("select count(*) AS ADET from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD "
-                       "AND CARI_KOD =:CARIKOD"),
+        QLatin1String(kAyniGrupSorgusu),
         {{QStringLiteral("AYNIKOD"), ayniCari}, {QStringLiteral("CARIKOD"), cariKodu}});
     return !rs.isEmpty() && rs.integer(QStringLiteral("ADET")) > 0;
 }
 
 double dovizDegeri(db::Database& database, int dovizId) {
     db::ResultSet rs =
-        database.query(QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"),
+        database.query(QLatin1String(kDovizSorgusu),
                        {{QStringLiteral("DOVIZ_ID"), dovizId}});
     return rs.isEmpty() ? 0.0 : rs.number(QStringLiteral("DOVIZ_DEGER"));
 }
@@ -68,7 +66,7 @@ QString kapanisSorusu(const TProperties& properties, bool bekleyenIsVar) {
 }
 
 QString sunucuSurumu(db::Database& database) {
-    db::ResultSet rs = database.query(QStringLiteral("select VERSIYON from tb_ayarlar"));
+    db::ResultSet rs = database.query(QLatin1String(kSunucuSurumuSorgusu));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("VERSIYON"));
 }
 

@@ -11,6 +11,16 @@ namespace app {
 
 // The start-up and close rules of the main window that need no window of their own.
 
+// The statements of these rules.
+inline constexpr char kProgramAktifSorgusu[] =
+    "SELECT PROGRAMMUSTERI_ISPASSIVE,PROGRAMPLASIYER_ISPASSIVE,PROGRAMPASSIVE_MESSAGE FROM TB_AYARLAR";
+inline constexpr char kBagliHesapSorgusu[] =
+    "select count(*) AS ADET from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD";
+inline constexpr char kAyniGrupSorgusu[] =
+    "select count(*) AS ADET from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD AND CARI_KOD =:CARIKOD";
+inline constexpr char kDovizSorgusu[] = "SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID";
+inline constexpr char kSunucuSurumuSorgusu[] = "select VERSIYON from tb_ayarlar";
+
 // Central switch-off: nothing for user type 2; for customers (0) and representatives (1) a set
 // switch shows its message and the program must end. Returns false when it must end.
 bool ProgramAktifMi(db::Database& database, int kullaniciTipi, Prompter& prompter);

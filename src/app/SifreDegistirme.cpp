@@ -61,30 +61,33 @@ SifreDegisimSonucu SifreDegistirme::degistir(const QString& eski, const QString&
     return {true, SifreKutusu::Yok};
 }
 
+QString musteriSifresiKomutu(int terminalNo) {
+    return QStringLiteral("update tb_carisabit set sifre") + QString::number(terminalNo) +
+           QStringLiteral("=:sifre where cari_kod=:cari_kod");
+}
+
 QString SifreDegistirme::kayitliSifre() {
     if (musteriTablosu(m_user.KullaniciTipi)) {
         const db::ResultSet rs = m_db.query(
-            QStringLiteral("select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,"
-                           "sifre11,sifre12 from tb_carisabit where cari_kod=:cari_kod"),
+            QLatin1String(kMusteriSifreleriSorgusu),
             {{QStringLiteral("cari_kod"), m_user.CariKodu}});
         if (rs.isEmpty())
             return {};
         return rs.text(QStringLiteral("sifre") + QString::number(m_user.TerninalNo));
     }
     const db::ResultSet rs =
-        m_db.query(QStringLiteral("select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu"),
+        m_db.query(QLatin1String(kPlasiyerSifresiSorgusu),
                    {{QStringLiteral("kodu"), m_user.KullaniciKodu}});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("sifre"));
 }
 
 void SifreDegistirme::sifreyiYaz(const QString& hash) {
     if (musteriTablosu(m_user.KullaniciTipi)) {
-        m_db.execute(QStringLiteral("update tb_carisabit set sifre") + QString::number(m_user.TerninalNo) +
-                         QStringLiteral("=:sifre where cari_kod=:cari_kod"),
+        m_db.execute(musteriSifresiKomutu(m_user.TerninalNo),
                      {{QStringLiteral("sifre"), hash}, {QStringLiteral("cari_kod"), m_user.CariKodu}});
         return;
     }
-    m_db.execute(QStringLiteral("update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu"),
+    m_db.execute(QLatin1String(kPlasiyerSifresiKomutu),
                  {{QStringLiteral("sifre"), hash}, {QStringLiteral("kodu"), m_user.KullaniciKodu}});
 }
 

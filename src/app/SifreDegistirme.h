@@ -8,6 +8,16 @@
 
 namespace app {
 
+// The statements of the stored passwords. A customer's terminal number becomes part of the
+// column name only after it was checked to be 1..12.
+inline constexpr char kMusteriSifreleriSorgusu[] =
+    "select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,sifre11,sifre12 "
+    "from tb_carisabit where cari_kod=:cari_kod";
+inline constexpr char kPlasiyerSifresiSorgusu[] = "select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu";
+inline constexpr char kPlasiyerSifresiKomutu[] =
+    "update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu";
+QString musteriSifresiKomutu(int terminalNo);
+
 // The box the password-change window puts the focus in after a refused "Tamam".
 enum class SifreKutusu { Yok, Eski, Yeni, Tekrar };
 

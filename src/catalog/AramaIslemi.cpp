@@ -176,9 +176,7 @@ void AramaIslemi::gorunumeGec(const GorunumAyari& ayar) {
 void LogSearch(db::Database& db, const app::TProgramUser& user, const AramaKriterleri& k, int sonucSayisi,
                const QTime& aktifSure) {
     const QString kullId = user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu;
-    db.execute(QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)\r\n"
-                              "\r\n"
-                              "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"),
+    db.execute(QLatin1String(kAramaLogKomutu),
                {{QStringLiteral("KULLID"), kullId},
                 {QStringLiteral("TERMINALNO"), user.TerninalNo},
                 {QStringLiteral("KISIT1"), aramaKisitOzeti(k)},

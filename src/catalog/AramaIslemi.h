@@ -118,6 +118,10 @@ private:
     int m_tag = 0;
 };
 
+// The statement of the search log row.
+inline constexpr char kAramaLogKomutu[] =
+    "INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)\r\n\r\nVALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)";
+
 // Writes the TB_ARAMA row of one search: KULLID the customer code for a customer, the
 // representative code for a representative; AKTIFSURE the active time in whole minutes.
 void LogSearch(db::Database& db, const app::TProgramUser& user, const AramaKriterleri& k, int sonucSayisi,

@@ -17,7 +17,7 @@ constexpr int kYuruyenYaziAraligiMs = 30000;
 }  // namespace
 
 TemsilciKarti temsilciKarti(db::Database& db, const app::TProgramUser& user) {
-    const db::ResultSet rs = db.query(QStringLiteral("SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"),
+    const db::ResultSet rs = db.query(QLatin1String(kTemsilciKartiSorgusu),
                                       {{QStringLiteral("KOD"), user.CariPlasiyerKodu}});
     if (rs.isEmpty())
         return {};

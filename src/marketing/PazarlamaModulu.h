@@ -11,6 +11,8 @@ namespace marketing {
 
 class BannerAlani;
 
+inline constexpr char kTemsilciKartiSorgusu[] = "SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD";
+
 // The representative card's texts from TB_PLSKAYIT, when the row is there.
 struct TemsilciKarti {
     bool var = false;

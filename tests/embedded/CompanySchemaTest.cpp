@@ -151,64 +151,15 @@ TEST_F(CompanySchema, ViewsHaveTheColumnsTheProgramReads) {
     }
 }
 
-TEST_F(CompanySchema, StatementsOfTheProgramPrepare) {
-    // The texts the program sends to these tables, in the form SQLite receives them.
-    const QString klColumns = QStringLiteral(
-        "kl_baslik,kl_carpan,kl_iskcarpan,kl_resim,kl_stok_kodu,kl_stok_adi,kl_marka,kl_arac,"
-        "kl_TedarikciDurum,kl_birim,kl_min_siparisadet,kl_stok_durumu,kl_bakiye,kl_liste_fiyati,"
-        "kl_ureticikodu,kl_stoknot,kl_isk1,kl_isk2,kl_isk3,kl_isk4,kl_isk5,kl_isk6,kl_isk7,kl_net_maliyet,"
-        "kl_kdv_dahil_net_maliyet,kl_sizin_fiyatiniz,kl_isk_fiat,kl_muadil,kl_tamamlayici,"
-        "kl_kampanya_fiyati,kl_rafkodu,kl_kampanya,kl_dovizfiat,kl_doviztipi,KL_KOLIADEDI");
-    QString klUpdate;
-    for (const QString& c : klColumns.split(u',')) {
-        if (c == QLatin1String("kl_TedarikciDurum"))
-            continue;  // the dialog does not write it
-        klUpdate += (klUpdate.isEmpty() ? QString() : QStringLiteral(",")) + c + QStringLiteral("=:") + c;
-    }
-    const QString sifre = QStringLiteral(
-        "sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,sifre11,sifre12");
-    const QString settings = QStringLiteral(
-        "teccat_adres,ISKATALOG,KATALOG_NAME,VTSUNUCU_ADRES,VTSUNUCU_USER,VTSUNUCU_PASSWORD,vtsunucu_dbase,"
-        "SERINO,VERSIYON,YAZIHIZI,ISK1NAME,ISK2NAME,ISK3NAME,ISK4NAME,ISK5NAME,ISK6NAME,ISK7NAME,"
-        "DOVIZ_ISVISIBLE,HDOKUM_ISPASSWORD,ISIRSALIYE,FATURA_KILIT,ISSEPETSORGU,ISPRINTCHECK,FATURA_MESAJ,"
-        "TUM_KILIT,TUM_MESAJ,PRG_BASLIK,ISMINSIPARIS,ISPLSCHANGE,IS_SIPARISLIMIT,SIPARIS_LIMITMESAJ,"
-        "KARGO_LIMITMESAJ,SIPARIS_LIMITTUTAR,KARGO_LIMITTUTAR,YASLANDIRMA,IRSALIYE_OZELDIZAYN,KDVDAHIL,"
-        "ISSIPARISBAKIYE,WEBOEM,BANNER_SURE,BANNER_TEKRAR,YAZI_TEKRAR,VADE_UYARI,VADE_ALTLIMIT,"
-        "VADE_GECMISGUN,VADE_MESAJ,ISBAKIYETAKIBI,ISKALEMNOT,COKLUCARI,PROJE_KODU,IS_PROJE,MUADILVARYOK,"
-        "EKRAN_KARARTMA,MUADIL_AYRIEKRAN,PRG_BILGI,IS_COKLUSUBE,PUAN_AKTIF,PUAN_URUN,SIPARIS_DEGISIM,"
-        "SIPARIS_ISKONTODEGISTIREMESIN,SANALPOS_EXTERNAL,IADE_AKTIF,CEKSENET_BUGUN_UYARI,IADEURL,"
-        "SEPET_HIZLICARI,AYLIKBORC_GOSTER,STOKBAKIYECOLON,STOKBAKIYECAPTION1,STOKBAKIYECAPTION2,"
-        "STOKBAKIYECAPTION3,STOKBAKIYECAPTION4,KATALOG_GORUNUM,RENK1,RENK2,RENK3,SANALPOS_ISACTIVE,"
-        "SANALPOS_WEB_ADRESYENI,SERIOTOGELSIN,MUHASEBEONAY,YASLANDIRMACIKSIN,MUSTERIISIM,YURUYENYAZI,"
-        "POS_IMAGE,ALTBANNER,FIYATSEKMESI,SIPARIS_UYARISI,USTBANNER");
-
+TEST_F(CompanySchema, StatementsOfLaterFeaturesPrepare) {
+    // The statements of features not built yet; the ones the program already sends are checked
+    // from its own constants by the program's tests.
     const std::pair<const char*, QString> cases[] = {
-        {"central settings", QStringLiteral("SELECT %1 FROM tb_ayarlar").arg(settings)},
-        {"switch-off check",
-         QStringLiteral("SELECT PROGRAMMUSTERI_ISPASSIVE,PROGRAMPLASIYER_ISPASSIVE,PROGRAMPASSIVE_MESSAGE "
-                        "FROM TB_AYARLAR")},
         {"single shipping place", QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR")},
         {"shipping places", QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER")},
-        {"representative card",
-         QStringLiteral("SELECT ACIKLAMA,CEPTEL,EMAIL FROM TB_PLSKAYIT WHERE KOD=:KOD")},
-        {"linked accounts",
-         QStringLiteral("select count(*) from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD")},
         {"representative list",
          QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE "
                         "IFNULL(PLASIYER_KODU,'') <> '' GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)")},
-        {"currency rate", QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID")},
-        {"customer passwords", QStringLiteral("select %1 from tb_carisabit where cari_kod='X'").arg(sifre)},
-        {"customer password change",
-         QStringLiteral("update tb_carisabit set sifre12=:sifre where cari_kod=:cari_kod")},
-        {"representative password",
-         QStringLiteral("update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu")},
-        {"customer layout", QStringLiteral("SELECT %1 from tb_carisabit where cari_kod='X'").arg(klColumns)},
-        {"representative layout",
-         QStringLiteral("SELECT %1 from tb_plasiyer where plasiyer_giris_kodu='X'").arg(klColumns)},
-        {"customer layout save",
-         QStringLiteral("UPDATE tb_carisabit SET %1 WHERE cari_kod=:kod").arg(klUpdate)},
-        {"representative layout save",
-         QStringLiteral("UPDATE tb_plasiyer SET %1 WHERE plasiyer_giris_kodu=:kod").arg(klUpdate)},
         {"customer check",
          QStringLiteral(
              "SELECT CAST((CASE WHEN IFNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) "
@@ -216,10 +167,6 @@ TEST_F(CompanySchema, StatementsOfTheProgramPrepare) {
         {"customer of representative",
          QStringLiteral("SELECT CARI_KOD,CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD=:CARIKOD\n"
                         "AND PLASIYER_KODU =:PLASIYERKODU")},
-        {"search log", QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)\n\n"
-                                      "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)")},
-        {"supplier list", QStringLiteral("SELECT MARKA FROM VW_LISTE WHERE MARKA IS NOT NULL AND MARKA <> '' "
-                                         "GROUP BY MARKA ORDER BY MARKA")},
         {"brand check", QStringLiteral("SELECT MARKA FROM VW_MARKA WHERE MARKA =:MARKA ")},
         {"new equivalence key", QStringLiteral("SELECT MAX(MUADILID) + 1 FROM TB_STOKSABIT")},
         {"set equivalence", QStringLiteral("UPDATE TB_STOKSABIT SET MUADILID=:MUID WHERE STOK_KODU =:KOD")},
@@ -259,25 +206,9 @@ TEST_F(CompanySchema, StatementsOfTheProgramPrepare) {
                         "TERMINAL_NO=:TERMINAL_NO AND MUSTERI_ID=:MUSTERI_ID")},
         {"request", QStringLiteral("INSERT INTO TB_ISTEKSIKAYET(CARI_KOD,KAYITID,MESSAGE) "
                                    "VALUES(:CARIKOD,:KAYITID,:MESSAGE)")},
-        {"keywords", QStringLiteral("select inckeyno,d_kelime,y_kelime from tb_robot order by d_kelime")},
-        {"lookup rbCari",
-         QStringLiteral("select cari_kod,cari_isim,tel1,il,ilce,BAKIYE_R,PLASIYER_KODU,Kosul_Kodu from "
-                        "VW_CARIBAKIYE where 1=1 ORDER BY cari_kod")},
         {"side panel",
          QStringLiteral("SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE from VW_CARIBAKIYE WHERE 1=1\n"
                         "AND CARI_KOD + CARI_ISIM LIKE :ARA\nORDER BY CARI_KOD")},
-        {"lookup rbStok",
-         QStringLiteral("select stok_kodu,stok_adi,grup_kodu,kod_1,kod_2 from vw_liste where 1=1 "
-                        "ORDER BY stok_kodu")},
-        {"lookup rbMuadil",
-         QStringLiteral("select stok_kodu,stok_adi,grup_kodu,kod_1,kod_2,MUADIL_GRUP from vw_liste where 1=1 "
-                        "ORDER BY MUADIL_GRUP")},
-        {"lookup rbTamamlayici",
-         QStringLiteral("select TAMAMLAYICI_ID,ACIKLAMA from TB_TAMAMLAYICI_URUN WHERE 1=1 "
-                        "ORDER BY TAMAMLAYICI_ID")},
-        {"lookup rbMusteri",
-         QStringLiteral("select cari_kod,cari_isim,KOSUL_KODU from VW_CARI where 1=1 ORDER BY cari_kod")},
-        {"lookup rbMarka", QStringLiteral("select MARKA from VW_MARKA where 1=1")},
     };
     for (const auto& [what, sql] : cases) {
         sqlite3_stmt* st = nullptr;
