@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "embedded/EmbeddedDatabase.h"
 
+#include "support/BosSirket.h"
 #include "support/TempDir.h"
 
 #include <QBuffer>
@@ -14,12 +15,9 @@
 
 namespace {
 
-class AyarlariYukleTest : public ::testing::Test {
+class AyarlariYukleTest : public ::testing::Test, public BosSirket {
 protected:
     void SetUp() override {
-        db = std::make_unique<embedded::EmbeddedDatabase>(
-            embedded::EmbeddedFiles{dir.file(QStringLiteral("Sirket.db")), QString()});
-        db->open();
         sql("INSERT INTO TB_PLSKAYIT (KOD, ACIKLAMA, CEPTEL, EMAIL) "
             "VALUES ('P01', 'Ayşe Yılmaz', '0532 111 22 33', 'ayse@belmora.com.tr')");
     }
@@ -38,8 +36,6 @@ protected:
 
     void load() { app::AyarlariYukle(*db, properties); }
 
-    TempFolder dir;
-    std::unique_ptr<embedded::EmbeddedDatabase> db;
     app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
 };
 

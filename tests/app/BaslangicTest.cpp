@@ -3,6 +3,7 @@
 #include "embedded/EmbeddedDatabase.h"
 
 #include "support/ScriptedPrompter.h"
+#include "support/BosSirket.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,8 @@
 
 namespace {
 
-class BaslangicTest : public ::testing::Test {
+class BaslangicTest : public ::testing::Test, public BosSirket {
 protected:
-    void SetUp() override {
-        db = std::make_unique<embedded::EmbeddedDatabase>(
-            embedded::EmbeddedFiles{dir.file(QStringLiteral("Sirket.db")), QString()});
-        db->open();
-    }
     void ayarlar(bool musteriKapali, bool plasiyerKapali) {
         db->native().execute(QStringLiteral("DELETE FROM TB_AYARLAR"));
         db->native().execute(
@@ -29,8 +25,6 @@ protected:
              {QStringLiteral("T"), QStringLiteral("Sistem bakımda, lütfen daha sonra giriniz.")}});
     }
 
-    TempFolder dir;
-    std::unique_ptr<embedded::EmbeddedDatabase> db;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "db/OdbcDatabase.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "support/TempDir.h"
+#include "support/VarlikSunucusu.h"
 
 #include <gtest/gtest.h>
 #include <QCryptographicHash>
@@ -149,32 +150,6 @@ struct Modul {
         return modul->KullaniciGirisTest(kod, sifre, girisSekli);
     }
 };
-
-quint16 kapaliPort() {
-    QTcpServer s;
-    EXPECT_TRUE(s.listen(QHostAddress::LocalHost));
-    const quint16 port = s.serverPort();
-    s.close();
-    return port;
-}
-
-// Reads one CR LF line the presence client sent, pumping events so the client side runs too.
-QByteArray satirOku(QTcpSocket& s) {
-    QByteArray buf;
-    (void)QTest::qWaitFor(
-        [&] {
-            buf += s.readAll();
-            return buf.contains("\r\n") || s.state() != QAbstractSocket::ConnectedState;
-        },
-        5000);
-    const int end = buf.indexOf("\r\n");
-    return end < 0 ? buf : buf.left(end + 2);
-}
-
-QTcpSocket* baglantiBekle(QTcpServer& server) {
-    (void)QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 5000);
-    return server.nextPendingConnection();
-}
 
 }  // namespace
 
@@ -331,7 +306,7 @@ TEST(KullaniciGirisTest, ServiceHostPortIsCheckedOnlyWhenNotMakerHosted) {
     QTcpServer dinleyen;
     ASSERT_TRUE(dinleyen.listen(QHostAddress::LocalHost));
 
-    k.ayarYaz("Port", QString::number(kapaliPort()));
+    k.ayarYaz("Port", QString::number(VarlikSunucusu::kapaliPort()));
     {
         Modul m(k);
         EXPECT_EQ(m.giris(QStringLiteral("120.01.001"), QStringLiteral("1234")), app::GirisKabul);
@@ -401,10 +376,9 @@ TEST(BaglantiKontrol, ReopensOrTellsTheUserAndEndsTheSession) {
 
 TEST(BaglantiKontrol, ReconnectsThePresenceChannelWhenItIsDown) {
     Kurulum k;
-    QTcpServer servis;
-    ASSERT_TRUE(servis.listen(QHostAddress::LocalHost));
+    VarlikSunucusu servis;
     Modul m(k);
-    m.modul->setPresencePort(servis.serverPort());
+    m.modul->setPresencePort(servis.port());
     ASSERT_EQ(m.giris(QStringLiteral("120.01.001"), QStringLiteral("1234")), app::GirisKabul);
     m.user.CariKodu = QStringLiteral("120.01.001");
     KayitliPrompter prompter;
@@ -416,18 +390,17 @@ TEST(BaglantiKontrol, ReconnectsThePresenceChannelWhenItIsDown) {
     m.properties.TezgoHost = false;
     EXPECT_TRUE(m.modul->BaglantiKontrol(prompter, {}));
     EXPECT_TRUE(m.modul->presenceConnected());
-    QTcpSocket* s = baglantiBekle(servis);
+    QTcpSocket* s = servis.baglantiBekle();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(satirOku(*s), "120.01.001.t1.v" + app::programVersion().toLatin1() + "\r\n");
+    EXPECT_EQ(VarlikSunucusu::satirOku(*s), "120.01.001.t1.v" + app::programVersion().toLatin1() + "\r\n");
     EXPECT_TRUE(prompter.mesajlar.empty());
 }
 
 TEST(Presence, AnnouncesTheUserKeepsAliveAndReconnects) {
     Kurulum k;
-    QTcpServer servis;
-    ASSERT_TRUE(servis.listen(QHostAddress::LocalHost));
+    VarlikSunucusu servis;
     Modul m(k);
-    m.modul->setPresencePort(servis.serverPort());
+    m.modul->setPresencePort(servis.port());
     m.properties.TezgoHost = false;
     m.user.TerninalNo = 2;
 
@@ -447,35 +420,35 @@ TEST(Presence, AnnouncesTheUserKeepsAliveAndReconnects) {
         SCOPED_TRACE(c.name);
         m.user.Plasiyermi = c.plasiyermi;
         m.modul->AppUserKontrol();
-        QTcpSocket* s = baglantiBekle(servis);
+        QTcpSocket* s = servis.baglantiBekle();
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(satirOku(*s), c.satir);
+        EXPECT_EQ(VarlikSunucusu::satirOku(*s), c.satir);
     }
 
     // Keep-alive on the open line.
     m.user.Plasiyermi = QStringLiteral("H");
     m.modul->AppUserKontrol();
-    QTcpSocket* s = baglantiBekle(servis);
+    QTcpSocket* s = servis.baglantiBekle();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(satirOku(*s), "120.01.001.t2.v" + v + "\r\n");
+    EXPECT_EQ(VarlikSunucusu::satirOku(*s), "120.01.001.t2.v" + v + "\r\n");
     EXPECT_EQ(m.modul->tmrKontrol().interval(), 60000);
     EXPECT_FALSE(m.modul->tmrKontrol().isActive());
     m.modul->tmrKontrol().setInterval(20);
     m.modul->tmrKontrol().start();
-    EXPECT_EQ(satirOku(*s), QByteArray("PNG\r\n"));
+    EXPECT_EQ(VarlikSunucusu::satirOku(*s), QByteArray("PNG\r\n"));
 
     // The service drops the client: a later tick connects again and announces the user anew.
     s->abort();
-    QTcpSocket* yeni = baglantiBekle(servis);
+    QTcpSocket* yeni = servis.baglantiBekle();
     ASSERT_NE(yeni, nullptr);
-    EXPECT_EQ(satirOku(*yeni), "120.01.001.t2.v" + v + "\r\n");
+    EXPECT_EQ(VarlikSunucusu::satirOku(*yeni), "120.01.001.t2.v" + v + "\r\n");
     m.modul->tmrKontrol().stop();
 }
 
 TEST(Presence, SilentWhenTheServiceIsUnreachable) {
     Kurulum k;
     Modul m(k);
-    m.modul->setPresencePort(kapaliPort());
+    m.modul->setPresencePort(VarlikSunucusu::kapaliPort());
     m.properties.TezgoHost = false;
     m.user.CariKodu = QStringLiteral("120.01.001");
     m.modul->AppUserKontrol();

@@ -2,6 +2,7 @@
 #include "db/DbError.h"
 #include "embedded/EmbeddedDatabase.h"
 
+#include "support/BosSirket.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,9 @@
 
 namespace {
 
-class MusteriYukleTest : public ::testing::Test {
+class MusteriYukleTest : public ::testing::Test, public BosSirket {
 protected:
     void SetUp() override {
-        db = std::make_unique<embedded::EmbeddedDatabase>(
-            embedded::EmbeddedFiles{dir.file(QStringLiteral("Sirket.db")), QString()});
-        db->open();
         db->native().execute(QStringLiteral(
             "INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, TEL1, CARI_DURUMU, KOSUL_KODU, "
             "AYNICARI, IS_KARGOLIMIT) VALUES ('120.01.001', 'Özkan Oto Yedek Parça', 'Sanayi Sitesi 4. "
@@ -24,8 +22,6 @@ protected:
         user.TerninalNo = 3;
     }
 
-    TempFolder dir;
-    std::unique_ptr<embedded::EmbeddedDatabase> db;
     app::TProgramUser user;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/ResultSet.h"
+#include "ui/core/GridKolonu.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,6 +15,18 @@ inline db::ResultSet satirlar(const QStringList& alanlar, const QList<QVariantLi
     for (const QVariantList& satir : degerler)
         rs.appendRow(std::vector<QVariant>(satir.begin(), satir.end()));
     return rs;
+}
+
+// A grid column of one field, captioned with its field name.
+inline ui::GridKolonu kolon(const QString& alan, ui::Gosterim gosterim = ui::Gosterim::Metin,
+                            const QString& bicim = {}, const QString& ad = {}) {
+    ui::GridKolonu k;
+    k.ad = ad;
+    k.alan = alan;
+    k.baslik = alan;
+    k.gosterim = gosterim;
+    k.bicim = bicim;
+    return k;
 }
 
 }  // namespace uitest

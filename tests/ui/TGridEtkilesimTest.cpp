@@ -20,16 +20,8 @@ namespace {
 using ui::Gosterim;
 using ui::GridKolonu;
 
+using uitest::kolon;
 using uitest::satirlar;
-
-GridKolonu kolon(const QString& alan, Gosterim gosterim = Gosterim::Metin, const QString& ad = {}) {
-    GridKolonu k;
-    k.ad = ad;
-    k.alan = alan;
-    k.baslik = alan;
-    k.gosterim = gosterim;
-    return k;
-}
 
 db::ResultSet urunler() {
     return satirlar(
@@ -41,7 +33,7 @@ db::ResultSet urunler() {
 struct EkrandakiGrid {
     ui::TGrid grid;
     EkrandakiGrid() {
-        grid.setKolonlar({kolon(QStringLiteral("stok_kodu"), Gosterim::Metin, QStringLiteral("grdStokKodu")),
+        grid.setKolonlar({kolon(QStringLiteral("stok_kodu"), Gosterim::Metin, {}, QStringLiteral("grdStokKodu")),
                           kolon(QStringLiteral("TUTAR"), Gosterim::Tutar)});
         grid.resize(500, 300);
         grid.show();
@@ -203,7 +195,7 @@ TEST(TGridGenislik, WidthsAreStoredPerGridUnderTheInstallationKey) {
     TempFolder dir;
     QSettings ayarlar(dir.file(QStringLiteral("kullanici.ini")), QSettings::IniFormat);
     const QList<GridKolonu> kolonlar = {
-        kolon(QStringLiteral("stok_kodu"), Gosterim::Metin, QStringLiteral("grdStokKodu")),
+        kolon(QStringLiteral("stok_kodu"), Gosterim::Metin, {}, QStringLiteral("grdStokKodu")),
         kolon(QStringLiteral("TUTAR"), Gosterim::Tutar)};
     {
         ui::TGrid grid;

@@ -14,16 +14,8 @@ namespace {
 using ui::Gosterim;
 using ui::GridKolonu;
 
+using uitest::kolon;
 using uitest::satirlar;
-
-GridKolonu kolon(const QString& alan, Gosterim gosterim = Gosterim::Metin, const QString& bicim = {}) {
-    GridKolonu k;
-    k.alan = alan;
-    k.baslik = alan;
-    k.gosterim = gosterim;
-    k.bicim = bicim;
-    return k;
-}
 
 // What the view shows in a column, top to bottom.
 QStringList gorunen(const ui::TGrid& grid, int kolon) {
