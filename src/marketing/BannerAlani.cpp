@@ -1,5 +1,6 @@
 #include "BannerAlani.h"
 
+#include "app/windows/TfrmListeMainGorunum.h"
 #include "app/windows/TfrmListeMainYardimcilar.h"
 
 #include <QFrame>
@@ -29,9 +30,29 @@ QToolButton* okDugmesi(QWidget* parent, const char* ad, const char* simge, const
 
 }  // namespace
 
-BannerAlani::BannerAlani(QFrame* ustAlan, QFrame* altAlan, QObject* parent)
+QString bannerStili(const app::Gorunum& g) {
+    using app::hex;
+    return QStringLiteral(
+               "QLabel#imgBannerLeft, QLabel#imgBannerRight, QLabel#imgFooter { background: %1;"
+               " border: 1px solid %2; }\n")
+               .arg(hex(g.formColor.darker(108)), hex(g.formColor.darker(120))) +
+           QStringLiteral(
+               "QToolButton#btnBannerGeri, QToolButton#btnBannerIleri, QToolButton#btnFooterGeri,"
+               " QToolButton#btnFooterIleri { background: rgba(255, 255, 255, 170); border: 1px solid %1;"
+               " border-radius: 11px; }\n")
+               .arg(hex(g.border())) +
+           QStringLiteral(
+               "QFrame#grpTemsilci { background: %1; border: 1px solid %2; border-radius: 6px; }\n"
+               "QFrame#grpTemsilci QLabel { background: transparent; }\n")
+               .arg(hex(g.pane()), hex(g.border()));
+}
+
+BannerAlani::BannerAlani(QFrame* ustAlan, QFrame* altAlan, const app::Gorunum& gorunum, QObject* parent)
     : QObject(parent), m_altAlan(altAlan) {
     setObjectName(QStringLiteral("BannerAlani"));
+    // The areas' own frame rules stay with the main window; these cover what is put inside them.
+    for (QFrame* alan : {ustAlan, altAlan})
+        alan->setStyleSheet(bannerStili(gorunum));
     const int yukseklik = ustAlan->maximumHeight();
     auto* duzen = new QHBoxLayout(ustAlan);
     duzen->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,14 @@ class QFrame;
 class QLabel;
 class QToolButton;
 
+namespace app {
+struct Gorunum;
+}  // namespace app
+
 namespace marketing {
+
+// The style of the banner pictures, their arrows and the representative card in the window's colours.
+QString bannerStili(const app::Gorunum& gorunum);
 
 // The three banner places, each with its own timer.
 enum class BannerYeri { Sol, Sag, Alt };
@@ -20,7 +27,7 @@ class BannerAlani final : public QObject {
 public:
     static constexpr int kBannerGenisligi = 345;
 
-    BannerAlani(QFrame* ustAlan, QFrame* altAlan, QObject* parent = nullptr);
+    BannerAlani(QFrame* ustAlan, QFrame* altAlan, const app::Gorunum& gorunum, QObject* parent = nullptr);
 
     QLabel* resim(BannerYeri yer) const;
     QToolButton* bannerGeri() const { return m_bannerGeri; }

@@ -44,7 +44,7 @@ void PazarlamaModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     kabuk.addToolButton({QStringLiteral("actIstekOneri"), QStringLiteral("İstek\nÖneri"), QStringLiteral("İstek Öneri"),
                          QStringLiteral(":/icons/istek-oneri.svg"), {}, ToolBarId::Communication, 10, true});
 
-    m_banner = new BannerAlani(kabuk.bannerArea(), kabuk.footerArea(), &kabuk);
+    m_banner = new BannerAlani(kabuk.bannerArea(), kabuk.footerArea(), kabuk.gorunum(), &kabuk);
     const struct {
         QTimer* zamanlayici;
         const char* ad;

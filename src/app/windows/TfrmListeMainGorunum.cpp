@@ -28,11 +28,19 @@ Gorunum Gorunum::fromProperties(const TProperties& p) {
     return g;
 }
 
-namespace {
-
 QString hex(const QColor& c) {
     return c.name(QColor::HexRgb).toUpper();
 }
+
+QColor Gorunum::pane() const {
+    return formColor.lighter(104);
+}
+
+QColor Gorunum::border() const {
+    return formColor.darker(135);
+}
+
+namespace {
 
 QString vertical(const QColor& top, const QColor& bottom) {
     return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
@@ -44,8 +52,8 @@ QString vertical(const QColor& top, const QColor& bottom) {
 QString mainWindowStyleSheet(const Gorunum& g) {
     // Borders and tab backgrounds are derived from the window colour so that any colour set
     // chosen centrally stays coherent without further settings.
-    const QColor border = g.formColor.darker(135);
-    const QColor pane = g.formColor.lighter(104);
+    const QColor border = g.border();
+    const QColor pane = g.pane();
     const QColor tabIdle = g.formColor.darker(106);
     const QColor buttonBorder = g.buttonStop.darker(135);
 
@@ -128,29 +136,10 @@ QString mainWindowStyleSheet(const Gorunum& g) {
              " QPlainTextEdit:focus { background-color: %1; }\n")
              .arg(hex(g.focusColor));
 
-    // Banner, footer, legend and status bar.
+    // The areas above and below the work area, and the status bar.
     s += QStringLiteral(
              "QFrame#pnlBanner, QFrame#pnlFooter { background: %1; border-bottom: 1px solid %2; }\n")
              .arg(hex(g.formColor.darker(104)), hex(border));
-    s += QStringLiteral(
-             "QLabel#imgBannerLeft, QLabel#imgBannerRight, QLabel#imgFooter { background: %1;"
-             " border: 1px solid %2; }\n")
-             .arg(hex(g.formColor.darker(108)), hex(g.formColor.darker(120)));
-    s += QStringLiteral(
-             "QToolButton#btnBannerGeri, QToolButton#btnBannerIleri, QToolButton#btnFooterGeri,"
-             " QToolButton#btnFooterIleri { background: rgba(255, 255, 255, 170); border: 1px solid %1;"
-             " border-radius: 11px; }\n")
-             .arg(hex(border));
-    s += QStringLiteral(
-             "QFrame#grpTemsilci { background: %1; border: 1px solid %2; border-radius: 6px; }\n"
-             "QFrame#grpTemsilci QLabel { background: transparent; }\n")
-             .arg(hex(pane), hex(border));
-    s += QStringLiteral(
-             "QFrame#pnlLejant { background: %1; border: 1px solid %2; border-radius: 4px; }\n"
-             "QFrame#pnlLejant QLabel { background: transparent; }\n")
-             .arg(hex(pane), hex(g.formColor.darker(118)));
-    s += QStringLiteral("QFrame#pnlKampanyaLejant { background: %1; border-radius: 3px; }\n")
-             .arg(hex(g.gridCampaign));
     s += QStringLiteral(
              "QStatusBar { background: %1; color: %2; border-top: 1px solid %3; }\n"
              "QStatusBar::item { border: none; }\n"

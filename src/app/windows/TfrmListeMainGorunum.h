@@ -31,7 +31,13 @@ struct Gorunum {
     QColor focusColor{0xF2, 0xF2, 0xF2};
 
     static Gorunum fromProperties(const TProperties& properties);
+    // The shades the window derives from the form colour: page backgrounds and frame lines.
+    QColor pane() const;
+    QColor border() const;
 };
+
+// A colour as the style sheets write it ("#RRGGBB").
+QString hex(const QColor& c);
 
 // The style sheet of the main window: window and font colour, the gradients of the tool bars
 // and of their buttons, the customer-name bar, the grids (header text, odd and even rows,

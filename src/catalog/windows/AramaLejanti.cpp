@@ -69,6 +69,12 @@ AramaLejanti::AramaLejanti(QWidget* parent) : QFrame(parent) {
     duzen->addStretch(1);
 }
 
+void AramaLejanti::gorunumUygula(const QColor& zemin, const QColor& cizgi) {
+    setStyleSheet(QStringLiteral("QFrame#pnlLejant { background: %1; border: 1px solid %2; border-radius: 4px; }\n"
+                                 "QFrame#pnlLejant QLabel { background: transparent; }\n")
+                      .arg(zemin.name(), cizgi.name()));
+}
+
 void AramaLejanti::setMuadilLejanti(bool muadilVarYok) {
     m_muadilStokVar->setVisible(muadilVarYok);
     m_muadilStokYok->setVisible(muadilVarYok);

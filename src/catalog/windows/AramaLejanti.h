@@ -11,6 +11,9 @@ class AramaLejanti final : public QFrame {
 public:
     explicit AramaLejanti(QWidget* parent = nullptr);
 
+    // The strip's frame in the window's colours.
+    void gorunumUygula(const QColor& zemin, const QColor& cizgi);
+
     // With availability marks the legend shows two equivalents entries, otherwise one.
     void setMuadilLejanti(bool muadilVarYok);
     void setKampanyaRengi(const QColor& renk);

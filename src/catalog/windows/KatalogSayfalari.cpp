@@ -50,6 +50,7 @@ KatalogSayfalari::KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglam
 
     QWidget* stokListesi = anaPencere.tab(arama(), QLatin1String(sayfa::StokListesi));
     m_lejant = new AramaLejanti(stokListesi);
+    m_lejant->gorunumUygula(anaPencere.gorunum().pane(), anaPencere.gorunum().formColor.darker(118));
     m_lejant->setKampanyaRengi(p.P_GridKmpColor);
     stokListesi->layout()->addWidget(m_lejant);
     m_sonuc = new AramaSonucu(m_baglam.dbSirket, u, p, stokListesi);
