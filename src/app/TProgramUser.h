@@ -42,7 +42,9 @@ public:
     bool KargoLimitAktif = false;
     bool SiparisMessage = false;
     bool PosMessage = false;
-    QStringList PlasiyerCariKisit;  // SQL condition fragments beginning with "AND", from the server
+    // SQL condition fragments beginning with "AND", from the central database's login row; they
+    // are spliced into the customer lookup as they come, so nothing typed may ever join them.
+    QStringList PlasiyerCariKisit;
     QString TicarisetUser;          // Netsis user name
     QString TicarisetPassword;      // Netsis password, decoded
     QString Cariisim;

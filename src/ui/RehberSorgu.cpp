@@ -96,6 +96,10 @@ const RehberTanimi& rehberTanimi(TRehberListType tur) {
     return hepsi[size_t(i)];
 }
 
+// The representative's restriction lines (PLSKISIT of his login row) are SQL fragments that the
+// central database owns and hands over ready-made; they are spliced into the lookup statement as
+// they come, which is safe only because they never pass through a user's hands. Nothing a user
+// types may be joined to them: typed texts always travel as parameters (see olustur).
 QList<RehberKisit> RehberKisit::satirlar(const QStringList& parcalar) {
     QList<RehberKisit> out;
     for (const QString& p : parcalar)
