@@ -19,7 +19,7 @@ SifreDegistirme::SifreDegistirme(db::Database& database, const TProgramUser& use
     : m_db(database), m_user(user), m_prompter(prompter) {}
 
 bool SifreDegistirme::musteriTablosu(int kullaniciTipi) {
-    return kullaniciTipi == 0 || kullaniciTipi == 3 || kullaniciTipi == 4;
+    return kullaniciTipi == KullaniciMusteri || kullaniciTipi == KullaniciTur3 || kullaniciTipi == KullaniciTur4;
 }
 
 SifreDegisimSonucu SifreDegistirme::degistir(const QString& eski, const QString& yeni,

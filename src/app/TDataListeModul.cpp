@@ -144,7 +144,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
         u.IadeYetki = rs.text(QStringLiteral("IADEYETKI"));
         u.SiparisGecebilme = true;
     } else {
-        u.KullaniciTipi = 0;
+        u.KullaniciTipi = KullaniciMusteri;
         u.Durumu = rs.text(QStringLiteral("CARIDURUM"));
         u.Plasiyermi = ehMetni(false);
         u.PlasiyerKodu.clear();

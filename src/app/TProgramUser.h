@@ -27,7 +27,7 @@ inline bool evetMi(const QString& eh) {
 // and the customer being served. One instance lives as long as the main window.
 class TProgramUser final {
 public:
-    int KullaniciTipi = 0;        // 0 customer; for a representative KULLANICITIPI (2 = sales support)
+    int KullaniciTipi = KullaniciMusteri;  // a KullaniciTuru; for a representative KULLANICITIPI
     QString KullaniciKodu;        // the user code this installation is registered for
     QString CariKodu;             // the customer being served (the user himself for a customer)
     QString PlasiyerKodu;         // the representative's typed code; empty for a customer
