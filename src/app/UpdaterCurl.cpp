@@ -1,27 +1,15 @@
 #include "UpdaterCurl.h"
 
+#include "CurlOturumu.h"
+
 #include <QIODevice>
 #include <QStringList>
-
-#include <curl/curl.h>
-
-#include <memory>
-#include <mutex>
 
 namespace app {
 
 namespace {
 
-constexpr long kYavasHizSuresiSn = 60;
-
-void curlHazirla() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlFree {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
+constexpr int kYavasHizSuresiSn = 60;
 
 struct Aktarim {
     QIODevice* hedef = nullptr;
@@ -59,9 +47,7 @@ int ilerle(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-CurlGuncellemeKaynagi::CurlGuncellemeKaynagi(CurlKaynakAyari ayar) : ayar_(std::move(ayar)) {
-    curlHazirla();
-}
+CurlGuncellemeKaynagi::CurlGuncellemeKaynagi(CurlKaynakAyari ayar) : ayar_(std::move(ayar)) {}
 
 QString CurlGuncellemeKaynagi::adresSorunu(const QUrl& sunucu, bool duzHttpIzni) {
     const QString scheme = sunucu.scheme().toLower();
@@ -90,42 +76,34 @@ IndirmeSonucu CurlGuncellemeKaynagi::indir(const QString& yol, QIODevice& hedef,
     const QString sorun = adresSorunu(ayar_.sunucu, ayar_.duzHttpIzni);
     if (!sorun.isEmpty())
         return {IndirmeSonucu::Durum::Hata, sorun};
-    std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
-    if (!curl)
+    CurlOturumu oturum;
+    if (!oturum)
         return {IndirmeSonucu::Durum::Hata, QStringLiteral("İndirme başlatılamadı.")};
 
     Aktarim aktarim;
     aktarim.hedef = &hedef;
     aktarim.enFazla = enFazla;
     aktarim.ilerleme = &ilerleme;
-    char hataMetni[CURL_ERROR_SIZE] = {};
     const QByteArray url = adres(yol).toUtf8();
-    const QByteArray kullanici = ayar_.kullanici.toUtf8();
-    const QByteArray sifre = ayar_.sifre.toUtf8();
-    CURL* c = curl.get();
+    CURL* c = oturum.handle();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, ayar_.duzHttpIzni ? "ftp,https,http" : "ftp,https");
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(ayar_.baglantiSuresiSn));
-    // A stalled transfer ends instead of hanging the wizard; a slow one may take its time.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kYavasHizSuresiSn);
+    oturum.baglantiSuresi(ayar_.baglantiSuresiSn);
+    // A stalled transfer ends instead of hanging the wizard.
+    oturum.durgunlukSiniri(kYavasHizSuresiSn);
     // Passive mode (no PORT) is curl's default for FTP; it is what firewalls let through.
     curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);
-    if (!kullanici.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, sifre.constData());
-    }
+    if (!ayar_.kullanici.isEmpty())
+        oturum.hesap(ayar_.kullanici, ayar_.sifre);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &yaz);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &aktarim);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ilerle);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &aktarim);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hataMetni);
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = oturum.calistir();
     if (aktarim.iptal)
         return {IndirmeSonucu::Durum::Iptal, {}};
     if (aktarim.fazlaBuyuk)
@@ -133,8 +111,7 @@ IndirmeSonucu CurlGuncellemeKaynagi::indir(const QString& yol, QIODevice& hedef,
     if (aktarim.yazilamadi)
         return {IndirmeSonucu::Durum::Hata, QStringLiteral("\"%1\" diske yazılamadı.").arg(yol)};
     if (code != CURLE_OK) {
-        const QString neden = hataMetni[0] ? QString::fromUtf8(hataMetni).trimmed()
-                                           : QString::fromUtf8(curl_easy_strerror(code));
+        const QString neden = oturum.hataMetni(code).trimmed();
         return {IndirmeSonucu::Durum::Hata,
                 QStringLiteral("Güncelleme sunucusundan \"%1\" alınamadı: %2").arg(yol, neden)};
     }
