@@ -49,22 +49,34 @@ int ilerle(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 CurlGuncellemeKaynagi::CurlGuncellemeKaynagi(CurlKaynakAyari ayar) : ayar_(std::move(ayar)) {}
 
-QString CurlGuncellemeKaynagi::adresSorunu(const QUrl& sunucu, bool duzHttpIzni) {
+QString CurlGuncellemeKaynagi::adresSorunu(const QUrl& sunucu, bool hesapVar, bool duzHttpIzni) {
     const QString scheme = sunucu.scheme().toLower();
-    const bool izinli = scheme == QLatin1String("ftp") || scheme == QLatin1String("https") ||
-                        (duzHttpIzni && scheme == QLatin1String("http"));
-    if (!sunucu.isValid() || sunucu.host().isEmpty() || !izinli)
+    const bool tlsli = scheme == QLatin1String("ftpes") || scheme == QLatin1String("https");
+    const bool duz = scheme == QLatin1String("ftp") || (duzHttpIzni && scheme == QLatin1String("http"));
+    const QString gosterilen = sunucu.toString(QUrl::RemoveUserInfo);
+    if (!sunucu.isValid() || sunucu.host().isEmpty() || !(tlsli || duz))
         return QStringLiteral(
-                   "Güncelleme sunucusu \"%1\" geçerli değil; ftp:// ya da https:// ile başlamalı.")
-            .arg(sunucu.toString(QUrl::RemoveUserInfo));
+                   "Güncelleme sunucusu \"%1\" geçerli değil; ftpes:// (TLS'li FTP), https:// "
+                   "ya da hesapsız ftp:// ile başlamalı.")
+            .arg(gosterilen);
     if (!sunucu.userInfo().isEmpty())
         return QStringLiteral("Güncelleme sunucusunun adresi kullanıcı bilgisi içermemeli.");
+    if (hesapVar && !tlsli)
+        return QStringLiteral(
+                   "Güncelleme sunucusu \"%1\" TLS kullanmıyor; hesabın şifresi ağda açık "
+                   "giderdi. Hesapla bağlanılan sunucunun adresi ftpes:// (TLS'li FTP) ya da "
+                   "https:// ile başlamalı.")
+            .arg(gosterilen);
     return {};
 }
 
 QString CurlGuncellemeKaynagi::adres(const QString& yol) const {
-    QString base = ayar_.sunucu.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment |
-                                         QUrl::StripTrailingSlash | QUrl::FullyEncoded);
+    QUrl sunucu = ayar_.sunucu;
+    // libcurl knows explicit TLS as an option of ftp://, not as a scheme of its own.
+    if (sunucu.scheme().compare(QLatin1String("ftpes"), Qt::CaseInsensitive) == 0)
+        sunucu.setScheme(QStringLiteral("ftp"));
+    QString base = sunucu.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                   QUrl::StripTrailingSlash | QUrl::FullyEncoded);
     QStringList parts{QString::fromLatin1(QUrl::toPercentEncoding(ayar_.klasor))};
     for (const QString& part : yol.split(QLatin1Char('/')))
         parts << QString::fromLatin1(QUrl::toPercentEncoding(part));
@@ -73,7 +85,8 @@ QString CurlGuncellemeKaynagi::adres(const QString& yol) const {
 
 IndirmeSonucu CurlGuncellemeKaynagi::indir(const QString& yol, QIODevice& hedef, qint64 enFazla,
                                            const AlinanBildirimi& ilerleme) {
-    const QString sorun = adresSorunu(ayar_.sunucu, ayar_.duzHttpIzni);
+    const bool hesapVar = !ayar_.kullanici.isEmpty() || !ayar_.sifre.isEmpty();
+    const QString sorun = adresSorunu(ayar_.sunucu, hesapVar, ayar_.duzHttpIzni);
     if (!sorun.isEmpty())
         return {IndirmeSonucu::Durum::Hata, sorun};
     CurlOturumu oturum;
@@ -86,8 +99,16 @@ IndirmeSonucu CurlGuncellemeKaynagi::indir(const QString& yol, QIODevice& hedef,
     aktarim.ilerleme = &ilerleme;
     const QByteArray url = adres(yol).toUtf8();
     CURL* c = oturum.handle();
+    const QString scheme = ayar_.sunucu.scheme().toLower();
+    // Only the address's own protocol: no redirect or odd URL reaches another one.
+    const QByteArray protokol =
+        scheme == QLatin1String("ftpes") ? QByteArrayLiteral("ftp") : scheme.toLatin1();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, ayar_.duzHttpIzni ? "ftp,https,http" : "ftp,https");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protokol.constData());
+    if (scheme == QLatin1String("ftpes"))
+        oturum.tlsZorunlu(ayar_.caDosyasi);  // AUTH TLS before USER, data channel protected too
+    else
+        oturum.sertifikaDenetle(ayar_.caDosyasi);
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     oturum.baglantiSuresi(ayar_.baglantiSuresiSn);
