@@ -34,8 +34,9 @@ QString uygulamaAdi(const QString& kullaniciKodu, int terminalNo) {
 DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik) {
     if (kimlik.motor == VeritabaniMotoru::SqlServer) {
         const QString surucu = kimlik.odbcSurucu.isEmpty() ? varsayilanOdbcSurucusu() : kimlik.odbcSurucu;
-        return [surucu](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
-            return std::make_unique<db::OdbcDatabase>(s, surucu);
+        const db::OdbcEncryption sifreleme{kimlik.sifrelemeZorunlu, kimlik.sertifikayaGuven};
+        return [surucu, sifreleme](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
+            return std::make_unique<db::OdbcDatabase>(s, surucu, sifreleme);
         };
     }
     const QString sirket = kimlik.sirketDosyasi;
