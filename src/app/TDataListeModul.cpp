@@ -1,12 +1,12 @@
 #include "TDataListeModul.h"
 
-#include "app/Md5Hex.h"
 #include "app/ProgramVersion.h"
 #include "app/SettingsCipher.h"
-#include "app/Windows1254.h"
 #include "db/DbError.h"
 #include "db/OdbcDatabase.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "textcoding/Md5Hex.h"
+#include "textcoding/Windows1254.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -114,7 +114,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
         QStringLiteral("EXEC ap_LoginKontrol "
                        ":GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,:PRODUCTID"),
         {{QStringLiteral("GIRISKODU"), kullaniciKodu},
-         {QStringLiteral("PASS"), Md5Hex(sifre)},
+         {QStringLiteral("PASS"), textcoding::Md5Hex(sifre)},
          {QStringLiteral("TERMINALNO"), m_user.TerninalNo},
          {QStringLiteral("ISPLASIYER"), plasiyer},
          {QStringLiteral("ISKONTROL"), false},
@@ -241,7 +241,7 @@ void TDataListeModul::disconnectPresence() {
 // The service never answers and a lost line costs nothing, so every failure here is silent.
 bool TDataListeModul::sendPresence(const QString& line) {
     // The service reads the workstation's ANSI text, like every other exchange of the program.
-    const QByteArray bytes = toWindows1254(line) + QByteArrayLiteral("\r\n");
+    const QByteArray bytes = textcoding::toWindows1254(line) + QByteArrayLiteral("\r\n");
     if (m_tcpClient->write(bytes) != bytes.size())
         return false;
     while (m_tcpClient->bytesToWrite() > 0) {

@@ -4,7 +4,7 @@
 #include "IniFile.h"
 #include "Installation.h"
 #include "SettingsCipher.h"
-#include "Windows1254.h"
+#include "textcoding/Windows1254.h"
 
 #include <QLocale>
 #include <QUuid>
@@ -307,7 +307,7 @@ bool TMailSend::SendMesaj(const QStringList& recipients, const QString& subject,
 bool hataRaporuGonder(const PostaAyarlari& posta, const QString& company, const QString& kodluSifre,
                       const QStringList& raporSatirlari, const QString& caDosyasi, QString* hata) {
     // The coded text carries the password's Windows Turkish bytes.
-    const QString sifre = fromWindows1254(MetinCoz(kodluSifre).toLatin1());
+    const QString sifre = textcoding::fromWindows1254(MetinCoz(kodluSifre).toLatin1());
     TMailSend gonderici(posta.sunucu, company + QStringLiteral(" - Ordavia"), sifre, posta.kullanici,
                         posta.port);
     if (!caDosyasi.isEmpty())
