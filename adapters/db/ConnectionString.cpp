@@ -24,10 +24,40 @@ QString odbcValue(const QString& v) {
 }
 }  // namespace
 
-QString buildOdbcConnectionString(const ConnectionSettings& s, const QString& driver) {
+bool isFreeTdsDriver(const QString& driver) {
+    return driver.contains(QLatin1String("freetds"), Qt::CaseInsensitive) ||
+           driver.contains(QLatin1String("tdsodbc"), Qt::CaseInsensitive);
+}
+
+namespace {
+bool freeTdsChecksCertificate(const QString& driver, const OdbcEncryption& encryption) {
+    return isFreeTdsDriver(driver) && encryption.required && !encryption.trustServerCertificate;
+}
+}  // namespace
+
+QString freeTdsConfig(const ConnectionSettings& s, const QString& driver, const OdbcEncryption& encryption) {
+    if (!freeTdsChecksCertificate(driver, encryption))
+        return {};
+    // "host\instance" as SERVER= takes it; the port stays in the connection string.
+    const qsizetype slash = s.host.indexOf(QLatin1Char('\\'));
+    QString text = QStringLiteral("; Ordavia: the SQL Server connection, its certificate checked.\n[") +
+                   s.host + QStringLiteral("]\n\thost = ") + (slash < 0 ? s.host : s.host.left(slash)) +
+                   QStringLiteral("\n");
+    if (slash >= 0)
+        text += QStringLiteral("\tinstance = ") + s.host.mid(slash + 1) + QStringLiteral("\n");
+    // "system": the system's store of certificate authorities (GnuTLS or OpenSSL).
+    text += QStringLiteral("\tca file = system\n\tcheck certificate hostname = yes\n");
+    return text;
+}
+
+QString buildOdbcConnectionString(const ConnectionSettings& s, const QString& driver,
+                                  const OdbcEncryption& encryption) {
     QStringList parts;
     parts << QStringLiteral("DRIVER=") + odbcValue(driver);
-    parts << QStringLiteral("SERVER=") + odbcValue(s.host);
+    // SERVERNAME makes FreeTDS read the server's section of its configuration, which carries the
+    // certificate check; with SERVER it reads no configuration at all.
+    const bool section = freeTdsChecksCertificate(driver, encryption);
+    parts << QLatin1String(section ? "SERVERNAME=" : "SERVER=") + odbcValue(s.host);
     if (s.withPort) parts << QStringLiteral("PORT=") + QString::number(s.port);
     parts << QStringLiteral("DATABASE=") + odbcValue(s.database);
     parts << QStringLiteral("UID=") + odbcValue(s.user);
@@ -36,6 +66,15 @@ QString buildOdbcConnectionString(const ConnectionSettings& s, const QString& dr
     // FreeTDS: a TDS version with proper Unicode, and UTF-8 on the client side.
     parts << QStringLiteral("TDS_Version=7.4");
     parts << QStringLiteral("ClientCharset=UTF-8");
+    if (isFreeTdsDriver(driver)) {
+        // Without the keyword FreeTDS encrypts only where the server insists (the login at least).
+        if (encryption.required)
+            parts << QStringLiteral("Encryption=require");
+    } else {
+        parts << QStringLiteral("Encrypt=") + QLatin1String(encryption.required ? "yes" : "no");
+        parts << QStringLiteral("TrustServerCertificate=") +
+                     QLatin1String(encryption.trustServerCertificate ? "yes" : "no");
+    }
     return parts.join(QLatin1Char(';'));
 }
 

@@ -1,5 +1,7 @@
 #include "OdbcDatabase.h"
 
+#include "FreeTdsConfigFile.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,10 +50,23 @@ bool OdbcDatabase::connectionLost(const QSqlError& error) const {
                               error.databaseText() + QLatin1Char(' ') + error.driverText());
 }
 
-OdbcDatabase::OdbcDatabase(const ConnectionSettings& settings, const QString& driver)
-    : QtSqlDatabase(QStringLiteral("QODBC"), buildOdbcConnectionString(settings, driver),
-                    QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(kOpenTimeout)),
-      m_settings(settings) {}
+OdbcDatabase::OdbcDatabase(const ConnectionSettings& settings, const QString& driver,
+                           const OdbcEncryption& encryption)
+    : QtSqlDatabase(
+          QStringLiteral("QODBC"), buildOdbcConnectionString(settings, driver, encryption),
+          QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(kOpenTimeout)),
+      m_settings(settings),
+      m_freeTdsConfig(freeTdsConfig(settings, driver, encryption)) {}
+
+void OdbcDatabase::open() {
+    if (m_freeTdsConfig.isEmpty() || isOpen()) {
+        QtSqlDatabase::open();
+        return;
+    }
+    // FreeTDS reads the file while it connects, on every open.
+    const FreeTdsConfigFile config(m_freeTdsConfig);
+    QtSqlDatabase::open();
+}
 
 void OdbcDatabase::statementPrepared(QSqlQuery& q, int timeoutSeconds) {
     // QtSql has no per-statement time-out; set it on the ODBC statement handle itself.

@@ -14,9 +14,12 @@ bool odbcConnectionLost(const QString& sqlState, const QString& text);
 // procedure form uses the ODBC call escape so output parameters come back.
 class OdbcDatabase final : public QtSqlDatabase {
 public:
-    OdbcDatabase(const ConnectionSettings& settings, const QString& driver);
+    OdbcDatabase(const ConnectionSettings& settings, const QString& driver,
+                 const OdbcEncryption& encryption = {});
 
     const ConnectionSettings& settings() const { return m_settings; }
+
+    void open() override;
 
 protected:
     void statementPrepared(QSqlQuery& q, int timeoutSeconds) override;
@@ -24,6 +27,8 @@ protected:
 
 private:
     ConnectionSettings m_settings;
+    // What FreeTDS must read from its configuration file while it connects, if anything.
+    QString m_freeTdsConfig;
 };
 
 }  // namespace db

@@ -1,6 +1,6 @@
 #include "IniFile.h"
 
-#include "Windows1254.h"
+#include "textcoding/Windows1254.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ QString decodeFileText(QByteArray bytes, bool& bom) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     // Files written before the move to UTF-8 are in the Windows Turkish code page.
-    return utf8.hasError() ? fromWindows1254(bytes) : text;
+    return utf8.hasError() ? textcoding::fromWindows1254(bytes) : text;
 }
 
 }  // namespace

@@ -151,6 +151,28 @@ KurulumOkumaSonucu Installation::readIdentity() const {
     if (k.odbcSurucu.isEmpty())
         k.odbcSurucu = varsayilanOdbcSurucusu();
 
+    const QString sifreleme = oku("Veritabani", "Sifreleme");
+    if (sifreleme.isEmpty() || sifreleme.compare(QLatin1String("Zorunlu"), Qt::CaseInsensitive) == 0) {
+        k.sifrelemeZorunlu = true;
+    } else if (sifreleme.compare(QLatin1String("Kapali"), Qt::CaseInsensitive) == 0 ||
+               sifreleme.compare(QStringLiteral("Kapalı"), Qt::CaseInsensitive) == 0) {
+        k.sifrelemeZorunlu = false;
+    } else {
+        sonuc.hata = ayarHatasi(QStringLiteral("\"Zorunlu\" ya da \"Kapali\" olmalı."),
+                                QStringLiteral("[Veritabani] Sifreleme"));
+        return sonuc;
+    }
+    const QString guven = oku("Veritabani", "SertifikayaGuven");
+    if (guven.isEmpty() || guven == QLatin1String("0")) {
+        k.sertifikayaGuven = false;
+    } else if (guven == QLatin1String("1")) {
+        k.sertifikayaGuven = true;
+    } else {
+        sonuc.hata =
+            ayarHatasi(QStringLiteral("0 ya da 1 olmalı."), QStringLiteral("[Veritabani] SertifikayaGuven"));
+        return sonuc;
+    }
+
     k.userName = oku("Gizli", "UserName");
     k.password = oku("Gizli", "Password");
     k.dataBase = oku("Gizli", "DataBase");

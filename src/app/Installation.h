@@ -25,6 +25,10 @@ struct KurulumKimligi {
     QString sirketDosyasi;
     QString netsisDosyasi;
     QString odbcSurucu;
+    // The SQL Server connection is encrypted unless Sifreleme=Kapali, and the server's
+    // certificate is checked unless SertifikayaGuven=1.
+    bool sifrelemeZorunlu = true;
+    bool sertifikayaGuven = false;
 
     // [Gizli]
     QString userName;             // AyarCoz credential text, 24 characters

@@ -1,6 +1,6 @@
 #include "SifreDegistirme.h"
 
-#include "app/Md5Hex.h"
+#include "textcoding/Md5Hex.h"
 
 namespace app {
 
@@ -52,10 +52,10 @@ SifreDegisimSonucu SifreDegistirme::degistir(const QString& eski, const QString&
     }
 
     // Exact comparison: a hash stored in lower case never matches.
-    if (kayitliSifre() != Md5Hex(eski))
+    if (kayitliSifre() != textcoding::Md5Hex(eski))
         return reddet(kEskiYanlis, SifreKutusu::Eski);
 
-    sifreyiYaz(Md5Hex(yeni));
+    sifreyiYaz(textcoding::Md5Hex(yeni));
     m_prompter.UyariGoster(kBasarili, Olumlu);
     Zorunlu = false;
     return {true, SifreKutusu::Yok};

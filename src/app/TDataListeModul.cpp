@@ -1,12 +1,12 @@
 #include "TDataListeModul.h"
 
-#include "app/Md5Hex.h"
 #include "app/ProgramVersion.h"
 #include "app/SettingsCipher.h"
-#include "app/Windows1254.h"
 #include "db/DbError.h"
 #include "db/OdbcDatabase.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "textcoding/Md5Hex.h"
+#include "textcoding/Windows1254.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -34,8 +34,9 @@ QString uygulamaAdi(const QString& kullaniciKodu, int terminalNo) {
 DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik) {
     if (kimlik.motor == VeritabaniMotoru::SqlServer) {
         const QString surucu = kimlik.odbcSurucu.isEmpty() ? varsayilanOdbcSurucusu() : kimlik.odbcSurucu;
-        return [surucu](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
-            return std::make_unique<db::OdbcDatabase>(s, surucu);
+        const db::OdbcEncryption sifreleme{kimlik.sifrelemeZorunlu, kimlik.sertifikayaGuven};
+        return [surucu, sifreleme](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
+            return std::make_unique<db::OdbcDatabase>(s, surucu, sifreleme);
         };
     }
     const QString sirket = kimlik.sirketDosyasi;
@@ -112,7 +113,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
         QStringLiteral("EXEC ap_LoginKontrol "
                        ":GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,:PRODUCTID"),
         {{QStringLiteral("GIRISKODU"), kullaniciKodu},
-         {QStringLiteral("PASS"), Md5Hex(sifre)},
+         {QStringLiteral("PASS"), textcoding::Md5Hex(sifre)},
          {QStringLiteral("TERMINALNO"), m_user.TerninalNo},
          {QStringLiteral("ISPLASIYER"), plasiyer},
          {QStringLiteral("ISKONTROL"), false},
@@ -228,7 +229,7 @@ void TDataListeModul::disconnectPresence() {
 // The service never answers and a lost line costs nothing, so every failure here is silent.
 bool TDataListeModul::sendPresence(const QString& line) {
     // The service reads the workstation's ANSI text, like every other exchange of the program.
-    const QByteArray bytes = toWindows1254(line) + QByteArrayLiteral("\r\n");
+    const QByteArray bytes = textcoding::toWindows1254(line) + QByteArrayLiteral("\r\n");
     if (m_tcpClient->write(bytes) != bytes.size())
         return false;
     while (m_tcpClient->bytesToWrite() > 0) {

@@ -1,19 +1,17 @@
 #include "TMailSend.h"
 
+#include "CurlOturumu.h"
 #include "IniFile.h"
 #include "Installation.h"
 #include "SettingsCipher.h"
-#include "Windows1254.h"
+#include "textcoding/Windows1254.h"
 
 #include <QLocale>
 #include <QUuid>
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 namespace app {
 
@@ -198,14 +196,6 @@ size_t okuVeriden(char* hedef, size_t boyut, size_t adet, void* kullanici) {
     return n;
 }
 
-void curlBaslat() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlKapat {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
 struct ListeKapat {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
@@ -271,13 +261,12 @@ bool TMailSend::SendMesaj(const QStringList& recipients, const QString& subject,
             return false;
         }
     }
-    curlBaslat();
-    std::unique_ptr<CURL, CurlKapat> curl(curl_easy_init());
-    if (!curl) {
+    CurlOturumu oturum;
+    if (!oturum) {
         m_lastError = QStringLiteral("curl başlatılamadı");
         return false;
     }
-    CURL* c = curl.get();
+    CURL* c = oturum.handle();
 
     Okuyucu okuyucu{
         mimeMesaji(m_senderName, m_userName, recipients, subject, body, QDateTime::currentDateTime())};
@@ -294,33 +283,22 @@ bool TMailSend::SendMesaj(const QStringList& recipients, const QString& subject,
     }
 
     const QByteArray url = QStringLiteral("smtp://%1:%2").arg(m_host).arg(m_port).toUtf8();
-    const QByteArray kullanici = m_userName.toUtf8();
-    const QByteArray sifre = m_password.toUtf8();
     const QByteArray gonderen = "<" + m_userName.toUtf8() + ">";
-    const QByteArray ca = m_caFile.toLocal8Bit();
-    char hata[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!m_caFile.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, sifre.constData());
+    oturum.tlsZorunlu(m_caFile);
+    oturum.hesap(m_userName, m_password);
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, gonderen.constData());
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, alicilar.get());
     curl_easy_setopt(c, CURLOPT_READFUNCTION, &okuVeriden);
     curl_easy_setopt(c, CURLOPT_READDATA, &okuyucu);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(kBaglantiSuresi));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(kToplamSure));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hata);
+    oturum.baglantiSuresi(kBaglantiSuresi);
+    oturum.toplamSure(kToplamSure);
 
-    const CURLcode sonuc = curl_easy_perform(c);
+    const CURLcode sonuc = oturum.calistir();
     if (sonuc != CURLE_OK) {
-        m_lastError = QString::fromUtf8(hata[0] ? hata : curl_easy_strerror(sonuc));
+        m_lastError = oturum.hataMetni(sonuc);
         return false;
     }
     return true;
@@ -329,7 +307,7 @@ bool TMailSend::SendMesaj(const QStringList& recipients, const QString& subject,
 bool hataRaporuGonder(const PostaAyarlari& posta, const QString& company, const QString& kodluSifre,
                       const QStringList& raporSatirlari, const QString& caDosyasi, QString* hata) {
     // The coded text carries the password's Windows Turkish bytes.
-    const QString sifre = fromWindows1254(MetinCoz(kodluSifre).toLatin1());
+    const QString sifre = textcoding::fromWindows1254(MetinCoz(kodluSifre).toLatin1());
     TMailSend gonderici(posta.sunucu, company + QStringLiteral(" - Ordavia"), sifre, posta.kullanici,
                         posta.port);
     if (!caDosyasi.isEmpty())

@@ -1,27 +1,15 @@
 #include "UpdaterCurl.h"
 
+#include "CurlOturumu.h"
+
 #include <QIODevice>
 #include <QStringList>
-
-#include <curl/curl.h>
-
-#include <memory>
-#include <mutex>
 
 namespace app {
 
 namespace {
 
-constexpr long kYavasHizSuresiSn = 60;
-
-void curlHazirla() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlFree {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
+constexpr int kYavasHizSuresiSn = 60;
 
 struct Aktarim {
     QIODevice* hedef = nullptr;
@@ -59,26 +47,36 @@ int ilerle(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-CurlGuncellemeKaynagi::CurlGuncellemeKaynagi(CurlKaynakAyari ayar) : ayar_(std::move(ayar)) {
-    curlHazirla();
-}
+CurlGuncellemeKaynagi::CurlGuncellemeKaynagi(CurlKaynakAyari ayar) : ayar_(std::move(ayar)) {}
 
-QString CurlGuncellemeKaynagi::adresSorunu(const QUrl& sunucu, bool duzHttpIzni) {
+QString CurlGuncellemeKaynagi::adresSorunu(const QUrl& sunucu, bool hesapVar, bool duzHttpIzni) {
     const QString scheme = sunucu.scheme().toLower();
-    const bool izinli = scheme == QLatin1String("ftp") || scheme == QLatin1String("https") ||
-                        (duzHttpIzni && scheme == QLatin1String("http"));
-    if (!sunucu.isValid() || sunucu.host().isEmpty() || !izinli)
+    const bool tlsli = scheme == QLatin1String("ftpes") || scheme == QLatin1String("https");
+    const bool duz = scheme == QLatin1String("ftp") || (duzHttpIzni && scheme == QLatin1String("http"));
+    const QString gosterilen = sunucu.toString(QUrl::RemoveUserInfo);
+    if (!sunucu.isValid() || sunucu.host().isEmpty() || !(tlsli || duz))
         return QStringLiteral(
-                   "Güncelleme sunucusu \"%1\" geçerli değil; ftp:// ya da https:// ile başlamalı.")
-            .arg(sunucu.toString(QUrl::RemoveUserInfo));
+                   "Güncelleme sunucusu \"%1\" geçerli değil; ftpes:// (TLS'li FTP), https:// "
+                   "ya da hesapsız ftp:// ile başlamalı.")
+            .arg(gosterilen);
     if (!sunucu.userInfo().isEmpty())
         return QStringLiteral("Güncelleme sunucusunun adresi kullanıcı bilgisi içermemeli.");
+    if (hesapVar && !tlsli)
+        return QStringLiteral(
+                   "Güncelleme sunucusu \"%1\" TLS kullanmıyor; hesabın şifresi ağda açık "
+                   "giderdi. Hesapla bağlanılan sunucunun adresi ftpes:// (TLS'li FTP) ya da "
+                   "https:// ile başlamalı.")
+            .arg(gosterilen);
     return {};
 }
 
 QString CurlGuncellemeKaynagi::adres(const QString& yol) const {
-    QString base = ayar_.sunucu.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment |
-                                         QUrl::StripTrailingSlash | QUrl::FullyEncoded);
+    QUrl sunucu = ayar_.sunucu;
+    // libcurl knows explicit TLS as an option of ftp://, not as a scheme of its own.
+    if (sunucu.scheme().compare(QLatin1String("ftpes"), Qt::CaseInsensitive) == 0)
+        sunucu.setScheme(QStringLiteral("ftp"));
+    QString base = sunucu.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                   QUrl::StripTrailingSlash | QUrl::FullyEncoded);
     QStringList parts{QString::fromLatin1(QUrl::toPercentEncoding(ayar_.klasor))};
     for (const QString& part : yol.split(QLatin1Char('/')))
         parts << QString::fromLatin1(QUrl::toPercentEncoding(part));
@@ -87,45 +85,46 @@ QString CurlGuncellemeKaynagi::adres(const QString& yol) const {
 
 IndirmeSonucu CurlGuncellemeKaynagi::indir(const QString& yol, QIODevice& hedef, qint64 enFazla,
                                            const AlinanBildirimi& ilerleme) {
-    const QString sorun = adresSorunu(ayar_.sunucu, ayar_.duzHttpIzni);
+    const bool hesapVar = !ayar_.kullanici.isEmpty() || !ayar_.sifre.isEmpty();
+    const QString sorun = adresSorunu(ayar_.sunucu, hesapVar, ayar_.duzHttpIzni);
     if (!sorun.isEmpty())
         return {IndirmeSonucu::Durum::Hata, sorun};
-    std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
-    if (!curl)
+    CurlOturumu oturum;
+    if (!oturum)
         return {IndirmeSonucu::Durum::Hata, QStringLiteral("İndirme başlatılamadı.")};
 
     Aktarim aktarim;
     aktarim.hedef = &hedef;
     aktarim.enFazla = enFazla;
     aktarim.ilerleme = &ilerleme;
-    char hataMetni[CURL_ERROR_SIZE] = {};
     const QByteArray url = adres(yol).toUtf8();
-    const QByteArray kullanici = ayar_.kullanici.toUtf8();
-    const QByteArray sifre = ayar_.sifre.toUtf8();
-    CURL* c = curl.get();
+    CURL* c = oturum.handle();
+    const QString scheme = ayar_.sunucu.scheme().toLower();
+    // Only the address's own protocol: no redirect or odd URL reaches another one.
+    const QByteArray protokol =
+        scheme == QLatin1String("ftpes") ? QByteArrayLiteral("ftp") : scheme.toLatin1();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, ayar_.duzHttpIzni ? "ftp,https,http" : "ftp,https");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protokol.constData());
+    if (scheme == QLatin1String("ftpes"))
+        oturum.tlsZorunlu(ayar_.caDosyasi);  // AUTH TLS before USER, data channel protected too
+    else
+        oturum.sertifikaDenetle(ayar_.caDosyasi);
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(ayar_.baglantiSuresiSn));
-    // A stalled transfer ends instead of hanging the wizard; a slow one may take its time.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kYavasHizSuresiSn);
+    oturum.baglantiSuresi(ayar_.baglantiSuresiSn);
+    // A stalled transfer ends instead of hanging the wizard.
+    oturum.durgunlukSiniri(kYavasHizSuresiSn);
     // Passive mode (no PORT) is curl's default for FTP; it is what firewalls let through.
     curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);
-    if (!kullanici.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, sifre.constData());
-    }
+    if (!ayar_.kullanici.isEmpty())
+        oturum.hesap(ayar_.kullanici, ayar_.sifre);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &yaz);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &aktarim);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ilerle);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &aktarim);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hataMetni);
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = oturum.calistir();
     if (aktarim.iptal)
         return {IndirmeSonucu::Durum::Iptal, {}};
     if (aktarim.fazlaBuyuk)
@@ -133,8 +132,7 @@ IndirmeSonucu CurlGuncellemeKaynagi::indir(const QString& yol, QIODevice& hedef,
     if (aktarim.yazilamadi)
         return {IndirmeSonucu::Durum::Hata, QStringLiteral("\"%1\" diske yazılamadı.").arg(yol)};
     if (code != CURLE_OK) {
-        const QString neden = hataMetni[0] ? QString::fromUtf8(hataMetni).trimmed()
-                                           : QString::fromUtf8(curl_easy_strerror(code));
+        const QString neden = oturum.hataMetni(code).trimmed();
         return {IndirmeSonucu::Durum::Hata,
                 QStringLiteral("Güncelleme sunucusundan \"%1\" alınamadı: %2").arg(yol, neden)};
     }

@@ -18,14 +18,16 @@ QString kapali(const QString& neden) {
 GuncellemeKurulumu guncellemeKurulumuOku(const QString& kurulumKlasoru) {
     GuncellemeKurulumu k;
     QString okumaHatasi;
-    const auto oku = [&](const char* key) {
-        return IniOku(kurulumKlasoru, QLatin1String(Installation::kKurulumDosyasi),
-                      QStringLiteral("Guncelleme"), QLatin1String(key), {},
-                      [&okumaHatasi](const QString& m) { okumaHatasi = m; })
+    const auto oku = [&](const char* section, const char* key) {
+        return IniOku(kurulumKlasoru, QLatin1String(Installation::kKurulumDosyasi), QLatin1String(section),
+                      QLatin1String(key), {}, [&okumaHatasi](const QString& m) { okumaHatasi = m; })
             .trimmed();
     };
-    const QString anahtar = oku("AcikAnahtar");
-    const QString sunucu = oku("Sunucu");
+    const QString anahtar = oku("Guncelleme", "AcikAnahtar");
+    const QString sunucu = oku("Guncelleme", "Sunucu");
+    // The account the program logs in with (coded texts; only whether there is one matters here).
+    const bool hesapVar =
+        !oku("Gizli", "GuncellemeKullanici").isEmpty() || !oku("Gizli", "GuncellemeSifre").isEmpty();
     if (!okumaHatasi.isEmpty()) {
         k.hata = kapali(QStringLiteral("Kurulum.ini okunamadı (%1).").arg(okumaHatasi));
         return k;
@@ -45,7 +47,7 @@ GuncellemeKurulumu guncellemeKurulumuOku(const QString& kurulumKlasoru) {
         return k;
     }
     const QUrl url(sunucu, QUrl::StrictMode);
-    const QString sorun = CurlGuncellemeKaynagi::adresSorunu(url, false);
+    const QString sorun = CurlGuncellemeKaynagi::adresSorunu(url, hesapVar, false);
     if (!sorun.isEmpty()) {
         k.hata = kapali(sorun);
         return k;

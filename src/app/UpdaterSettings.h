@@ -8,8 +8,10 @@ namespace app {
 
 // The update settings of an installation, from Kurulum.ini:
 //   [Guncelleme]
-//   Sunucu=ftp://guncelleme.example.com      (or https://...)
+//   Sunucu=ftpes://guncelleme.example.com    (FTP over explicit TLS; or https://...; a plain
+//                                             ftp:// only for a server read without an account)
 //   AcikAnahtar=<Base64 of the 32-byte Ed25519 public key of the maker's release key>
+// The account is [Gizli] GuncellemeKullanici/GuncellemeSifre; it never travels without TLS.
 // Without a valid key and server the installation does not update itself (the demo one has
 // neither); `hata` then says why, for the user.
 struct GuncellemeKurulumu {

@@ -78,7 +78,40 @@ TEST_F(InstallationTest, ReadsTheIdentityWithDefaults) {
     EXPECT_EQ(k.sirketDosyasi, QDir(dir_.path()).filePath(QStringLiteral("Sirket.db")));
     EXPECT_EQ(k.netsisDosyasi, QDir(dir_.path()).filePath(QStringLiteral("Netsis.db")));
     EXPECT_EQ(k.odbcSurucu, app::varsayilanOdbcSurucusu());
+    // An installation that says nothing gets an encrypted connection with a checked certificate.
+    EXPECT_TRUE(k.sifrelemeZorunlu);
+    EXPECT_FALSE(k.sertifikayaGuven);
     EXPECT_TRUE(k.programKey.isEmpty());
+}
+
+TEST_F(InstallationTest, ReadsTheConnectionEncryption) {
+    const struct {
+        const char* sifreleme;  // nullptr: the key is not written
+        const char* guven;
+        bool zorunlu;
+        bool sertifikayaGuven;
+    } cases[] = {
+        {nullptr, nullptr, true, false},   {"Zorunlu", "0", true, false}, {"zorunlu", "1", true, true},
+        {"Kapali", nullptr, false, false}, {"Kapalı", "1", false, true},  {" KAPALI ", "0", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sifreleme ? c.sifreleme : "-") + "/" + (c.guven ? c.guven : "-"));
+        QFile::remove(installation().identityPath());
+        writeValidIdentity();
+        set("Veritabani", "Motor", QStringLiteral("SqlServer"));
+        set("Gizli", "UserName", credential("sa"));
+        set("Gizli", "Password", credential("p"));
+        set("Gizli", "DataBase", credential("BELMORA"));
+        set("Gizli", "ProgramKey", kKey);
+        if (c.sifreleme)
+            set("Veritabani", "Sifreleme", QString::fromUtf8(c.sifreleme));
+        if (c.guven)
+            set("Veritabani", "SertifikayaGuven", QString::fromUtf8(c.guven));
+        const app::KurulumOkumaSonucu r = installation().readIdentity();
+        ASSERT_TRUE(r.kimlik) << r.hata.toStdString();
+        EXPECT_EQ(r.kimlik->sifrelemeZorunlu, c.zorunlu);
+        EXPECT_EQ(r.kimlik->sertifikayaGuven, c.sertifikayaGuven);
+    }
 }
 
 TEST_F(InstallationTest, ReadsAServerInstallation) {
@@ -124,6 +157,10 @@ TEST_F(InstallationTest, InvalidValuesAreNamed) {
          "Kurulum kimliği geçersiz: Kurulum.ini [Kimlik] KullaniciKodu"},
         {"Veritabani", "Motor", QStringLiteral("Oracle"),
          "Kurulum ayarı geçersiz: Kurulum.ini [Veritabani] Motor"},
+        {"Veritabani", "Sifreleme", QStringLiteral("Evet"),
+         "Kurulum ayarı geçersiz: Kurulum.ini [Veritabani] Sifreleme \"Zorunlu\" ya da \"Kapali\" olmalı."},
+        {"Veritabani", "SertifikayaGuven", QStringLiteral("evet"),
+         "Kurulum ayarı geçersiz: Kurulum.ini [Veritabani] SertifikayaGuven 0 ya da 1 olmalı."},
         {"Gizli", "UserName", QStringLiteral("c2E="), "Kurulum ayarı geçersiz: Kurulum.ini [Gizli] UserName"},
         {"Gizli", "DataBase", credential("x").left(23) + QStringLiteral("!"),
          "Kurulum ayarı geçersiz: Kurulum.ini [Gizli] DataBase"},

@@ -1,8 +1,8 @@
 #include "app/Installation.h"
 #include "app/SettingsCipher.h"
 #include "app/TMailSend.h"
-#include "app/Windows1254.h"
 #include "support/TempDir.h"
+#include "textcoding/Windows1254.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,7 +190,7 @@ TEST_F(MailSend, ReportArrivesAsHtmlInTurkishLatinOverStartTls) {
     const QStringList govde = {QStringLiteral("<html>"), QStringLiteral("<H4>Tezgo Yazılım"),
                                QStringLiteral(".nokta ile başlayan"), uzun, QStringLiteral("</html>")};
     const QString kodluSifre =
-        app::MetinKodla(QString::fromLatin1(app::toWindows1254(QString::fromUtf8(kSifre))));
+        app::MetinKodla(QString::fromLatin1(textcoding::toWindows1254(QString::fromUtf8(kSifre))));
     QString hata;
     ASSERT_TRUE(app::hataRaporuGonder(posta, QStringLiteral("Belmora"), kodluSifre, govde, cert(), &hata))
         << hata.toStdString();

@@ -1,8 +1,8 @@
-#include "app/Md5Hex.h"
 #include "app/SifreDegistirme.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "textcoding/Md5Hex.h"
 
 #include "QtPrinters.h"
 
@@ -27,7 +27,7 @@ struct SifreFixture {
         db = std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
             dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
         db->open();
-        const QString h = app::Md5Hex(QStringLiteral("1234"));
+        const QString h = textcoding::Md5Hex(QStringLiteral("1234"));
         for (const char* kod : {"120.01.001", "120.01.002"}) {
             QString sql = QStringLiteral("INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM");
             QString degerler = QStringLiteral(") VALUES (:KOD, 'Bayi'");
@@ -129,7 +129,7 @@ TEST(SifreDegistirme, CustomerTypesChangeOnlyTheirTerminalsColumn) {
         fx.musteri(tip, 3);
         QStringList beklenen = fx.sifreler();
         const QString yeni = QStringLiteral("Yeni'şİ");
-        beklenen[2] = QStringLiteral("120.01.001/3=") + app::Md5Hex(yeni);
+        beklenen[2] = QStringLiteral("120.01.001/3=") + textcoding::Md5Hex(yeni);
 
         SifreDegistirme sd(*fx.db, fx.user, fx.prompter);
         sd.Zorunlu = true;
@@ -149,7 +149,7 @@ TEST(SifreDegistirme, RepresentativesChangeTheirOwnRow) {
         SifreFixture fx;
         fx.plasiyer(tip);
         QStringList beklenen = fx.sifreler();
-        beklenen[24] = QStringLiteral("P01=") + app::Md5Hex(QStringLiteral("ğüş"));
+        beklenen[24] = QStringLiteral("P01=") + textcoding::Md5Hex(QStringLiteral("ğüş"));
         SifreDegistirme sd(*fx.db, fx.user, fx.prompter);
         EXPECT_TRUE(
             sd.degistir(QStringLiteral("1234"), QStringLiteral("ğüş"), QStringLiteral("ğüş")).basarili);
@@ -179,7 +179,7 @@ TEST(SifreDegistirme, StoredHashMustMatchExactlyAndCodesAreNeverSplicedIn) {
     SifreFixture fx;
     fx.musteri(0, 2);
     fx.db->execute(QStringLiteral("UPDATE TB_CARISABIT SET sifre2=:H WHERE CARI_KOD='120.01.001'"),
-                   {{QStringLiteral("H"), app::Md5Hex(QStringLiteral("1234")).toLower()}});
+                   {{QStringLiteral("H"), textcoding::Md5Hex(QStringLiteral("1234")).toLower()}});
     SifreDegistirme sd(*fx.db, fx.user, fx.prompter);
     EXPECT_EQ(sd.degistir(QStringLiteral("1234"), QStringLiteral("x"), QStringLiteral("x")).odak,
               SifreKutusu::Eski);

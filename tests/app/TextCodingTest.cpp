@@ -1,5 +1,5 @@
-#include "app/Md5Hex.h"
-#include "app/Windows1254.h"
+#include "textcoding/Md5Hex.h"
+#include "textcoding/Windows1254.h"
 
 #include "QtPrinters.h"
 
@@ -25,24 +25,24 @@ TEST(Md5HexTest, HashesWindows1254Bytes) {
                              Md5Case{"xāy", "FE04B5CFB4BC0265CA6E9A57FB5C0FD9"},
                              Md5Case{"Ðð", "EA03FCB8C47822BCE772CF6C07D0EBBB"}};
     for (const Md5Case& c : cases)
-        EXPECT_EQ(app::Md5Hex(QString::fromUtf8(c.utf8)), QLatin1String(c.digest)) << c.utf8;
+        EXPECT_EQ(textcoding::Md5Hex(QString::fromUtf8(c.utf8)), QLatin1String(c.digest)) << c.utf8;
 }
 
 TEST(Windows1254Test, EveryByteDecodesAndEncodesBack) {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(static_cast<char>(b));
-    const QString text = app::fromWindows1254(all);
+    const QString text = textcoding::fromWindows1254(all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(text.at(0xFE), QChar(0x015F));  // ş
     EXPECT_EQ(text.at(0xDD), QChar(0x0130));  // İ
     EXPECT_EQ(text.at(0x80), QChar(0x20AC));  // €
-    EXPECT_EQ(app::toWindows1254(text), all);
+    EXPECT_EQ(textcoding::toWindows1254(text), all);
 }
 
 TEST(Windows1254Test, CharacterOutsideTheBasicPlaneIsOneQuestionMark) {
-    EXPECT_EQ(app::toWindows1254(QString::fromUtf8("a\xF0\x9F\x98\x80"
-                                                   "b")),
+    EXPECT_EQ(textcoding::toWindows1254(QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                          "b")),
               QByteArray("a?b"));
 }
 

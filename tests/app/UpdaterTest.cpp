@@ -1,3 +1,4 @@
+#include "app/SettingsCipher.h"
 #include "app/Updater.h"
 #include "app/UpdaterCurl.h"
 #include "app/UpdaterManifest.h"
@@ -6,6 +7,7 @@
 
 #include "support/TempDir.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -16,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpServer>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -213,6 +216,9 @@ TEST(UpdaterManifest, SignatureAndContentsAreChecked) {
 
 TEST(UpdaterSettings, UpdatesStayOffWithoutAValidKeyAndServer) {
     const QString key = QString::fromLatin1(releaseKey().publicKey().toBase64());
+    const auto coded = [](const char* text) { return app::MetinKodla(QString::fromUtf8(text)); };
+    const QString account = "[Gizli]\r\nGuncellemeKullanici=" + coded("guncelleme") +
+                            "\r\nGuncellemeSifre=" + coded("Gizli.123") + "\r\n";
     struct Case {
         const char* name;
         QString ini;
@@ -228,8 +234,22 @@ TEST(UpdaterSettings, UpdatesStayOffWithoutAValidKeyAndServer) {
         {"account in address",
          "[Guncelleme]\r\nAcikAnahtar=" + key + "\r\nSunucu=ftp://u:p@g.example.com\r\n",
          "kullanıcı bilgisi"},
-        {"ftp", "[Guncelleme]\r\nAcikAnahtar=" + key + "\r\nSunucu=ftp://g.example.com\r\n", nullptr},
-        {"https", "[Guncelleme]\r\nAcikAnahtar=" + key + "\r\nSunucu=https://g.example.com/surumler\r\n",
+        {"plain ftp with the account",
+         "[Guncelleme]\r\nAcikAnahtar=" + key + "\r\nSunucu=ftp://g.example.com\r\n" + account,
+         "TLS kullanmıyor; hesabın şifresi ağda açık giderdi"},
+        {"plain ftp with only a password",
+         "[Guncelleme]\r\nAcikAnahtar=" + key + "\r\nSunucu=ftp://g.example.com\r\n" +
+             "[Gizli]\r\nGuncellemeSifre=" + coded("s") + "\r\n",
+         "TLS kullanmıyor"},
+        {"unknown scheme", "[Guncelleme]\r\nAcikAnahtar=" + key + "\r\nSunucu=sftp://g.example.com\r\n",
+         "ftpes://"},
+        {"plain ftp without an account",
+         "[Guncelleme]\r\nAcikAnahtar=" + key + "\r\nSunucu=ftp://g.example.com\r\n", nullptr},
+        {"ftpes with the account",
+         "[Guncelleme]\r\nAcikAnahtar=" + key + "\r\nSunucu=ftpes://g.example.com:2121\r\n" + account,
+         nullptr},
+        {"https with the account",
+         "[Guncelleme]\r\nAcikAnahtar=" + key + "\r\nSunucu=https://g.example.com/surumler\r\n" + account,
          nullptr},
     };
     for (const Case& c : cases) {
@@ -269,14 +289,25 @@ QString pythonWith(const char* module) {
     return {};
 }
 
+// FTP over explicit TLS, required on both channels. libcurl starts the data channel's TLS as soon
+// as it connects, before RETR; pyftpdlib's data handler would drop a channel that speaks before
+// its transfer command, so it is told to read while the handshake runs.
 constexpr char kFtpServer[] = R"(import sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
+class DataHandler(TLS_DTPHandler):
+    def readable(self):
+        return self._ssl_accepting or super().readable()
 auth = DummyAuthorizer()
 auth.add_user(sys.argv[2], sys.argv[3], sys.argv[1], perm="elr")
-FTPHandler.authorizer = auth
-server = FTPServer(("127.0.0.1", 0), FTPHandler)
+TLS_FTPHandler.authorizer = auth
+TLS_FTPHandler.certfile = sys.argv[4]
+TLS_FTPHandler.keyfile = sys.argv[5]
+TLS_FTPHandler.tls_control_required = True
+TLS_FTPHandler.tls_data_required = True
+TLS_FTPHandler.dtp_handler = DataHandler
+server = FTPServer(("127.0.0.1", 0), TLS_FTPHandler)
 print("port", server.socket.getsockname()[1], flush=True)
 server.serve_forever()
 )";
@@ -324,22 +355,42 @@ public:
                                                     QStringList{"-u", "-m", "http.server", "0", "--bind",
                                                                 "127.0.0.1", "--directory", root_->path()},
                                                     QStringLiteral("http"));
-        const QString ftpPython = pythonWith("pyftpdlib");
-        if (!ftpPython.isEmpty())
+        const QString ftpPython = pythonWith("pyftpdlib, OpenSSL");
+        certificates_ = std::make_unique<TempFolder>();
+        if (!ftpPython.isEmpty() && makeCertificate(*certificates_))
             ftp_ = std::make_unique<ServerProcess>(
-                ftpPython, QStringList{"-u", "-c", kFtpServer, root_->path(), kFtpUser, kFtpPassword},
-                QStringLiteral("ftp"));
+                ftpPython,
+                QStringList{"-u", "-c", kFtpServer, root_->path(), kFtpUser, kFtpPassword,
+                            certificates_->file("cert.pem"), certificates_->file("key.pem")},
+                QStringLiteral("ftpes"));
     }
     static void TearDownTestSuite() {
         ftp_.reset();
         http_.reset();
+        certificates_.reset();
         root_.reset();
+    }
+
+    // A self-signed certificate for 127.0.0.1, which the client is told to trust.
+    static bool makeCertificate(const TempFolder& folder) {
+        if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+            return false;
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                       folder.file("key.pem"), "-out", folder.file("cert.pem")});
+        const bool ok = openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit &&
+                        openssl.exitCode() == 0;
+        EXPECT_TRUE(ok) << openssl.readAllStandardError().toStdString();
+        return ok;
     }
 
 protected:
     void SetUp() override {
         if (GetParam() == Transport::Ftp && !ftp_)
-            GTEST_SKIP() << "python3-pyftpdlib is not installed: the FTP update tests need it";
+            GTEST_SKIP()
+                << "python3-pyftpdlib, python3-openssl and openssl are needed for the FTP update tests";
         if (GetParam() == Transport::Http && !http_)
             GTEST_SKIP() << "python3 is not installed: the HTTP update tests need it";
         program_ = QDir(folder_.path()).filePath(QStringLiteral("program"));
@@ -416,6 +467,7 @@ protected:
         if (ftp) {
             source.kullanici = QLatin1String(kFtpUser);
             source.sifre = QLatin1String(kFtpPassword);
+            source.caDosyasi = certificates_->file("cert.pem");
         }
         source.duzHttpIzni = !ftp;
         return source;
@@ -437,6 +489,7 @@ protected:
     std::map<QString, QByteArray> before_;
 
     static inline std::unique_ptr<TempFolder> root_;
+    static inline std::unique_ptr<TempFolder> certificates_;
     static inline std::unique_ptr<ServerProcess> http_;
     static inline std::unique_ptr<ServerProcess> ftp_;
 };
@@ -559,8 +612,69 @@ TEST_P(UpdaterOverServer, CancelWhileDownloadingReplacesNothing) {
     EXPECT_EQ(snapshot(), before_);
 }
 
+// Of the test servers only the FTP one speaks TLS.
+class UpdaterOverTls : public UpdaterOverServer {};
+
+TEST_P(UpdaterOverTls, AServerWhoseCertificateIsNotTrustedIsRefused) {
+    const QString channel = newChannel();
+    publish(channel, standardRelease(channel));
+    app::CurlKaynakAyari untrusted = source(channel);
+    untrusted.caDosyasi.clear();  // the system's authorities do not know the test certificate
+    app::CurlGuncellemeKaynagi kaynak(untrusted);
+    QBuffer target;
+    target.open(QIODevice::WriteOnly);
+    const app::IndirmeSonucu result =
+        kaynak.indir(QLatin1String(app::kGuncellemeTanimi), target, 1 << 20, {});
+    EXPECT_EQ(result.durum, app::IndirmeSonucu::Durum::Hata);
+    // libcurl says why: the certificate could not be verified.
+    EXPECT_TRUE(result.hata.contains(QStringLiteral("certificate"))) << result.hata.toStdString();
+    EXPECT_TRUE(target.data().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, UpdaterOverServer, ::testing::Values(Transport::Ftp, Transport::Http),
                          [](const auto& info) { return info.param == Transport::Ftp ? "Ftp" : "Http"; });
+INSTANTIATE_TEST_SUITE_P(Transports, UpdaterOverTls, ::testing::Values(Transport::Ftp),
+                         [](const auto&) { return "Ftp"; });
+
+// An account never leaves over a connection without TLS: the source refuses before it connects.
+TEST(UpdaterSource, AccountOverAPlainConnectionIsRefusedBeforeConnecting) {
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("127.0.0.1:") + QString::number(listener.serverPort());
+    const struct {
+        const char* name;
+        QString sunucu;
+        const char* kullanici;
+        const char* sifre;
+    } cases[] = {
+        {"ftp with the account", "ftp://" + address, kFtpUser, kFtpPassword},
+        {"ftp with only a password", "ftp://" + address, "", kFtpPassword},
+        {"http with the account", "http://" + address, kFtpUser, kFtpPassword},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::CurlKaynakAyari ayar;
+        ayar.sunucu = QUrl(c.sunucu);
+        ayar.klasor = QStringLiteral("Belmora");
+        ayar.kullanici = QString::fromUtf8(c.kullanici);
+        ayar.sifre = QString::fromUtf8(c.sifre);
+        ayar.duzHttpIzni = true;
+        app::CurlGuncellemeKaynagi kaynak(ayar);
+        QBuffer target;
+        target.open(QIODevice::WriteOnly);
+        const app::IndirmeSonucu result =
+            kaynak.indir(QLatin1String(app::kGuncellemeTanimi), target, 1 << 20, {});
+        EXPECT_EQ(result.durum, app::IndirmeSonucu::Durum::Hata);
+        EXPECT_EQ(
+            result.hata,
+            QStringLiteral("Güncelleme sunucusu \"%1\" TLS kullanmıyor; hesabın şifresi ağda açık giderdi. "
+                           "Hesapla bağlanılan sunucunun adresi ftpes:// (TLS'li FTP) ya da https:// ile "
+                           "başlamalı.")
+                .arg(c.sunucu));
+        EXPECT_FALSE(listener.waitForNewConnection(200));
+        EXPECT_TRUE(target.data().isEmpty());
+    }
+}
 
 // ---- the release command
 

@@ -1,8 +1,8 @@
-#include "app/Md5Hex.h"
 #include "app/windows/TfrmUserPasswordChange.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "textcoding/Md5Hex.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -23,7 +23,7 @@ struct SifreEkrani {
             dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
         db->open();
         db->execute(QStringLiteral("INSERT INTO TB_CARISABIT (CARI_KOD, sifre1) VALUES ('120.01.002', :H)"),
-                    {{QStringLiteral("H"), app::Md5Hex(QStringLiteral("ilk"))}});
+                    {{QStringLiteral("H"), textcoding::Md5Hex(QStringLiteral("ilk"))}});
         user.CariKodu = user.KullaniciKodu = QStringLiteral("120.01.002");
         user.TerninalNo = 1;
         pencere = std::make_unique<TfrmUserPasswordChange>(*db, user, prompter);
@@ -96,7 +96,7 @@ TEST(TfrmUserPasswordChange, CompulsoryChangeHoldsTheWindowUntilStored) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_FALSE(w.zorunlu());
-    EXPECT_EQ(s.sifre1(), app::Md5Hex(QStringLiteral("Güçlü'1")));
+    EXPECT_EQ(s.sifre1(), textcoding::Md5Hex(QStringLiteral("Güçlü'1")));
     EXPECT_EQ(s.prompter.kayitlar.last().metin, QStringLiteral("Şifreniz başarıyla değiştirildi...."));
 }
 
@@ -108,5 +108,5 @@ TEST(TfrmUserPasswordChange, OptionalChangeCancels) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_TRUE(s.prompter.kayitlar.isEmpty());
-    EXPECT_EQ(s.sifre1(), app::Md5Hex(QStringLiteral("ilk")));
+    EXPECT_EQ(s.sifre1(), textcoding::Md5Hex(QStringLiteral("ilk")));
 }

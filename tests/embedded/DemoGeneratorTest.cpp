@@ -111,13 +111,6 @@ const QString kMd5Of1234 = QStringLiteral("81DC9BDB52D04DC20036DBD8313ED055");
 
 }  // namespace
 
-TEST(DemoPassword, HashesTheWindows1254BytesInUpperCaseHex) {
-    EXPECT_EQ(embedded::demo::md5Hex(QStringLiteral("1234")), kMd5Of1234);
-    // "ş" is the single byte 0xFE in Windows-1254, not two UTF-8 bytes.
-    EXPECT_EQ(embedded::demo::md5Hex(QStringLiteral("şifre")),
-              QStringLiteral("D4DD79D98929717F0907E7057938D6B8"));
-}
-
 TEST(DemoGenerator, SameOptionsGiveSameTablesAndAnotherSeedDiffers) {
     EXPECT_TRUE(kMemoryStatisticsOff);
     QTemporaryDir a, b, c;

@@ -5,21 +5,13 @@
 #include "embedded/EmbeddedDatabase.h"
 
 #include <sqlite3.h>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStringEncoder>
 #include <cstdio>
 #include <stdexcept>
 
 namespace embedded::demo {
-
-QString md5Hex(const QString& text) {
-    QStringEncoder encoder("windows-1254");
-    const QByteArray bytes = encoder.encode(text);
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper());
-}
 
 Context::Context(sqlite3* handle, const DemoOptions& opts, const Progress& prog)
     : h(handle),

@@ -1,5 +1,6 @@
 #include "DemoNames.h"
 #include "DemoSupport.h"
+#include "textcoding/Md5Hex.h"
 
 namespace embedded::demo {
 
@@ -42,7 +43,7 @@ void representatives(Context& ctx, DemoRandom r) {
     BulkInsert terminals = ctx.insert(
         QStringLiteral("TB_TERMINAL"),
         {"KULLANICI_KODU", "ISPLASIYER", "TERMINAL_NO", "ACIKLAMA", "ILK_GIRIS_ZAMANI", "SON_GIRIS_ZAMANI"});
-    const QString password = md5Hex(QStringLiteral("1234"));
+    const QString password = textcoding::Md5Hex(QStringLiteral("1234"));
     for (const DemoRep& rep : ctx.reps) {
         const bool support = rep.type == 2;
         cards.insert({rep.code, rep.name, mobile(r),
@@ -83,8 +84,8 @@ void customers(Context& ctx, DemoRandom r) {
                     "ARAMA_YAPSIN", "HAREKET_GORME", "YASLANDIRMA_GORME", "POS_KULLANIM", "BEKLEMEVRAK_GORME",
                     "ENCOKSATAN_GORME", "REPXPERT_GORME", "RESIM_GOSTER", "MUADIL_GOSTER", "MIKTAR_GOSTERME",
                     "ILK_GIRIS_ZAMANI", "SON_GIRIS_ZAMANI"});
-    const QString known = md5Hex(QStringLiteral("1234"));
-    const QString initial = md5Hex(QString::fromLatin1(kInitialPassword));
+    const QString known = textcoding::Md5Hex(QStringLiteral("1234"));
+    const QString initial = textcoding::Md5Hex(QString::fromLatin1(kInitialPassword));
     static const int kTerms[] = {30, 45, 60, 90};
     static const char* const terminalNames[] = {"Mağaza", "Depo", "Muhasebe"};
 

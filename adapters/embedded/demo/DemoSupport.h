@@ -14,10 +14,6 @@ struct sqlite3;
 
 namespace embedded::demo {
 
-// MD5 of the text's Windows-1254 bytes as 32 upper-case hex digits: the form every stored
-// password takes, so the demo logins work with the program's own check.
-QString md5Hex(const QString& text);
-
 struct DemoProduct {
     QByteArray code;
     double listPrice = 0;  // in the product's currency

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace app {
+namespace textcoding {
 
 namespace {
 
@@ -84,4 +84,4 @@ QString fromWindows1254(const QByteArray& bytes) {
     return out;
 }
 
-}  // namespace app
+}  // namespace textcoding

@@ -4,11 +4,11 @@
 
 #include <QCryptographicHash>
 
-namespace app {
+namespace textcoding {
 
 QString Md5Hex(const QString& text) {
     const QByteArray digest = QCryptographicHash::hash(toWindows1254(text), QCryptographicHash::Md5);
     return QString::fromLatin1(digest.toHex()).toUpper();
 }
 
-}  // namespace app
+}  // namespace textcoding

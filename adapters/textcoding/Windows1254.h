@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace app {
+namespace textcoding {
 
 // Windows Turkish code page, from our own table: Windows builds of Qt may come without ICU, and
 // passwords must hash the same bytes on every workstation. A character the code page cannot hold
@@ -14,4 +14,4 @@ QByteArray toWindows1254(const QString& text);
 // control with the same number, as Windows decodes them), so legacy ANSI files always read.
 QString fromWindows1254(const QByteArray& bytes);
 
-}  // namespace app
+}  // namespace textcoding
