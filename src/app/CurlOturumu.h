@@ -19,8 +19,8 @@ public:
     CurlOturumu& operator=(const CurlOturumu&) = delete;
 
     // False when libcurl could not make a handle; nothing else may be called then.
-    explicit operator bool() const { return curl_ != nullptr; }
-    CURL* handle() const { return curl_.get(); }
+    explicit operator bool() const { return m_curl != nullptr; }
+    CURL* handle() const { return m_curl.get(); }
 
     void baglantiSuresi(int saniye);
     // Ends the whole exchange after this long, however it goes.
@@ -46,8 +46,8 @@ private:
     struct Kapat {
         void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
     };
-    std::unique_ptr<CURL, Kapat> curl_;
-    char hata_[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<CURL, Kapat> m_curl;
+    char m_hata[CURL_ERROR_SIZE] = {};
 };
 
 }  // namespace app

@@ -47,7 +47,7 @@ int ilerle(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-CurlGuncellemeKaynagi::CurlGuncellemeKaynagi(CurlKaynakAyari ayar) : ayar_(std::move(ayar)) {}
+CurlGuncellemeKaynagi::CurlGuncellemeKaynagi(CurlKaynakAyari ayar) : m_ayar(std::move(ayar)) {}
 
 QString CurlGuncellemeKaynagi::adresSorunu(const QUrl& sunucu, bool hesapVar, bool duzHttpIzni) {
     const QString scheme = sunucu.scheme().toLower();
@@ -71,13 +71,13 @@ QString CurlGuncellemeKaynagi::adresSorunu(const QUrl& sunucu, bool hesapVar, bo
 }
 
 QString CurlGuncellemeKaynagi::adres(const QString& yol) const {
-    QUrl sunucu = ayar_.sunucu;
+    QUrl sunucu = m_ayar.sunucu;
     // libcurl knows explicit TLS as an option of ftp://, not as a scheme of its own.
     if (sunucu.scheme().compare(QLatin1String("ftpes"), Qt::CaseInsensitive) == 0)
         sunucu.setScheme(QStringLiteral("ftp"));
     QString base = sunucu.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment |
                                    QUrl::StripTrailingSlash | QUrl::FullyEncoded);
-    QStringList parts{QString::fromLatin1(QUrl::toPercentEncoding(ayar_.klasor))};
+    QStringList parts{QString::fromLatin1(QUrl::toPercentEncoding(m_ayar.klasor))};
     for (const QString& part : yol.split(QLatin1Char('/')))
         parts << QString::fromLatin1(QUrl::toPercentEncoding(part));
     return base + QLatin1Char('/') + parts.join(QLatin1Char('/'));
@@ -85,8 +85,8 @@ QString CurlGuncellemeKaynagi::adres(const QString& yol) const {
 
 IndirmeSonucu CurlGuncellemeKaynagi::indir(const QString& yol, QIODevice& hedef, qint64 enFazla,
                                            const AlinanBildirimi& ilerleme) {
-    const bool hesapVar = !ayar_.kullanici.isEmpty() || !ayar_.sifre.isEmpty();
-    const QString sorun = adresSorunu(ayar_.sunucu, hesapVar, ayar_.duzHttpIzni);
+    const bool hesapVar = !m_ayar.kullanici.isEmpty() || !m_ayar.sifre.isEmpty();
+    const QString sorun = adresSorunu(m_ayar.sunucu, hesapVar, m_ayar.duzHttpIzni);
     if (!sorun.isEmpty())
         return {IndirmeSonucu::Durum::Hata, sorun};
     CurlOturumu oturum;
@@ -99,25 +99,25 @@ IndirmeSonucu CurlGuncellemeKaynagi::indir(const QString& yol, QIODevice& hedef,
     aktarim.ilerleme = &ilerleme;
     const QByteArray url = adres(yol).toUtf8();
     CURL* c = oturum.handle();
-    const QString scheme = ayar_.sunucu.scheme().toLower();
+    const QString scheme = m_ayar.sunucu.scheme().toLower();
     // Only the address's own protocol: no redirect or odd URL reaches another one.
     const QByteArray protokol =
         scheme == QLatin1String("ftpes") ? QByteArrayLiteral("ftp") : scheme.toLatin1();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protokol.constData());
     if (scheme == QLatin1String("ftpes"))
-        oturum.tlsZorunlu(ayar_.caDosyasi);  // AUTH TLS before USER, data channel protected too
+        oturum.tlsZorunlu(m_ayar.caDosyasi);  // AUTH TLS before USER, data channel protected too
     else
-        oturum.sertifikaDenetle(ayar_.caDosyasi);
+        oturum.sertifikaDenetle(m_ayar.caDosyasi);
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    oturum.baglantiSuresi(ayar_.baglantiSuresiSn);
+    oturum.baglantiSuresi(m_ayar.baglantiSuresiSn);
     // A stalled transfer ends instead of hanging the wizard.
     oturum.durgunlukSiniri(kYavasHizSuresiSn);
     // Passive mode (no PORT) is curl's default for FTP; it is what firewalls let through.
     curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);
-    if (!ayar_.kullanici.isEmpty())
-        oturum.hesap(ayar_.kullanici, ayar_.sifre);
+    if (!m_ayar.kullanici.isEmpty())
+        oturum.hesap(m_ayar.kullanici, m_ayar.sifre);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &yaz);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &aktarim);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ilerle);

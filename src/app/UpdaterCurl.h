@@ -37,7 +37,7 @@ public:
 private:
     QString adres(const QString& yol) const;
 
-    CurlKaynakAyari ayar_;
+    CurlKaynakAyari m_ayar;
 };
 
 }  // namespace app
