@@ -1,5 +1,7 @@
 #include "GridFooter.h"
 
+#include "db/Tutar.h"
+
 #include "GridModeli.h"
 #include "ui/core/Bicim.h"
 
@@ -44,7 +46,8 @@ void GridFooter::hesapla() {
                 continue;
             const int kaynak = veri.columnIndex(ozet.alan);
             // NULLs take no part, as in the database's own aggregates.
-            double toplam = 0;
+            // Sums are exact: a column of amounts adds up as the amounts, without float drift.
+            db::Tutar toplam;
             std::optional<double> enBuyuk;
             int adet = 0;
             for (int satir = 0; satir < veri.rowCount(); ++satir) {
@@ -55,7 +58,7 @@ void GridFooter::hesapla() {
                 double d = 0;
                 if (!sayiyaCevir(v, &d))
                     continue;
-                toplam += d;
+                toplam += db::Tutar::fromDouble(d);
                 if (!enBuyuk || d > *enBuyuk)
                     enBuyuk = d;
             }
@@ -66,7 +69,7 @@ void GridFooter::hesapla() {
                     break;
                 case OzetTuru::Toplam:
                     if (adet > 0)  // the sum of no rows is no value, not zero
-                        yazi = ozetMetni(ozet, toplam);
+                        yazi = ozetMetni(ozet, toplam.toDouble());
                     break;
                 case OzetTuru::Maksimum:
                     if (enBuyuk)
