@@ -102,6 +102,19 @@ public:
     void setBekleyenIs(BekleyenIs is) { m_bekleyenIs = std::move(is); }
     const BekleyenIs& bekleyenIs() const { return m_bekleyenIs; }
 
+    // The add-to-basket entry point: the basket subsystem provides it, the product lists call it
+    // with the product code and their origin ("liste", "sepet"). Nothing happens while none is set.
+    void setSiparisEkle(std::function<void(const QString&, const QString&)> giris) { m_siparisEkle = std::move(giris); }
+    void SiparisEkle(const QString& stokKodu, const QString& gonderimYeri) {
+        if (m_siparisEkle)
+            m_siparisEkle(stokKodu, gonderimYeri);
+    }
+
+    // The customer change announces its start (the search is cleared) and its end (whether or not
+    // a customer was picked).
+    void musteriSecimiBasladiBildir() { Q_EMIT musteriSecimiBasladi(); }
+    void musteriSecimiBittiBildir() { Q_EMIT musteriSecimiBitti(); }
+
     // The program is closing: every subsystem stops its timers.
     void kapanisBildir();
     // A click on a desktop alert.
@@ -114,6 +127,8 @@ Q_SIGNALS:
     void baglantiKoptu();
     void kapaniyor();
     void bildirimTiklandi();
+    void musteriSecimiBasladi();
+    void musteriSecimiBitti();
 
 private:
     TProperties& m_properties;
@@ -126,6 +141,7 @@ private:
     std::function<bool()> m_musteriSayfasiGorunuyor;
     std::function<void()> m_programiBitir;
     BekleyenIs m_bekleyenIs;
+    std::function<void(const QString&, const QString&)> m_siparisEkle;
     QTimer m_tmrAktif;
     int m_aktifSaniye = 0;
 };

@@ -1,8 +1,16 @@
 #include "SepetModulu.h"
 
+#include "app/Baslangic.h"
+#include "app/KisayolKaydi.h"
 #include "app/Oturum.h"
+#include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "basket/SepetSayfaAdlari.h"
+#include "basket/SepetSayfasi.h"
+#include "ui/TRehber.h"
+
+#include <QAction>
+#include <QLayout>
 #include "marketing/PazarlamaSayfaAdlari.h"
 #include "orders/SiparisSayfaAdlari.h"
 
@@ -28,13 +36,54 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     app::PageDef sayfaTanimi{sepet, QStringLiteral("pgcSepet"), QStringLiteral("Sepet"), 20};
     sayfaTanimi.followsCustomer = true;
     kabuk.addPage(sayfaTanimi);
-    kabuk.addTab(sepet, {QStringLiteral("tabSepetListesi"), QStringLiteral("Sepet")});
+    QWidget* sekme = kabuk.addTab(sepet, {QStringLiteral("tabSepetListesi"), QStringLiteral("Sepet")});
+    m_sayfa = new SepetSayfasi([&oturum] { return oturum.dbSirket(); }, oturum.user(), oturum.properties(),
+                               oturum.prompter(), sekme);
+    sekme->layout()->addWidget(m_sayfa);
+    SepetSayfasi* s = m_sayfa;
+    s->kancalar().SiparisEkle = [&oturum](const QString& kod, const QString& yer) { oturum.SiparisEkle(kod, yer); };
+    s->kancalar().musteriSec = [&oturum](const QString& kod) {
+        oturum.musteriYukle(kod);
+        const QString kilit = app::kilitMesaji(oturum.user(), oturum.properties());
+        if (!kilit.isEmpty())
+            oturum.prompter().UyariGoster(kilit, app::Dikkat);
+        oturum.musteriSecimiBittiBildir();
+    };
     kabuk.addTab(QLatin1String(orders::sayfa::Siparis),
                  {QStringLiteral("tabTakipListesi"), QStringLiteral("Takip Edilecek Stok Listesi"), 40});
     kabuk.addTab(QLatin1String(marketing::sayfa::Plasiyer),
                  {QStringLiteral("tabTakipListesiKontrol"), QStringLiteral("Takip Listesi Kontrol"), 110});
     kabuk.addToolButton({QStringLiteral("actSepet"), QStringLiteral("Sepet"), QStringLiteral("Sepet"),
                          QStringLiteral(":/icons/sepet.svg"), sepet, app::ToolBarId::Pages, 20, true});
+
+    // The page shown while logged in: the central switch-off check, then the basket, and for a
+    // representative with the quick panel its customers; leaving it posts a pending tick.
+    QObject::connect(&kabuk, &app::TfrmListeMain::pageShown, s, [s, &oturum, sepet](const QString& ad) {
+        if (ad != sepet || !oturum.girisYapildi())
+            return;
+        db::Database* db = oturum.dbSirket();
+        if (db != nullptr && !app::ProgramAktifMi(*db, oturum.user().KullaniciTipi, oturum.prompter())) {
+            oturum.programiBitir();
+            return;
+        }
+        s->actSepetOpen();
+        if (oturum.user().isRepresentative() && oturum.properties().SepetRehber_HizliCari)
+            s->yanPaneliYukle(s->yanPanelFiltresi());
+    });
+    QObject::connect(&kabuk, &app::TfrmListeMain::pageHidden, s, [s, sepet](const QString& ad) {
+        if (ad == sepet)
+            s->onayiKaydet();
+    });
+    QObject::connect(&oturum, &app::Oturum::musteriDegisti, s, [s](const app::MusteriDegisimi& d) {
+        if (d.musteriSayfasiGorunuyor)
+            s->actSepetOpen();
+    });
+    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s, &oturum] {
+        const app::TProperties& p = oturum.properties();
+        s->setSatirRenkleri({p.P_GridKmpColor, {p.Renk1, p.Renk2, p.Renk3}});
+    });
+    oturum.adimEkle(app::BaslangicYeri::HizliCariPaneli, [s] { s->setYanPanelGorunur(true); });
+    kisayollariKur(oturum, kabuk);
 
     m_tmrTakipListesi.setObjectName(QStringLiteral("tmrTakipListesi"));
     m_tmrTakipListesi.setInterval(kTakipListesiAraligiMs);
@@ -47,6 +96,72 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                               return db != nullptr && sepetteSatirVar(*db, oturum.user().CariKodu);
                           },
                           [&kabuk, sepet] { kabuk.showPage(sepet); }});
+}
+
+void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
+    const auto eylem = [&kabuk](const char* ad, const char* metin, const QKeySequence& tus) {
+        auto* a = new QAction(QString::fromUtf8(metin), &kabuk);
+        a->setObjectName(QLatin1String(ad));
+        a->setShortcut(tus);
+        a->setShortcutContext(Qt::WindowShortcut);
+        kabuk.addAction(a);
+        return a;
+    };
+    const QString sepet = QLatin1String(sayfa::Sepet);
+    QObject::connect(eylem("ackSepet", "Sepet", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, &kabuk,
+                     [&kabuk, sepet] { kabuk.showPage(sepet); });
+    app::kisayolKaydet(app::KisayolListesi::Genel, QStringLiteral("Ctrl + S"), QStringLiteral("Sepet"));
+
+    // The open-basket lookups make the picked customer current.
+    const auto rehberle = [&oturum, &kabuk](ui::TRehberListType tur, QList<ui::RehberKisit> kisit) {
+        db::Database* db = oturum.dbSirket();
+        if (db == nullptr || !oturum.girisYapildi())
+            return;
+        ui::TRehber rehber(*db, &kabuk, [&oturum](const std::exception& e) {
+            app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        });
+        QString kod;
+        if (rehber.RehberCreate(tur, true, kod, kisit) && !kod.isEmpty())
+            oturum.musteriYukle(kod);
+    };
+    struct Kisayol {
+        const char* ad;
+        const char* metin;
+        QKeySequence tus;
+        const char* tusMetni;
+        std::function<bool(const app::TProgramUser&)> kimIcin;
+        std::function<void()> calistir;
+    };
+    const Kisayol kisayollar[] = {
+        {"ackSepetSecim", "Plasiyer Açık Sepet Rehberi", QKeySequence(Qt::CTRL | Qt::Key_M), "Ctrl + M",
+         [](const app::TProgramUser& u) { return u.isRepresentative(); },
+         [&oturum, rehberle] {
+             rehberle(ui::rbPlsAcikSepet, {ui::RehberKisit::plasiyer(oturum.user().KullaniciKodu)});
+         }},
+        {"ackTumSepetSecim", "Tüm Plasiyer Açık Sepet Rehberi", QKeySequence(Qt::CTRL | Qt::Key_N), "Ctrl + N",
+         [](const app::TProgramUser& u) { return u.isSalesSupport(); },
+         [rehberle] { rehberle(ui::rbTumAcikSepet, {}); }},
+        {"ackMusteriSepetSecim", "Müşteri Açık Sepet Rehberi", QKeySequence(Qt::CTRL | Qt::Key_B), "Ctrl + B",
+         [](const app::TProgramUser& u) { return u.isRepresentative(); },
+         [&oturum, rehberle] {
+             rehberle(ui::rbMusteriAcikSepet, ui::RehberKisit::satirlar(oturum.user().PlasiyerCariKisit));
+         }},
+    };
+    for (const Kisayol& k : kisayollar) {
+        QAction* a = eylem(k.ad, k.metin, k.tus);
+        // Each key belongs to its kind of user only; it works once the user is known.
+        a->setEnabled(false);
+        QObject::connect(a, &QAction::triggered, &kabuk, k.calistir);
+        const auto kimIcin = k.kimIcin;
+        const QString tusMetni = QLatin1String(k.tusMetni);
+        const QString metin = QString::fromUtf8(k.metin);
+        QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, a, [a, kimIcin, &oturum, tusMetni, metin] {
+            const bool izin = kimIcin(oturum.user());
+            a->setEnabled(izin);
+            if (izin)
+                app::kisayolKaydet(app::KisayolListesi::Plasiyer, tusMetni, metin);
+        });
+    }
 }
 
 }  // namespace basket

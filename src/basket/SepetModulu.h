@@ -8,19 +8,26 @@
 
 namespace basket {
 
+class SepetSayfasi;
+
 // Whether the customer's basket holds lines; any error reading it counts as empty.
 bool sepetteSatirVar(db::Database& database, const QString& cariKodu);
 
-// The basket: its page (the one that follows the served customer), the follow-up list's tabs and
-// timer, and the close question about an unsent basket.
+// The basket: its page (the one that follows the served customer) with the representatives' side
+// panel, the shortcuts to it and to the open-basket lookups, the follow-up list's tabs and timer,
+// and the close question about an unsent basket.
 class SepetModulu final : public app::Modul {
 public:
     void kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) override;
 
     QTimer& tmrTakipListesi() { return m_tmrTakipListesi; }
+    SepetSayfasi* sayfa() const { return m_sayfa; }
 
 private:
+    void kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk);
+
     QTimer m_tmrTakipListesi;
+    SepetSayfasi* m_sayfa = nullptr;  // owned by its tab
 };
 
 }  // namespace basket

@@ -2,6 +2,7 @@
 
 #include "app/AyarlariYukle.h"
 #include "app/Baslangic.h"
+#include "app/KisayolKaydi.h"
 #include "app/ProgramVersion.h"
 #include "app/TMailSend.h"
 #include "app/UzakDestek.h"
@@ -94,7 +95,10 @@ void ProgramOturumu::cekirdekDugmeleriniKur() {
                                           QStringLiteral("Müşteri Değiştirme Rehberi"),
                                           QStringLiteral(":/icons/cari-secim.svg"), {}, ToolBarId::Customer, 10,
                                           false});
+    cariSecim->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_1)});
+    cariSecim->setShortcutContext(Qt::WindowShortcut);
     connect(cariSecim, &QAction::triggered, this, [this] { musteriDegistir(); });
+    kisayolKaydet(KisayolListesi::Plasiyer, QStringLiteral("Ctrl + 1"), QStringLiteral("Müşteri Değiştirme Rehberi"));
     QAction* yardim = w.addToolButton({QStringLiteral("actUzaktanYardim"), QStringLiteral("Uzaktan\nYardım"),
                                        QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/icons/uzaktan-yardim.svg"),
                                        {}, ToolBarId::Communication, 20, true});
@@ -142,13 +146,22 @@ bool ProgramOturumu::musteriSec() {
 }
 
 void ProgramOturumu::musteriDegistir() {
-    if (!m_oturum->girisYapildi() || !m_oturum->baglantiKontrol())
+    if (!m_oturum->girisYapildi())
+        return;
+    m_oturum->musteriSecimiBasladiBildir();
+    if (!m_oturum->baglantiKontrol())
         return;
     db::Database& db = *m_dataModule->dbSirket();
     if (m_user.isRepresentative()) {
         const QString kod = m_musteriSecici ? m_musteriSecici({false, m_user.PlasiyerCariKisit, {}}) : QString();
         if (!kod.isEmpty())
             m_oturum->musteriYukle(kod);
+        // Whether or not another customer was picked, the served one's state is reported and the
+        // subsystems refresh what depends on him.
+        const QString kilit = kilitMesaji(m_user, *m_properties);
+        if (!kilit.isEmpty())
+            m_prompter.UyariGoster(kilit, Dikkat);
+        m_oturum->musteriSecimiBittiBildir();
         return;
     }
     // A customer switches only between the accounts of his own group; the database decides

@@ -291,6 +291,10 @@ void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                      [s](const app::Yetkiler& y) { s->yetkileriUygula(y); });
     QObject::connect(&oturum, &app::Oturum::musteriDegisti, s,
                      [s](const app::MusteriDegisimi& d) { s->musteriDegisti(d); });
+    // A customer change starts from a clean search.
+    QObject::connect(&oturum, &app::Oturum::musteriSecimiBasladi, s, [s] { s->aramaSayfasi().Temizle(); });
+    // Enter on a product goes to the add-to-basket entry point of the program.
+    s->kancalar().SiparisEkle = [&oturum](const QString& kod, const QString& yer) { oturum.SiparisEkle(kod, yer); };
 
     // Showing the search page while logged in asks whether the program is still switched on.
     QObject::connect(&kabuk, &app::TfrmListeMain::pageShown, s, [&oturum](const QString& ad) {

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/Prompter.h"
+#include "app/TProgramUser.h"
+#include "app/TProperties.h"
+#include "basket/SepetIslemleri.h"
+#include "catalog/StokIpuclari.h"
+#include "db/Database.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class TGrid;
+}
+
+namespace basket {
+
+// What the basket page hands to other parts of the program; an empty hook does nothing.
+struct SepetKancalari {
+    std::function<void(const QString& stokKodu, const QString& gonderimYeri)> SiparisEkle;
+    std::function<void(const QString& muadilKod)> muadilPenceresi;
+    std::function<void(const QString& stokKodu, const QString& stokAdi)> resimGoster;
+    // Another customer was picked on the side panel.
+    std::function<void(const QString& cariKodu)> musteriSec;
+};
+
+// The basket page "Sepet": the scope choice rdoSepet, "Tümünü Seç", "Tüm Sepeti Sil", the grid
+// grdSepetView with its footer, the totals "Alt Toplamlar", and for representatives the customer
+// side panel.
+class SepetSayfasi final : public QWidget {
+    Q_OBJECT
+public:
+    SepetSayfasi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
+                 const app::TProperties& properties, app::Prompter& prompter, QWidget* parent = nullptr);
+    ~SepetSayfasi() override;
+
+    SepetKancalari& kancalar() { return m_kancalar; }
+    ui::TGrid* grid() const { return m_grid; }
+    QCheckBox* chkSepetOnay() const { return m_tumunuSec; }
+    QPushButton* btnSepetSil() const { return m_sil; }
+    QRadioButton* kullaniciSepeti() const { return m_kullanici; }
+    QRadioButton* tumSepet() const { return m_tum; }
+    QLineEdit* toplamAlani(const char* ad) const;  // "numBrutTutar", ..., "numSatirIskTutar"
+    QWidget* yanPanel() const { return m_yanPanel; }
+    QLineEdit* edtSepetCari() const { return m_cariAra; }
+    QListWidget* cariKartlari() const { return m_kartlar; }
+
+    bool tumu() const;
+    SepetKimligi kimlik() const;
+    bool acik() const;
+
+    // actSepetOpen: the basket of the current customer in the chosen scope, on the remembered line.
+    void actSepetOpen();
+    // Writes a pending "Onay" edit and reopens the basket; nothing when none is pending.
+    void onayiKaydet();
+    void tumunuSec(bool onay);
+    void actSepetSil();
+    void satirEylemi(int satir, const QString& kolon);
+
+    // ---- The customer side panel
+    void setYanPanelGorunur(bool gorunur);
+    void yanPaneliYukle(CariFiltresi filtre);
+    CariFiltresi yanPanelFiltresi() const { return m_filtre; }
+
+    // The row colours of the settings (campaign and RENK1..3).
+    void setSatirRenkleri(const catalog::SatirRenkleri& renkler) { m_renkler = renkler; }
+
+private:
+    void toplamlariGoster(const SepetToplamlari& t);
+    void kartSecildi(int sira);
+    void stilHatasi(const QString& metin);
+
+    std::function<db::Database*()> m_db;
+    const app::TProgramUser& m_user;
+    const app::TProperties& m_properties;
+    app::Prompter& m_prompter;
+    SepetKancalari m_kancalar;
+    catalog::SatirRenkleri m_renkler;
+
+    QRadioButton* m_kullanici = nullptr;
+    QRadioButton* m_tum = nullptr;
+    QButtonGroup* m_kapsam = nullptr;
+    QCheckBox* m_tumunuSec = nullptr;
+    QPushButton* m_sil = nullptr;
+    ui::TGrid* m_grid = nullptr;
+    QWidget* m_yanPanel = nullptr;
+    QLineEdit* m_cariAra = nullptr;
+    QPushButton* m_araDugmesi = nullptr;
+    QListWidget* m_kartlar = nullptr;
+    CariFiltresi m_filtre = CariFiltresi::Tumu;
+
+    struct BekleyenOnay {
+        qint64 inckeyno;
+        bool onay;
+    };
+    std::optional<BekleyenOnay> m_bekleyen;
+    bool m_stilHatasiBildirildi = false;
+};
+
+// The basket grid's columns with their captions and formats; "CEP %" only for representatives.
+QList<ui::GridKolonu> sepetKolonlari(bool plasiyer);
+
+}  // namespace basket
