@@ -102,7 +102,7 @@ YanPanelSorgusu yanPanelSorgusu(CariFiltresi filtre, const QString& araMetni, co
             break;
         case CariFiltresi::Ara:
             // Both sides folded, so "şahin" finds "ŞAHİN"; the text is a value, never statement text.
-            satirlar << QStringLiteral("AND dbo.af_EngChange(CARI_KOD + CARI_ISIM,'') LIKE dbo.af_EngChange(:ARA,'')");
+            satirlar << QStringLiteral("AND dbo.af_EngChange(CARI_KOD,'') + dbo.af_EngChange(CARI_ISIM,'') LIKE dbo.af_EngChange(:ARA,'')");
             s.parametreler.append(db::Param{
                 QStringLiteral("ARA"), QString(QStringLiteral("%") + ui::TurkceKarakterDuzelt(araMetni) + QStringLiteral("%"))});
             break;
