@@ -75,8 +75,10 @@ void firstCustomerBasket(Context& ctx, BulkInsert& ins) {
     const DemoCustomer& cust = ctx.customers.front();
     const QString rep = cust.repCode;
     QStringList taken;
+    // Walked in id order, which finds them among the first products: through an index SQLite
+    // would gather and sort every campaign or grouped product of the catalogue first.
     const QString priced =
-        QStringLiteral("SELECT STOK_KODU, BR1_PAYDA FROM TB_STOKSABIT WHERE SATIS_FIAT1 > 0 AND ");
+        QStringLiteral("SELECT STOK_KODU, BR1_PAYDA FROM TB_STOKSABIT NOT INDEXED WHERE SATIS_FIAT1 > 0 AND ");
     const auto campaign = firstNew(ctx, priced + QStringLiteral("KAMPANYA > 0 ORDER BY STOK_ID"), taken);
     const auto equivalent = firstNew(
         ctx,
