@@ -196,7 +196,7 @@ TEST(ApSepet, PricesLinesWithTheCustomerNetExtraDiscountAndSpecialPrice) {
         {"C3", 250, 10, 0, 200, 220, 200, 220},
         {"F6", 80, 10, 0, 72, 86.4, 72, 86.4},
         // A product gone from the catalogue is listed without a price.
-        {"YOK-9", 0, 10, 0, 0, 0, 0, 0},
+        {"YOK-9", 0, 0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

@@ -197,8 +197,8 @@ LinePrice priceLine(const ProductPrice& customer, double listeFiat, double kdvOr
 
 // ap_Sepet: one row per line of the scope, ordered by the time written; the outputs sum the
 // ticked lines (sp_onay = 1) only, which are the ones an order takes. A line whose product is
-// no longer in the catalogue is still listed (without product columns, at price 0) so that it
-// can be deleted.
+// no longer in the catalogue is still listed (without product columns, rates or prices) so that
+// it can be deleted.
 db::ResultSet sepet(ProcedureContext& c) {
     const QString name = QStringLiteral("ap_Sepet");
     sqlite3* h = handleOf(c, name);
@@ -226,7 +226,7 @@ db::ResultSet sepet(ProcedureContext& c) {
             in.kdvOrani = known ? product.number(pKdv) : 0.0;
             in.kampanya = known ? int(product.integer(pKampanya)) : 0;
             in.kmpOran = known ? product.number(pKmpOran) : 0.0;
-            const ProductPrice customer = pricing.price(in);
+            const ProductPrice customer = known ? pricing.price(in) : ProductPrice{};
             const double miktar = lines.number(lMiktar);
             const double cepIsk = lines.number(lCep);
             const double ozelFiyat = lines.number(lOzel);
