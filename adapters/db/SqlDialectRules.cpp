@@ -611,9 +611,12 @@ NodeList rewriteChain(NodeList seg, bool likeContext) {
     return out;
 }
 
-void rewriteChains(NodeList& list) {
+// `textFirstArgument`: the list is the argument list of a function whose first argument is
+// text, so a + in that argument joins texts.
+void rewriteChains(NodeList& list, bool textFirstArgument) {
     NodeList out, seg;
     bool afterLike = false;
+    bool firstArgument = textFirstArgument;
     auto flush = [&](qsizetype sepIndex) {
         bool beforeLike = false;
         if (sepIndex >= 0) {
@@ -621,13 +624,15 @@ void rewriteChains(NodeList& list) {
             const qsizetype nx = nextSignificant(list, sepIndex);
             beforeLike = sep.isWord(u"LIKE") || (sep.isWord(u"NOT") && nx >= 0 && list[nx].isWord(u"LIKE"));
         }
-        append(out, rewriteChain(std::move(seg), afterLike || beforeLike));
+        append(out, rewriteChain(std::move(seg), afterLike || beforeLike || firstArgument));
         seg.clear();
     };
     for (qsizetype i = 0; i < qsizetype(list.size()); ++i) {
         if (isSeparator(list[i])) {
             flush(i);
             afterLike = list[i].isWord(u"LIKE") || list[i].isWord(u"ESCAPE");
+            if (list[i].isOp(u","))
+                firstArgument = false;
             out.push_back(std::move(list[i]));
         } else {
             seg.push_back(std::move(list[i]));
@@ -653,20 +658,31 @@ ValueHint caseHint(const NodeList& kids) {
     return ValueHint::None;
 }
 
-void rewriteList(NodeList& list) {
+// Functions whose first argument is text. The translation knows no column types; in such an
+// argument `CARI_KOD + CARI_ISIM` can only be two texts joined.
+bool takesTextFirst(const Node& n) {
+    static const QSet<QString> names = {"af_engchange", "upper", "lower",     "ltrim",   "rtrim", "trim",
+                                        "left",         "right", "substring", "replace", "len",   "reverse"};
+    return n.type == NodeType::Token && n.kind == TokenKind::Word && names.contains(n.text.toLower());
+}
+
+void rewriteList(NodeList& list, bool textFirstArgument = false) {
     cleanupLevel(list);
+    const Node* previous = nullptr;
     for (Node& n : list) {
         if (n.type == NodeType::Paren) {
-            rewriteList(n.kids);
+            rewriteList(n.kids, previous && takesTextFirst(*previous));
             n.hint = exprHint(n.kids);
         } else if (n.type == NodeType::Case) {
             rewriteList(n.kids);
             n.hint = caseHint(n.kids);
         }
+        if (!n.isSpace())
+            previous = &n;
     }
     rewriteCalls(list);
     rewriteTop(list);
-    rewriteChains(list);
+    rewriteChains(list, textFirstArgument);
     qualifyOrderBy(list);
 }
 
@@ -677,6 +693,7 @@ void rewriteStatement(NodeList& nodes, const QString& original) {
     struct Reset {
         ~Reset() { t_statement = nullptr; }
     } reset;
+    rewriteServerViews(nodes, original);
     rewriteList(nodes);
     rewriteSelectInto(nodes);
 }

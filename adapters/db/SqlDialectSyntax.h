@@ -76,4 +76,8 @@ void renderTo(const Node& node, QString& out);
 // that have no SQLite form.
 void rewriteStatement(NodeList& nodes, const QString& original);
 
+// Replaces the program's one statement piece on the server's system views by its embedded
+// equivalent and refuses any other use of them (SqlDialectServerViews.cpp).
+void rewriteServerViews(NodeList& nodes, const QString& original);
+
 }  // namespace db::dialect

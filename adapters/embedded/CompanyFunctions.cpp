@@ -85,7 +85,8 @@ void sqlTrFold(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, trFold(argText(argv[0])));
 }
 
-// The second argument exists for the server function's signature; lookups pass ''.
+// Lookups call it with a second argument, which exists for the server function's signature and
+// is '' there; the customer side panel calls it with the text alone.
 void sqlEngChange(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
@@ -132,6 +133,7 @@ QString engChange(const QString& text) {
 
 void registerCompanyFunctions(sqlite3* h) {
     create(h, "tr_fold", 1, sqlTrFold);
+    create(h, "af_EngChange", 1, sqlEngChange);
     create(h, "af_EngChange", 2, sqlEngChange);
 }
 

@@ -6,12 +6,14 @@ namespace embedded {
 void registerLoginProcedures(ProcedureRegistry& r);
 void registerSessionProcedures(ProcedureRegistry& r);
 void registerCatalogProcedures(ProcedureRegistry& r);
+void registerBasketProcedures(ProcedureRegistry& r);
 
 // The procedure groups are added here as their features arrive.
 void registerCoreProcedures(ProcedureRegistry& r) {
     registerLoginProcedures(r);
     registerSessionProcedures(r);
     registerCatalogProcedures(r);
+    registerBasketProcedures(r);
 }
 
 }  // namespace embedded

@@ -70,6 +70,26 @@ const Translation kTranslations[] = {
     {"WHERE CARI_KOD + CARI_ISIM LIKE '%' + :ARA + '%'",
      "WHERE CARI_KOD || CARI_ISIM LIKE '%' || :ARA || '%'"},
     {"WHERE a + b NOT LIKE c", "WHERE a || b NOT LIKE c"},
+    // in the text argument of a string function + joins texts
+    {"AND dbo.af_EngChange(CARI_KOD + CARI_ISIM) LIKE :ARA",
+     "AND af_EngChange(CARI_KOD || CARI_ISIM) LIKE :ARA"},
+    {"SELECT LEFT(a + b, n + 1), UPPER(a + b), ABS(a + b)",
+     "SELECT ts_left(a || b, n + 1), ts_upper(a || b), ABS(a + b)"},
+    // the customer side panel's "Online" filter reads the server's connections; the embedded
+    // database answers it from its session table, whatever the whitespace and case
+    {"AND CARI_KOD IN (SELECT CARI_KOD\tfrom master.sys.dm_exec_connections\n"
+     "inner join master.sys.sysprocesses on (spid = session_id)\n"
+     "INNER JOIN TB_CARISABIT ON (SUBSTRING(program_name,0,PATINDEX ('%.t%',program_name)) = "
+     "TB_CARISABIT.CARI_KOD)\n"
+     "AND DB_NAME(dbid)=:DBFILTER AND\tdbid>0  AND program_name <> '' AND program_name LIKE '%.t%')",
+     "AND CARI_KOD IN (SELECT TB_CARISABIT.CARI_KOD FROM TB_OTURUM INNER JOIN TB_CARISABIT ON "
+     "(TB_OTURUM.KULLANICI_KODU = TB_CARISABIT.CARI_KOD) WHERE :DBFILTER IS NULL OR :DBFILTER IS NOT NULL)"},
+    {"and cari_kod in ( select cari_kod from MASTER.SYS.DM_EXEC_CONNECTIONS "
+     "inner join master.sys.sysprocesses on(spid=session_id) "
+     "inner join tb_carisabit on(substring(program_name, 0, patindex('%.t%', program_name))=tb_carisabit.cari_kod) "
+     "and db_name(dbid) = :DB and dbid > 0 and program_name<>'' and program_name like '%.t%' )",
+     "and cari_kod in (SELECT TB_CARISABIT.CARI_KOD FROM TB_OTURUM INNER JOIN TB_CARISABIT ON "
+     "(TB_OTURUM.KULLANICI_KODU = TB_CARISABIT.CARI_KOD) WHERE :DB IS NULL OR :DB IS NOT NULL)"},
     // datetime ± days
     {"WHERE d > GETDATE()-30 AND e < GETDATE() + :N",
      "WHERE d > ts_adddays(ts_getdate(),-30) AND e < ts_adddays(ts_getdate(),:N)"},
@@ -107,6 +127,13 @@ TEST(SqlDialectTranslate, RefusesConstructsWithoutSqliteForm) {
         "SELECT TOP 1 a FROM t UNION SELECT b FROM u",
         "SELECT DATEADD(fortnight, 1, d)",
         "SELECT ISNULL(a)",
+        // the server's system views other than in the side panel's filter
+        "SELECT spid FROM master.sys.sysprocesses",
+        "SELECT COUNT(*) FROM sys.dm_exec_connections",
+        "AND CARI_KOD IN (SELECT CARI_KOD FROM master.sys.dm_exec_connections "
+        "INNER JOIN master.sys.sysprocesses ON (spid = session_id) "
+        "INNER JOIN TB_CARISABIT ON (SUBSTRING(program_name,0,PATINDEX('%.t%',program_name)) = TB_CARISABIT.CARI_KOD) "
+        "AND program_name LIKE '%.t%')",
     };
     for (const char* sql : refused) {
         SCOPED_TRACE(sql);

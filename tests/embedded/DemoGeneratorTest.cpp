@@ -349,6 +349,60 @@ TEST_F(DemoDatabase, EveryStateTheListsShowOccurs) {
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT WHERE KAMPANYA IN (1, 2)")), 0);
 }
 
+TEST_F(DemoDatabase, FirstCustomerBasketShowsWhatTheBasketPageTellsApart) {
+    const QString sepet = QStringLiteral(
+        "SELECT COUNT(*) FROM TB_SEPET s JOIN TB_STOKSABIT p ON p.STOK_KODU = s.STOK_KODU "
+        "WHERE s.CARI_KODU = '120.01.001' AND ");
+    const struct {
+        const char* what;
+        const char* condition;
+        qint64 lines;
+    } cases[] = {
+        {"written by representative P01 on terminal 1",
+         "s.PLASIYERMI = 'E' AND s.PLASIYER_KODU = 'P01' AND s.TERMINAL_NO = 1 AND s.KAYIT_ID = 'P01'", 4},
+        {"written by the customer on terminal 1",
+         "s.PLASIYERMI = 'H' AND s.PLASIYER_KODU = '' AND s.TERMINAL_NO = 1 AND s.KAYIT_ID = '120.01.001'", 1},
+        {"unticked", "s.SP_ONAY = 0", 1},
+        {"campaign product", "p.KAMPANYA > 0", 1},
+        {"product with equivalents",
+         "EXISTS (SELECT 1 FROM TB_STOKSABIT m WHERE m.MUADILID = p.MUADILID AND m.MUADILID > 0 "
+         "AND m.STOK_ID <> p.STOK_ID)",
+         1},
+        {"without a price", "p.SATIS_FIAT1 = 0", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(count(sepet + QLatin1String(c.condition)), c.lines) << c.what;
+
+    // One product of the catalogue has no list price, in either file, and is in nobody's basket.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT WHERE SATIS_FIAT1 = 0")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT WHERE SATIS_FIAT1 = 0")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_SEPET s JOIN TB_STOKSABIT p ON p.STOK_KODU = "
+                                   "s.STOK_KODU WHERE p.SATIS_FIAT1 = 0")),
+              0);
+
+    // The basket page's views of it: the whole basket, the representative's part, the customer's part.
+    const struct {
+        const char* plasiyermi;
+        const char* plasiyerKodu;
+        bool tumu;
+        int rows;
+    } views[] = {{"H", "", true, 5}, {"E", "P01", false, 4}, {"H", "", false, 1}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.plasiyerKodu);
+        db::ProcedureCall call(QStringLiteral("ap_Sepet"));
+        call.in(QStringLiteral("CARIKOD"), db::ParamType::String, QStringLiteral("120.01.001"))
+            .in(QStringLiteral("PLASIYERMI"), db::ParamType::String, QLatin1String(v.plasiyermi))
+            .in(QStringLiteral("PLASIYERKODU"), db::ParamType::String, QLatin1String(v.plasiyerKodu))
+            .in(QStringLiteral("TERMINALNO"), db::ParamType::Integer, 1)
+            .in(QStringLiteral("TUMU"), db::ParamType::Boolean, v.tumu);
+        for (const char* out : {"BRUTTUTAR", "SATIRISK", "TOPLAMISK", "KDV"})
+            call.out(QLatin1String(out), db::ParamType::Float);
+        EXPECT_EQ(s_db->callProcedure(call).rowCount(), v.rows);
+        EXPECT_GT(call.output(QStringLiteral("BRUTTUTAR")).toDouble(), 0);
+        EXPECT_GT(call.output(QStringLiteral("KDV")).toDouble(), 0);
+    }
+}
+
 TEST_F(DemoDatabase, SearchIndexCoversLoadedAndNewProducts) {
     // The index is built after the bulk load; the trigger dropped for it must be back.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKARAMA WHERE TB_STOKARAMA MATCH 'RULMAN'")),

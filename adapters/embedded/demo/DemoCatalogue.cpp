@@ -3,6 +3,7 @@
 #include "DemoProducts.h"
 #include "DemoSearchIndex.h"
 #include "DemoSupport.h"
+#include "embedded/procedures/SqliteStatement.h"
 
 #include <cmath>
 
@@ -100,6 +101,34 @@ void oemPrices(Context& ctx, DemoRandom r) {
     }
 }
 
+// One product without a list price, as catalogues carry products whose price is asked by
+// telephone (the add-to-basket flow refuses them): the first one without a campaign from the
+// middle of the catalogue on.
+void pricelessProduct(Context& ctx) {
+    const int n = int(ctx.products.size());
+    if (n < 2)
+        return;
+    SqliteStatement find(ctx.h,
+                         QStringLiteral("SELECT STOK_ID, STOK_KODU FROM TB_STOKSABIT WHERE STOK_ID > ?1 "
+                                        "AND KAMPANYA = 0 ORDER BY STOK_ID LIMIT 1"));
+    find.bindInt(1, n / 2);
+    if (!find.step())
+        return;
+    const qint64 id = find.integer(0);
+    const QString code = find.text(1);
+    SqliteStatement company(ctx.h,
+                            QStringLiteral("UPDATE TB_STOKSABIT SET SATIS_FIAT1 = 0, SATIS_FIAT2 = 0, "
+                                           "DOV_FIAT = 0, ONCEKI_FIAT = NULL, FIAT_DEGISIM_TARIHI = NULL "
+                                           "WHERE STOK_ID = ?1"));
+    company.bindInt(1, id);
+    company.step();
+    SqliteStatement erp(ctx.h,
+                        QStringLiteral("UPDATE erp.TBLSTSABIT SET SATIS_FIAT1 = 0 WHERE STOK_KODU = ?1"));
+    erp.bind(1, code);
+    erp.step();
+    ctx.pricelessProduct = int(id - 1);
+}
+
 }  // namespace
 
 void generateCatalogue(Context& ctx) {
@@ -135,6 +164,7 @@ void generateCatalogue(Context& ctx) {
         }
         for (int i = 0; i + 1 < triggers.size(); i += 2)
             exec(ctx.h, triggers[i + 1]);
+        pricelessProduct(ctx);
         pictures(ctx);
         complements(ctx, ctx.random(22));
         oemPrices(ctx, ctx.random(23));

@@ -70,7 +70,8 @@ public:
     std::vector<DemoCustomer> customers;
     std::vector<DemoRep> reps;
     std::vector<DemoOrder> orders;
-    int lastErpOrder = 0;  // series "A" of ERP customer orders
+    int lastErpOrder = 0;       // series "A" of ERP customer orders
+    int pricelessProduct = -1;  // index into products of the one without a list price; -1 none
 
     // TL value of one unit of a currency (TB_DOVIZ rates of the reference day).
     double rate(int currency) const;

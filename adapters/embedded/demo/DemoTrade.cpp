@@ -1,7 +1,9 @@
 #include "DemoNames.h"
 #include "DemoSupport.h"
+#include "embedded/procedures/SqliteStatement.h"
 
 #include <cmath>
+#include <optional>
 
 namespace embedded::demo {
 
@@ -48,6 +50,74 @@ void shippingTypes(Context& ctx) {
     ins.insert({"AMBAR", "ANKARA AMBARI", "Ambar teslim", 7, customerCode(1), 0});
 }
 
+struct BasketProduct {
+    QString code;
+    int minOrder = 1;
+};
+
+// The first priced product a statement lists that the basket does not hold yet.
+std::optional<BasketProduct> firstNew(const Context& ctx, const QString& sql, QStringList& taken) {
+    SqliteStatement st(ctx.h, sql);
+    while (st.step()) {
+        const QString code = st.text(0);
+        if (taken.contains(code))
+            continue;
+        taken << code;
+        return BasketProduct{code, int(st.integer(1))};
+    }
+    return std::nullopt;
+}
+
+// The first demo customer's basket shows what the basket page tells apart: lines of his
+// representative (terminal 1), among them an extra discount and a note, and one line of his own;
+// one line unticked; a campaign product and a product with equivalents.
+void firstCustomerBasket(Context& ctx, BulkInsert& ins) {
+    const DemoCustomer& cust = ctx.customers.front();
+    const QString rep = cust.repCode;
+    QStringList taken;
+    // Walked in id order, which finds them among the first products: through an index SQLite
+    // would gather and sort every campaign or grouped product of the catalogue first.
+    const QString priced =
+        QStringLiteral("SELECT STOK_KODU, BR1_PAYDA FROM TB_STOKSABIT NOT INDEXED WHERE SATIS_FIAT1 > 0 AND ");
+    const auto campaign = firstNew(ctx, priced + QStringLiteral("KAMPANYA > 0 ORDER BY STOK_ID"), taken);
+    const auto equivalent = firstNew(
+        ctx,
+        priced +
+            QStringLiteral("KAMPANYA = 0 AND MUADILID > 0 AND EXISTS (SELECT 1 FROM TB_STOKSABIT m "
+                           "WHERE m.MUADILID = TB_STOKSABIT.MUADILID AND m.STOK_ID <> TB_STOKSABIT.STOK_ID) "
+                           "ORDER BY STOK_ID"),
+        taken);
+    const QString plain = priced + QStringLiteral("KAMPANYA = 0 AND MUADILID = 0 ORDER BY STOK_ID");
+    const auto urgent = firstNew(ctx, plain, taken);
+    const auto own = firstNew(ctx, plain, taken);
+    const auto later = firstNew(ctx, plain, taken);
+
+    struct Line {
+        const std::optional<BasketProduct>& product;
+        int packs;
+        bool byRep;
+        double cepIsk;
+        const char* note;
+        bool ticked;
+        int minuteOfDay;
+    };
+    const Line lines[] = {
+        {campaign, 2, true, 0, nullptr, true, 9 * 60 + 5},
+        {equivalent, 1, true, 3, nullptr, true, 9 * 60 + 12},
+        {urgent, 3, true, 0, "Acil lazım", true, 9 * 60 + 20},
+        {own, 1, false, 0, nullptr, true, 11 * 60 + 40},
+        {later, 2, true, 0, "Gelecek hafta", false, 14 * 60 + 2},
+    };
+    for (const Line& l : lines) {
+        if (!l.product)
+            continue;
+        ins.insert({cust.code, l.product->code, double(l.product->minOrder * l.packs), l.byRep ? "E" : "H",
+                    l.byRep ? rep : QString(), 1, l.cepIsk, l.byRep ? rep : cust.code,
+                    l.note ? SqlValue(l.note) : SqlValue(), 0.0, l.ticked ? 1 : 0,
+                    ctx.stamp(1, l.minuteOfDay * 60)});
+    }
+}
+
 void baskets(Context& ctx, DemoRandom r) {
     BulkInsert ins = ctx.insert(
         QStringLiteral("TB_SEPET"),
@@ -57,19 +127,23 @@ void baskets(Context& ctx, DemoRandom r) {
          QStringLiteral("OZELFIYAT"), QStringLiteral("SP_ONAY"), QStringLiteral("KAYIT_ZAMANI")});
     static const char* const notes[] = {"Acil lazım", "Sağ taraf", "Kutusu hasarsız olsun", "Kampanyadan",
                                         "Müşteri aracı serviste"};
-    for (int c = 0; c < int(ctx.customers.size()); ++c) {
-        // The first demo customer always has a basket to send; the forced-change one starts empty.
-        const bool has = c == 0 || (c != 1 && r.chance(0.4));
-        if (!has)
+    // The first demo customer always has a basket to send; the forced-change one starts empty.
+    firstCustomerBasket(ctx, ins);
+    for (int c = 2; c < int(ctx.customers.size()); ++c) {
+        if (!r.chance(0.4))
             continue;
         const DemoCustomer& cust = ctx.customers[size_t(c)];
-        const int lines = c == 0 ? 5 : r.range(1, 8);
+        const int lines = r.range(1, 8);
         for (int i = 0; i < lines; ++i) {
-            const DemoProduct& p = ctx.products[size_t(pickProduct(ctx, r))];
-            const bool byRep = c != 0 && r.chance(0.35);
+            int k = pickProduct(ctx, r);
+            // A product without a price cannot be put into a basket.
+            if (k == ctx.pricelessProduct)
+                k = (k + 1) % int(ctx.products.size());
+            const DemoProduct& p = ctx.products[size_t(k)];
+            const bool byRep = r.chance(0.35);
             const int terminal = byRep ? 1 : r.range(1, 3);
             ins.insert({cust.code, p.code, quantityFor(p, r), byRep ? "E" : "H",
-                        byRep ? cust.repCode : QString(), c == 0 ? 1 : terminal,
+                        byRep ? cust.repCode : QString(), terminal,
                         byRep && r.chance(0.3) ? double(r.range(1, 5)) : 0.0,
                         byRep ? cust.repCode : cust.code,
                         r.chance(0.15) ? QString::fromUtf8(r.pick(notes)) : QString(),
