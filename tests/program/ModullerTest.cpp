@@ -332,6 +332,35 @@ TEST(Moduller, PermissionsHideTheirTabsAndButtons) {
     EXPECT_TRUE(p.eylem("actSanalPos")->isVisible());
 }
 
+TEST(Moduller, BasketKeysBelongToTheirKindOfUser) {
+    const struct {
+        const char* ne;
+        const char* plasiyermi;
+        int tip;
+        bool sepetSecim, tumSepetSecim, musteriSepetSecim;
+    } durumlar[] = {
+        {"customer", "H", app::KullaniciMusteri, false, false, false},
+        {"representative", "E", app::KullaniciPlasiyer, true, false, true},
+        {"sales support", "E", app::KullaniciSatisDestek, true, true, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        Program p;
+        p.user.Plasiyermi = QLatin1String(d.plasiyermi);
+        p.user.KullaniciTipi = d.tip;
+        Q_EMIT p.oturum.ayarlarYuklendi();
+        const auto etkin = [&p](const char* ad) {
+            QAction* a = p.kabuk.findChild<QAction*>(QLatin1String(ad));
+            return a != nullptr && a->isEnabled();
+        };
+        EXPECT_TRUE(etkin("ackSepet"));
+        EXPECT_EQ(p.kabuk.findChild<QAction*>(QStringLiteral("ackSepet"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        EXPECT_EQ(etkin("ackSepetSecim"), d.sepetSecim);
+        EXPECT_EQ(etkin("ackTumSepetSecim"), d.tumSepetSecim);
+        EXPECT_EQ(etkin("ackMusteriSepetSecim"), d.musteriSepetSecim);
+    }
+}
+
 // ---- Timers
 
 TEST(Moduller, NoTimerRunsBeforeStartUpAndClosingStopsThemAll) {
