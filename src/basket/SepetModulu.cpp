@@ -7,6 +7,7 @@
 #include "app/windows/TfrmListeMain.h"
 #include "basket/SepetSayfaAdlari.h"
 #include "basket/SepetSayfasi.h"
+#include "catalog/windows/KatalogSayfalari.h"
 #include "ui/TRehber.h"
 
 #include <QAction>
@@ -84,6 +85,9 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     });
     oturum.adimEkle(app::BaslangicYeri::HizliCariPaneli, [s] { s->setYanPanelGorunur(true); });
     kisayollariKur(oturum, kabuk);
+    // The column layout of the search grid carries the basket grid's too.
+    if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>())
+        katalog->sonuc().setDigerKolonEkrani(s);
 
     m_tmrTakipListesi.setObjectName(QStringLiteral("tmrTakipListesi"));
     m_tmrTakipListesi.setInterval(kTakipListesiAraligiMs);

@@ -375,6 +375,33 @@ void SepetSayfasi::stilHatasi(const QString& metin) {
     QTimer::singleShot(0, this, [this, metin] { m_prompter.UyariGoster(QStringLiteral("Hata : ") + metin, app::Dikkat); });
 }
 
+namespace {
+// The basket grid's column bound to a field, whatever the letter case of the field's name.
+QString sepetKolonu(const ui::TGrid& grid, const QString& alan) {
+    for (const ui::GridKolonu& k : grid.kolonlar())
+        if (k.alan.compare(alan, Qt::CaseInsensitive) == 0)
+            return k.anahtar();
+    return {};
+}
+}  // namespace
+
+void SepetSayfasi::setKolonGorunur(catalog::KolonGridi grid, const QString& alan, bool gorunur) {
+    if (grid != catalog::KolonGridi::Sepet)
+        return;
+    const QString kolon = sepetKolonu(*m_grid, alan);
+    // "CEP %" belongs to representatives whatever the layout says.
+    if (!kolon.isEmpty() && (alan.compare(QLatin1String("cep_isk"), Qt::CaseInsensitive) != 0 || m_user.isRepresentative()))
+        m_grid->setKolonGorunur(kolon, gorunur);
+}
+
+void SepetSayfasi::setKolonBasligi(catalog::KolonGridi grid, const QString& alan, const QString& baslik) {
+    if (grid != catalog::KolonGridi::Sepet)
+        return;
+    const QString kolon = sepetKolonu(*m_grid, alan);
+    if (!kolon.isEmpty())
+        m_grid->setKolonBaslik(kolon, baslik);
+}
+
 void SepetSayfasi::setYanPanelGorunur(bool gorunur) {
     m_yanPanel->setVisible(gorunur);
 }

@@ -4,6 +4,7 @@
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
 #include "basket/SepetIslemleri.h"
+#include "catalog/KolonDuzeni.h"
 #include "catalog/StokIpuclari.h"
 #include "db/Database.h"
 
@@ -36,7 +37,7 @@ struct SepetKancalari {
 // The basket page "Sepet": the scope choice rdoSepet, "Tümünü Seç", "Tüm Sepeti Sil", the grid
 // grdSepetView with its footer, the totals "Alt Toplamlar", and for representatives the customer
 // side panel.
-class SepetSayfasi final : public QWidget {
+class SepetSayfasi final : public QWidget, public catalog::KolonEkrani {
     Q_OBJECT
 public:
     SepetSayfasi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
@@ -70,6 +71,13 @@ public:
     void setYanPanelGorunur(bool gorunur);
     void yanPaneliYukle(CariFiltresi filtre);
     CariFiltresi yanPanelFiltresi() const { return m_filtre; }
+
+    // ---- The column layout and captions of the basket grid (the other grids' are ignored)
+    void setKolonGorunur(catalog::KolonGridi grid, const QString& alan, bool gorunur) override;
+    void setKolonBasligi(catalog::KolonGridi grid, const QString& alan, const QString& baslik) override;
+    void setIskontoKutusuGorunur(catalog::IskontoKutusu, int, bool) override {}
+    void setIskontoPanelleriGorunur(catalog::IskontoKutusu, bool) override {}
+    void setPuanSekmesiGorunur(bool) override {}
 
     // The row colours of the settings (campaign and RENK1..3).
     void setSatirRenkleri(const catalog::SatirRenkleri& renkler) { m_renkler = renkler; }

@@ -3,6 +3,8 @@
 #include "app/TDataListeModul.h"
 #include "app/windows/TfrmListeMain.h"
 #include "basket/SepetModulu.h"
+#include "basket/SepetSayfasi.h"
+#include "ui/grid/TGrid.h"
 #include "finance/FinansModulu.h"
 #include "orders/SiparisModulu.h"
 #include "embedded/EmbeddedDatabase.h"
@@ -359,6 +361,16 @@ TEST(Moduller, BasketKeysBelongToTheirKindOfUser) {
         EXPECT_EQ(etkin("ackTumSepetSecim"), d.tumSepetSecim);
         EXPECT_EQ(etkin("ackMusteriSepetSecim"), d.musteriSepetSecim);
     }
+}
+
+TEST(Moduller, TheSearchGridsLayoutReachesTheBasketGrid) {
+    Program p;
+    p.properties.IskKolon1 = QStringLiteral("Bayi İsk.");
+    p.properties.StokDurumCaption = QStringLiteral("Merkez");
+    p.oturum.adimlariCalistir(app::BaslangicYeri::AramaListeleri);
+    ui::TGrid* sepet = p.modul<basket::SepetModulu>()->sayfa()->grid();
+    EXPECT_EQ(sepet->kolon(QStringLiteral("grdSepetViewORAN1"))->baslik, QStringLiteral("Bayi İsk."));
+    EXPECT_EQ(sepet->kolon(QStringLiteral("grdSepetViewstok_durum"))->baslik, QStringLiteral("Merkez"));
 }
 
 // ---- Timers
