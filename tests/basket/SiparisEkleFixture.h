@@ -103,14 +103,16 @@ struct SepetFixture {
         return out;
     }
 
-    // The dialog's form for a product, as the entry hands it over: the fetched product, prepared.
+    // The dialog's form for a product as the entry hands it over, the product fetched; prepared
+    // as when the dialog is shown, unless the dialog itself is to do it.
     std::unique_ptr<basket::SiparisEkleFormu> form(const char* stok, const char* yer = "liste",
-                                                   basket::SonucGridiBilgisi grid = {}) {
+                                                   basket::SonucGridiBilgisi grid = {}, bool hazirla = true) {
         bilgi.StokKodu = QString::fromUtf8(stok);
         bilgi.GonderimYeri = QString::fromUtf8(yer);
         bilgi.BilgiGetir();
         auto f = std::make_unique<basket::SiparisEkleFormu>(*vt.db, props, user, prompter, bilgi, grid);
-        f->hazirla();
+        if (hazirla)
+            f->hazirla();
         return f;
     }
 };
