@@ -7,7 +7,12 @@
 #include "app/windows/TfrmListeMain.h"
 #include "basket/SepetSayfaAdlari.h"
 #include "basket/SepetSayfasi.h"
+#include "basket/SiparisEkleIslemi.h"
+#include "basket/windows/TfrmSiparisEkle.h"
+#include "catalog/TStokBilgi.h"
+#include "catalog/windows/AramaKolonlari.h"
 #include "catalog/windows/KatalogSayfalari.h"
+#include "ui/grid/TGrid.h"
 #include "ui/TRehber.h"
 
 #include <QAction>
@@ -30,6 +35,49 @@ bool sepetteSatirVar(db::Database& database, const QString& cariKodu) {
     } catch (...) {
         return false;
     }
+}
+
+SepetModulu::SepetModulu() = default;
+SepetModulu::~SepetModulu() = default;
+
+void SepetModulu::siparisEkleyiKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
+    const auto db = [&oturum]() -> db::Database& { return *oturum.dbSirket(); };
+    m_stokBilgi = std::make_unique<catalog::TStokBilgi>(db, oturum.user(), oturum.prompter());
+    m_siparisEkle = std::make_unique<SiparisEkleIslemi>(db, oturum.properties(), oturum.user(), oturum.prompter(),
+                                                        *m_stokBilgi);
+    m_siparisEkle->setDiyalogAcici(TfrmSiparisEkle::acici(&kabuk));
+    // The dialog's price and warehouse fields follow the search grid's columns as they are now.
+    if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>()) {
+        m_siparisEkle->setSonucGridi([katalog] {
+            const ui::TGrid& g = *katalog->sonuc().grid();
+            const auto gorunur = [&g](const char* alan) {
+                return g.kolonGorunur(catalog::aramaKolonAdi(QLatin1String(alan)));
+            };
+            const auto baslik = [&g](const char* alan) {
+                const ui::GridKolonu* k = g.kolon(catalog::aramaKolonAdi(QLatin1String(alan)));
+                return k ? k->baslik : QString();
+            };
+            SonucGridiBilgisi b;
+            b.listeFiyati = gorunur("LISTE_FIAT");
+            b.netMaliyet = gorunur("netmaliyet");
+            b.kdvDahilNetMaliyet = gorunur("KDVNETMALIYET");
+            b.durum2 = gorunur("stok_durum1");
+            b.durum3 = gorunur("stok_durum2");
+            b.depo2 = gorunur("stok_bakiye1");
+            b.depo3 = gorunur("stok_bakiye2");
+            b.fabrikaStok = gorunur("TSTOKDURUM");
+            b.durumBasliklari[0] = baslik("stok_durum");
+            b.durumBasliklari[1] = baslik("stok_durum1");
+            b.durumBasliklari[2] = baslik("stok_durum2");
+            b.fabrikaBasligi = baslik("TSTOKDURUM");
+            return b;
+        });
+    }
+    // The program's add-to-basket entry point: the search list and the basket call it.
+    oturum.setSiparisEkle([this, &oturum](const QString& kod, const QString& yer) {
+        if (oturum.dbSirket() != nullptr)
+            m_siparisEkle->SiparisEkle(kod, yer);
+    });
 }
 
 void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
@@ -85,6 +133,7 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     });
     oturum.adimEkle(app::BaslangicYeri::HizliCariPaneli, [s] { s->setYanPanelGorunur(true); });
     kisayollariKur(oturum, kabuk);
+    siparisEkleyiKur(oturum, kabuk);
     // The column layout of the search grid carries the basket grid's too.
     if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>())
         katalog->sonuc().setDigerKolonEkrani(s);

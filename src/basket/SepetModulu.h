@@ -6,9 +6,16 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
+namespace catalog {
+class TStokBilgi;
+}
+
 namespace basket {
 
 class SepetSayfasi;
+class SiparisEkleIslemi;
 
 // Whether the customer's basket holds lines; any error reading it counts as empty.
 bool sepetteSatirVar(db::Database& database, const QString& cariKodu);
@@ -20,14 +27,23 @@ class SepetModulu final : public app::Modul {
 public:
     void kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) override;
 
+    SepetModulu();
+    ~SepetModulu() override;
+
     QTimer& tmrTakipListesi() { return m_tmrTakipListesi; }
     SepetSayfasi* sayfa() const { return m_sayfa; }
+    SiparisEkleIslemi* siparisEkle() const { return m_siparisEkle.get(); }
 
 private:
     void kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk);
 
+    void siparisEkleyiKur(app::Oturum& oturum, app::TfrmListeMain& kabuk);
+
     QTimer m_tmrTakipListesi;
     SepetSayfasi* m_sayfa = nullptr;  // owned by its tab
+    // The product information the add-to-basket entry fills, one for the main window.
+    std::unique_ptr<catalog::TStokBilgi> m_stokBilgi;
+    std::unique_ptr<SiparisEkleIslemi> m_siparisEkle;
 };
 
 }  // namespace basket

@@ -1,5 +1,8 @@
 #include "app/Baslangic.h"
 #include "basket/SepetModulu.h"
+#include "basket/SiparisEkleFormu.h"
+#include "basket/SiparisEkleIslemi.h"
+#include "catalog/TStokBilgi.h"
 #include "catalog/windows/KatalogSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
 #include "program/Moduller.h"
@@ -403,4 +406,30 @@ TEST_F(ProgramOturumuTest, LinkedAccountsDealerChangesOnlyWithinHisGroup) {
             EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("bağlı hesaplarınızdan biri değil")));
         }
     }
+}
+
+TEST_F(ProgramOturumuTest, EnterOnAProductOpensTheAddToBasketDialogForIt) {
+    auto s = session("musteri", {});
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    ASSERT_TRUE(s->baslat());
+    basket::SepetModulu* sepet = nullptr;
+    for (const std::unique_ptr<app::Modul>& m : moduller)
+        if (auto* b = dynamic_cast<basket::SepetModulu*>(m.get()))
+            sepet = b;
+    ASSERT_NE(sepet, nullptr);
+    QStringList acilan;
+    sepet->siparisEkle()->setDiyalogAcici([&acilan](basket::SiparisEkleFormu& form) {
+        acilan << form.bilgi().StokKodu;
+        return false;
+    });
+    const QString kod = s->dataModule()
+                            .dbSirket()
+                            ->query(QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE STOK_KODU IN "
+                                                   "(SELECT STOK_KODU FROM VW_LISTE WHERE LISTE_FIAT > 0) "
+                                                   "ORDER BY STOK_ID LIMIT 1"))
+                            .at(0, 0)
+                            .toString();
+    MessageCollector messages;
+    s->oturum().SiparisEkle(kod, QStringLiteral("liste"));
+    EXPECT_EQ(acilan, QStringList{kod});
 }
