@@ -130,6 +130,12 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s, &oturum] {
         const app::TProperties& p = oturum.properties();
         s->setSatirRenkleri({p.P_GridKmpColor, {p.Renk1, p.Renk2, p.Renk3}});
+        const app::TProgramUser& u = oturum.user();
+        // Sales support exports the basket; representatives with special prices see them.
+        if (u.isSalesSupport())
+            s->grid()->excelAktarEylemi()->setVisible(true);
+        if (u.isRepresentative() && u.IsOzelFiyat)
+            s->grid()->setKolonGorunur(QStringLiteral("grdSepetViewOZELFIYAT"), true);
     });
     oturum.adimEkle(app::BaslangicYeri::HizliCariPaneli, [s] { s->setYanPanelGorunur(true); });
     kisayollariKur(oturum, kabuk);

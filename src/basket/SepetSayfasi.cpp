@@ -91,7 +91,7 @@ QList<ui::GridKolonu> sepetKolonlari(bool plasiyer) {
         kolon("ORAN6", "KMP %", 50, Gosterim::Tutar, kTutar),
         kolon("ORAN7", "", 50, Gosterim::Tutar, kTutar),
         cep,
-        kolon("OZELFIYAT", "Özel Fiyat", 75, Gosterim::Tutar, kTutar),
+        gizli(kolon("OZELFIYAT", "Özel Fiyat", 75, Gosterim::Tutar, kTutar)),
         kolon("NETMALIYET", "Net Fiyat", 85, Gosterim::Tutar, kFiyat),
         kolon("KDVNETMALIYET", "KDV'li Net Fiyat", 95, Gosterim::Tutar, kFiyat),
         kolon("NETTOPLAM", "Net Toplam", 90, Gosterim::Tutar, kTutar),

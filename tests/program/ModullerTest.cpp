@@ -350,6 +350,7 @@ TEST(Moduller, BasketKeysBelongToTheirKindOfUser) {
         Program p;
         p.user.Plasiyermi = QLatin1String(d.plasiyermi);
         p.user.KullaniciTipi = d.tip;
+        p.user.IsOzelFiyat = true;
         Q_EMIT p.oturum.ayarlarYuklendi();
         const auto etkin = [&p](const char* ad) {
             QAction* a = p.kabuk.findChild<QAction*>(QLatin1String(ad));
@@ -360,6 +361,10 @@ TEST(Moduller, BasketKeysBelongToTheirKindOfUser) {
         EXPECT_EQ(etkin("ackSepetSecim"), d.sepetSecim);
         EXPECT_EQ(etkin("ackTumSepetSecim"), d.tumSepetSecim);
         EXPECT_EQ(etkin("ackMusteriSepetSecim"), d.musteriSepetSecim);
+        ui::TGrid* sepet = p.modul<basket::SepetModulu>()->sayfa()->grid();
+        EXPECT_EQ(sepet->excelAktarEylemi()->isVisible(), d.tip == app::KullaniciSatisDestek);
+        // The special-price column for a representative whose record allows special prices.
+        EXPECT_EQ(sepet->kolonGorunur(QStringLiteral("grdSepetViewOZELFIYAT")), d.sepetSecim);
     }
 }
 
