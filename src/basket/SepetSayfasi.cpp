@@ -104,7 +104,8 @@ QList<ui::GridKolonu> sepetKolonlari(bool plasiyer) {
 
 SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
                            const app::TProperties& properties, app::Prompter& prompter, QWidget* parent)
-    : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_properties(properties), m_prompter(prompter) {
+    : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_properties(properties), m_prompter(prompter),
+      m_ipuclari([this]() -> db::Database& { return *m_db(); }, m_user, m_properties) {
     setObjectName(QStringLiteral("SepetSayfasi"));
 
     // The representatives' customer side panel.
@@ -202,6 +203,14 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
                 return std::nullopt;
             return catalog::bakiyeStili([&] { return satir.deger(k.alan); });
         });
+    // The state, factory-stock and equivalent columns explain themselves as in the result grid.
+    m_grid->setIpucuSaglayici([this](const ui::GridSatiri& satir, const ui::GridKolonu& k) {
+        try {
+            return m_ipuclari.sepetIpucu(k.alan, [&satir](const QString& alan) { return satir.deger(alan); });
+        } catch (const std::exception&) {
+            return QString();
+        }
+    });
     // "Onay" is the only editable column: the tick waits until the row, the column or the page is
     // left, then it is written and the basket reopens.
     m_grid->setKaydetme([this](int satir, const QString& alan, const QVariant& yeni) {

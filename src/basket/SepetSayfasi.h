@@ -93,6 +93,7 @@ private:
     app::Prompter& m_prompter;
     SepetKancalari m_kancalar;
     catalog::SatirRenkleri m_renkler;
+    catalog::StokIpuclari m_ipuclari;
 
     QRadioButton* m_kullanici = nullptr;
     QRadioButton* m_tum = nullptr;
