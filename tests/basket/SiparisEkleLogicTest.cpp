@@ -245,8 +245,9 @@ TEST(SiparisEkleGirisi, AsksInOrderAndStopsOnNo) {
         EXPECT_EQ(f.kayitlar(), d.kayitlar);
         EXPECT_EQ(f.acilis, d.acilir ? 1 : 0);
         for (const ScriptedPrompter::Kayit& k : f.prompter.kayitlar)
-            if (k.tur == ScriptedPrompter::Tur::Uyari)
+            if (k.tur == ScriptedPrompter::Tur::Uyari) {
                 EXPECT_EQ(k.kind, 1);
+            }
     }
 }
 
@@ -276,8 +277,9 @@ TEST(SiparisEkleGirisi, AnExistingLineOpensForUpdateAnnouncedOnlyFromAList) {
         f.sepeteKoy("6204", 7);
         ASSERT_TRUE(f.islem.SiparisEkle(QStringLiteral("6204"), QString::fromLatin1(d.yer)));
         ASSERT_EQ(f.prompter.kayitlar.size(), d.mesaj);
-        if (d.mesaj)
+        if (d.mesaj) {
             EXPECT_TRUE(f.prompter.kayitlar[0].metin.startsWith(QStringLiteral("Bu ürün ")));
+        }
         const SiparisEkleHazirligi& h = f.gosterilen;
         EXPECT_TRUE(h.guncelleme);
         EXPECT_EQ(h.baslik, QStringLiteral("Siparişi Güncelle"));
@@ -335,8 +337,9 @@ TEST(SiparisEkleOnayi, ChecksInOrderThenWritesTheQuantity) {
         QStringList kayitlar;
         for (const ScriptedPrompter::Kayit& k : f.prompter.kayitlar) {
             kayitlar << k.metin;
-            if (k.tur == ScriptedPrompter::Tur::Uyari)
+            if (k.tur == ScriptedPrompter::Tur::Uyari) {
                 EXPECT_EQ(k.kind, 1);
+            }
         }
         EXPECT_EQ(kayitlar, d.kayitlar);
         const QList<SepetSatiri> satirlar = f.satirlar("6204");
@@ -406,4 +409,20 @@ TEST(SiparisEkleOnayi, AnExistingLineIsUpdatedAndALostOneWrittenAgain) {
     EXPECT_EQ(s[0].cariKodu, QStringLiteral("C1"));
 }
 
+// The customer and his representative have the same line open at once: both writes land on the one
+// line, the later one wins, and no second line appears.
+TEST(SiparisEkleOnayi, TwoWritersOnOneLineKeepOneLine) {
+    SepetFixture f;
+    f.urun({});
+    f.sepeteKoy("6204", 7);
+    auto birinci = f.form("6204", "sepet");
+    auto ikinci = f.form("6204", "sepet");
+    ASSERT_EQ(birinci->onayla({9, 0, 0, QString()}), OnaySonucu::Yazildi);
+    ASSERT_EQ(ikinci->onayla({3, 0, 0, QString()}), OnaySonucu::Yazildi);
+    const QList<SepetSatiri> s = f.satirlar("6204");
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_DOUBLE_EQ(s[0].miktar, 3);
+}
+
 }  // namespace
+
