@@ -7,6 +7,12 @@
 
 namespace db {
 
+// One parameter of a stored procedure as the database declares it.
+struct DeclaredParam {
+    QString name;  // without '@'
+    bool output = false;
+};
+
 inline constexpr int kDefaultCommandTimeout = 30;  // seconds
 inline constexpr int kOpenTimeout = 5;             // seconds
 
@@ -34,6 +40,15 @@ public:
     // Procedure form: parameters declared in call order. Output values are written back into
     // `call` once the rows have been read.
     virtual ResultSet callProcedure(ProcedureCall& call, int timeoutSeconds = kDefaultCommandTimeout) = 0;
+
+    // The procedure's parameters in the order the database declares them. Throws DbError when
+    // the procedure is unknown or the backend cannot tell.
+    virtual QList<DeclaredParam> declaredParameters(const QString& procedure);
+    // Named form: the caller sets parameters by name, in any order, as on a parameter list
+    // fetched from the server. The call is sent in the declared order; a declared parameter the
+    // caller did not set goes as NULL, a name the procedure does not declare is refused before
+    // anything runs. Outputs come back into `call` by name.
+    ResultSet callByName(ProcedureCall& call, int timeoutSeconds = kDefaultCommandTimeout);
 
     // Begins a transaction unless one is open; returns true when this call began it.
     virtual bool beginTransaction() = 0;

@@ -57,6 +57,11 @@ private:
     QList<ProcParam> m_params;
 };
 
+struct DeclaredParam;
+// The call rearranged into the declared order (see Database::callByName); throws DbError for a
+// parameter the declaration does not have.
+ProcedureCall inDeclaredOrder(const ProcedureCall& call, const QList<DeclaredParam>& declared);
+
 // Normalises a value for binding: QDateTime/QDate become the stored text form
 // "yyyy-MM-dd HH:mm:ss", bool stays bool, null stays null.
 QVariant toBindValue(const QVariant& value, ParamType type);

@@ -53,6 +53,7 @@ void QtSqlDatabase::open() {
     if (d.isOpen()) return;
     if (!d.open()) throw failure(d.lastError(), QStringLiteral("open"));
     m_inTransaction = false;
+    m_declared.clear();
     afterOpen();
 }
 
@@ -167,6 +168,36 @@ ResultSet QtSqlDatabase::runCallEscape(ProcedureCall& call, int timeoutSeconds) 
 
 ResultSet QtSqlDatabase::callProcedure(ProcedureCall& call, int timeoutSeconds) {
     return runCallEscape(call, timeoutSeconds);
+}
+
+namespace {
+// The parameters of a procedure in declaration order, with their '@'.
+constexpr char kParametreKatalogu[] =
+    "SELECT name, is_output FROM sys.parameters WHERE object_id = OBJECT_ID(:YORDAM) AND parameter_id > 0 "
+    "ORDER BY parameter_id";
+}  // namespace
+
+QList<DeclaredParam> QtSqlDatabase::declaredParameters(const QString& procedure) {
+    const QString anahtar = procedure.toLower();
+    const auto bilinen = m_declared.constFind(anahtar);
+    if (bilinen != m_declared.constEnd())
+        return bilinen.value();
+    ResultSet rs = query(QLatin1String(kParametreKatalogu), {{QStringLiteral("YORDAM"), procedure}});
+    QList<DeclaredParam> out;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QString ad = rs.at(r, 0).toString();
+        if (ad.startsWith(QLatin1Char('@')))
+            ad = ad.mid(1);
+        out.append({ad, rs.at(r, 1).toBool()});
+    }
+    if (out.isEmpty()) {
+        // A procedure without parameters and an unknown one look alike in sys.parameters.
+        ResultSet var = query(QStringLiteral("SELECT OBJECT_ID(:YORDAM) AS ID"), {{QStringLiteral("YORDAM"), procedure}});
+        if (var.rowCount() == 0 || var.at(0, 0).isNull())
+            throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure), procedure);
+    }
+    m_declared.insert(anahtar, out);
+    return out;
 }
 
 bool QtSqlDatabase::beginTransaction() {

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DbError.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -26,6 +27,8 @@ public:
     int execute(const QString& sql, const Params& params = {},
                 int timeoutSeconds = kDefaultCommandTimeout) override;
     ResultSet callProcedure(ProcedureCall& call, int timeoutSeconds = kDefaultCommandTimeout) override;
+    // From the server's catalogue, read once per procedure and connection.
+    QList<DeclaredParam> declaredParameters(const QString& procedure) override;
 
     bool beginTransaction() override;
     void commit() override;
@@ -63,6 +66,7 @@ private:
 
     QString m_connectionName;
     bool m_inTransaction = false;
+    QHash<QString, QList<DeclaredParam>> m_declared;
 };
 
 }  // namespace db

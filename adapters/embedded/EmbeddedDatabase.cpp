@@ -37,6 +37,9 @@ public:
     db::ResultSet callProcedure(db::ProcedureCall& call, int timeoutSeconds) override {
         return m_owner.callProcedure(call, timeoutSeconds);
     }
+    QList<db::DeclaredParam> declaredParameters(const QString& procedure) override {
+        return m_owner.declaredParameters(procedure);
+    }
     bool beginTransaction() override { return m_owner.beginTransaction(); }
     void commit() override { m_owner.commit(); }
     void rollback() override { m_owner.rollback(); }
@@ -273,6 +276,16 @@ db::ResultSet EmbeddedDatabase::callProcedure(db::ProcedureCall& call, int timeo
                               name);
     }
     return runProcedure(*def, call, timeoutSeconds);
+}
+
+QList<db::DeclaredParam> EmbeddedDatabase::declaredParameters(const QString& procedure) {
+    QString name = procedure;
+    if (name.startsWith(QLatin1String("dbo."), Qt::CaseInsensitive)) name = name.mid(4);
+    const ProcedureDef* def = m_procedures.find(name);
+    if (!def) throw db::DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), name);
+    QList<db::DeclaredParam> out;
+    for (const ProcedureParam& p : def->params) out.append({p.name, p.direction != db::Direction::Input});
+    return out;
 }
 
 db::ResultSet EmbeddedDatabase::runProcedure(const ProcedureDef& def, db::ProcedureCall& call,

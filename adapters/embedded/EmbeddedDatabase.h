@@ -36,6 +36,8 @@ public:
                 int timeoutSeconds = db::kDefaultCommandTimeout) override;
     db::ResultSet callProcedure(db::ProcedureCall& call,
                                 int timeoutSeconds = db::kDefaultCommandTimeout) override;
+    // The registry's declaration of the procedure.
+    QList<db::DeclaredParam> declaredParameters(const QString& procedure) override;
 
     // The same connection without translation, for the procedures and the schema.
     db::Database& native();
