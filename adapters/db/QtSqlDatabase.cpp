@@ -121,7 +121,85 @@ int QtSqlDatabase::execute(const QString& sql, const Params& params, int timeout
     return affected;
 }
 
+namespace {
+
+bool metinCiktisiVar(const ProcedureCall& call) {
+    for (const ProcParam& p : call.params())
+        if (p.direction != Direction::Input && p.type == ParamType::String) return true;
+    return false;
+}
+
+QString sqlTuru(ParamType t) {
+    switch (t) {
+        case ParamType::String: return QStringLiteral("nvarchar(4000)");
+        case ParamType::Integer: return QStringLiteral("int");
+        case ParamType::Boolean: return QStringLiteral("bit");
+        case ParamType::Float: return QStringLiteral("float");
+        case ParamType::DateTime: return QStringLiteral("datetime");
+    }
+    return QStringLiteral("sql_variant");
+}
+
+}  // namespace
+
+QString outputBatchText(const ProcedureCall& call) {
+    QString declare, args, select;
+    for (int i = 0; i < call.params().size(); ++i) {
+        const ProcParam& p = call.params()[i];
+        if (!args.isEmpty()) args += QStringLiteral(", ");
+        if (p.direction == Direction::Input) {
+            args += QStringLiteral("?");
+            continue;
+        }
+        const QString v = QStringLiteral("@p%1").arg(i + 1);
+        declare += QStringLiteral("DECLARE ") + v + QLatin1Char(' ') + sqlTuru(p.type) +
+                   (p.direction == Direction::InputOutput ? QStringLiteral(" = ?;\n") : QStringLiteral(";\n"));
+        args += v + QStringLiteral(" OUTPUT");
+        if (!select.isEmpty()) select += QStringLiteral(", ");
+        select += v + QStringLiteral(" AS [") + p.name + QLatin1Char(']');
+    }
+    return QStringLiteral("SET NOCOUNT ON;\n") + declare + QStringLiteral("EXEC ") + call.name() + QLatin1Char(' ') +
+           args + QStringLiteral(";\nSELECT ") + select + QLatin1Char(';');
+}
+
+// A text output comes back through a variable the batch selects at its end: the driver sizes an
+// in/out text buffer by its input, which would cut the server's message to the length sent.
+ResultSet QtSqlDatabase::runOutputBatch(ProcedureCall& call, int timeoutSeconds) {
+    const QString sql = outputBatchText(call);
+    if (!isOpen()) throw DbError::closedConnection(sql);
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw failure(q.lastError(), sql);
+    statementPrepared(q, timeoutSeconds);
+    // The in/out variables' initial values come first, then the inputs in call order.
+    int pos = 0;
+    for (const ProcParam& p : call.params())
+        if (p.direction == Direction::InputOutput) q.bindValue(pos++, toBindValue(p.value, p.type));
+    for (const ProcParam& p : call.params())
+        if (p.direction == Direction::Input) q.bindValue(pos++, toBindValue(p.value, p.type));
+    beginCommand(timeoutSeconds);
+    if (!q.exec()) {
+        endCommand();
+        throw failure(q.lastError(), sql);
+    }
+    QList<ResultSet> sets;
+    do {
+        if (q.isSelect()) sets.append(readAll(q, sql));
+    } while (q.nextResult());
+    endCommand();
+    if (sets.isEmpty()) throw DbError(QStringLiteral("Çıktı değerleri okunamadı: ") + call.name(), sql);
+    const ResultSet ciktilar = sets.takeLast();
+    int sutun = 0;
+    for (ProcParam& p : call.params()) {
+        if (p.direction == Direction::Input) continue;
+        p.value = ciktilar.rowCount() > 0 ? ciktilar.at(0, sutun) : QVariant();
+        ++sutun;
+    }
+    return sets.isEmpty() ? ResultSet(sql, {}) : sets.first();
+}
+
 ResultSet QtSqlDatabase::runCallEscape(ProcedureCall& call, int timeoutSeconds) {
+    if (metinCiktisiVar(call)) return runOutputBatch(call, timeoutSeconds);
     QStringList marks;
     for (int i = 0; i < call.params().size(); ++i) marks << QStringLiteral("?");
     const QString sql = QStringLiteral("{call ") + call.name() + QStringLiteral("(") +

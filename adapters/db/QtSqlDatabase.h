@@ -12,6 +12,9 @@ class QSqlQuery;
 
 namespace db {
 
+// The T-SQL batch that runs a call with text outputs: each output in a variable, selected last.
+QString outputBatchText(const ProcedureCall& call);
+
 // The common QtSql implementation: one named QSqlDatabase connection, statements prepared
 // with bound values and read in full. Backends say how to open and may rewrite statements.
 class QtSqlDatabase : public Database {
@@ -60,6 +63,7 @@ protected:
     ResultSet run(const QString& sql, const Params& params, int timeoutSeconds, int* affected);
     // Procedure form over a driver that speaks ODBC call escapes.
     ResultSet runCallEscape(ProcedureCall& call, int timeoutSeconds);
+    ResultSet runOutputBatch(ProcedureCall& call, int timeoutSeconds);
 
 private:
     ResultSet readAll(QSqlQuery& q, const QString& sql);

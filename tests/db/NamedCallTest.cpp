@@ -1,5 +1,6 @@
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/QtSqlDatabase.h"
 #include "support/BosSirket.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +78,21 @@ TEST(NamedCall, EmbeddedProceduresAnswerByName) {
     EXPECT_THROW(b.db->callByName(fazla), db::DbError);
 }
 
+// A text output travels through a variable selected at the end of the batch, so its length does
+// not depend on what was sent in.
+TEST(NamedCall, TextOutputsComeBackThroughTheBatchsLastSelect) {
+    db::ProcedureCall c(QStringLiteral("ap_SiparisKaydetDepo"));
+    c.in(QStringLiteral("CARIKOD"), ParamType::String, QStringLiteral("C1"))
+        .inOut(QStringLiteral("MESAJ"), ParamType::String, QString())
+        .out(QStringLiteral("NO"), ParamType::Integer)
+        .in(QStringLiteral("GONDERENID"), ParamType::String, QStringLiteral("C1"));
+    EXPECT_EQ(db::outputBatchText(c),
+              QStringLiteral("SET NOCOUNT ON;\n"
+                             "DECLARE @p2 nvarchar(4000) = ?;\n"
+                             "DECLARE @p3 int;\n"
+                             "EXEC ap_SiparisKaydetDepo ?, @p2 OUTPUT, @p3 OUTPUT, ?;\n"
+                             "SELECT @p2 AS [MESAJ], @p3 AS [NO];"));
+}
+
 }  // namespace
+
