@@ -110,6 +110,29 @@ public:
             m_siparisEkle(stokKodu, gonderimYeri);
     }
 
+    // The overdue check before an order: the finance subsystem provides it; it warns, never stops.
+    void setVadeKontrol(std::function<void()> kontrol) { m_vadeKontrol = std::move(kontrol); }
+    void VadeKontrol() {
+        if (m_vadeKontrol)
+            m_vadeKontrol();
+    }
+
+    // The card payment of an order: the virtual-POS subsystem shows its payment page without
+    // recording a request of its own, then opens the payment of the given request number.
+    struct SanalPosGirisi {
+        std::function<void()> odemeSayfasinaGec;
+        std::function<void(int odemeNo)> SanalPosAc;
+    };
+    void setSanalPos(SanalPosGirisi giris) { m_sanalPos = std::move(giris); }
+    void odemeSayfasinaGec() {
+        if (m_sanalPos.odemeSayfasinaGec)
+            m_sanalPos.odemeSayfasinaGec();
+    }
+    void SanalPosAc(int odemeNo) {
+        if (m_sanalPos.SanalPosAc)
+            m_sanalPos.SanalPosAc(odemeNo);
+    }
+
     // The customer change announces its start (the search is cleared) and its end (whether or not
     // a customer was picked).
     void musteriSecimiBasladiBildir() { Q_EMIT musteriSecimiBasladi(); }
@@ -142,6 +165,8 @@ private:
     std::function<void()> m_programiBitir;
     BekleyenIs m_bekleyenIs;
     std::function<void(const QString&, const QString&)> m_siparisEkle;
+    std::function<void()> m_vadeKontrol;
+    SanalPosGirisi m_sanalPos;
     QTimer m_tmrAktif;
     int m_aktifSaniye = 0;
 };

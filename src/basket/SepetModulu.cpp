@@ -2,12 +2,15 @@
 
 #include "app/Baslangic.h"
 #include "app/KisayolKaydi.h"
+#include "app/MusteriYukle.h"
 #include "app/Oturum.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "basket/SepetSayfaAdlari.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/SiparisEkleIslemi.h"
+#include "basket/SiparisGonderme.h"
+#include "basket/windows/TfrmSiparisBilgi.h"
 #include "basket/windows/TfrmSiparisEkle.h"
 #include "catalog/TStokBilgi.h"
 #include "catalog/windows/AramaKolonlari.h"
@@ -17,6 +20,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QLineEdit>
 #include "marketing/PazarlamaSayfaAdlari.h"
 #include "orders/SiparisSayfaAdlari.h"
 
@@ -140,6 +144,7 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     oturum.adimEkle(app::BaslangicYeri::HizliCariPaneli, [s] { s->setYanPanelGorunur(true); });
     kisayollariKur(oturum, kabuk);
     siparisEkleyiKur(oturum, kabuk);
+    siparisGondermeyiKur(oturum, kabuk);
     // The column layout of the search grid carries the basket grid's too.
     if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>())
         katalog->sonuc().setDigerKolonEkrani(s);
@@ -155,6 +160,49 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                               return db != nullptr && sepetteSatirVar(*db, oturum.user().CariKodu);
                           },
                           [&kabuk, sepet] { kabuk.showPage(sepet); }});
+}
+
+void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
+    SepetSayfasi* s = m_sayfa;
+    m_siparisGonder = std::make_unique<SiparisGonderIslemi>([&oturum]() -> db::Database& { return *oturum.dbSirket(); },
+                                                            oturum.user(), oturum.properties(), oturum.prompter());
+    SiparisGonderIslemi::Sayfa& sayfa = m_siparisGonder->sayfa();
+    sayfa.duzenlemeyiKaydet = [s] { s->onayiKaydet(); };
+    sayfa.doluMu = [s] { return s->acik(); };
+    sayfa.genelToplam = [s] { return s->genelToplam(); };
+    sayfa.tumSepet = [s] { return s->tumu(); };
+    sayfa.siparisNot = [s] { return s->edtNot()->text(); };
+    sayfa.sevkiyatYeri = [s] { return s->seciliSevkiyatYeri(); };
+    sayfa.notuTemizle = [s] { s->edtNot()->clear(); };
+    sayfa.sepetiYenile = [s] { s->actSepetOpen(); };
+    SiparisGonderIslemi::Disari& disari = m_siparisGonder->disari();
+    // The user record is read again for current rights, limits and status; the pages do not
+    // change customer for it.
+    disari.musteriYukle = [&oturum] { app::MusteriYukle(*oturum.dbSirket(), oturum.user(), oturum.user().CariKodu); };
+    disari.vadeKontrol = [&oturum] { oturum.VadeKontrol(); };
+    disari.siparisBilgiAl = [&oturum, &kabuk] {
+        return TfrmSiparisBilgi::SiparisBilgiAl(*oturum.dbSirket(), oturum.user(), oturum.properties(),
+                                                oturum.prompter(), &kabuk);
+    };
+    disari.posSayfasinaGec = [&oturum] { oturum.odemeSayfasinaGec(); };
+    disari.sanalPosAc = [&oturum](int no) { oturum.SanalPosAc(no); };
+
+    SiparisGonderIslemi* islem = m_siparisGonder.get();
+    s->kancalar().siparisGonder = [islem, &oturum] {
+        if (oturum.dbSirket() == nullptr || !oturum.girisYapildi())
+            return;
+        try {
+            islem->actHemenSiparisExecute();
+        } catch (const std::exception& e) {
+            app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        }
+    };
+    // The shipping places are read once, as the main window is first prepared.
+    oturum.adimEkle(app::BaslangicYeri::EkranHazirla, [s, &oturum] {
+        const bool coklu = oturum.properties().IsCokluSube;
+        s->SevkiyatYeriDoldur(sevkiyatYerleri(*oturum.dbSirket(), coklu));
+        s->setSevkiyatYeriVisible(coklu);
+    });
 }
 
 void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {

@@ -16,6 +16,7 @@ namespace basket {
 
 class SepetSayfasi;
 class SiparisEkleIslemi;
+class SiparisGonderIslemi;
 
 // Whether the customer's basket holds lines; any error reading it counts as empty.
 bool sepetteSatirVar(db::Database& database, const QString& cariKodu);
@@ -33,17 +34,20 @@ public:
     QTimer& tmrTakipListesi() { return m_tmrTakipListesi; }
     SepetSayfasi* sayfa() const { return m_sayfa; }
     SiparisEkleIslemi* siparisEkle() const { return m_siparisEkle.get(); }
+    SiparisGonderIslemi* siparisGonder() const { return m_siparisGonder.get(); }
 
 private:
     void kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk);
 
     void siparisEkleyiKur(app::Oturum& oturum, app::TfrmListeMain& kabuk);
+    void siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& kabuk);
 
     QTimer m_tmrTakipListesi;
     SepetSayfasi* m_sayfa = nullptr;  // owned by its tab
     // The product information the add-to-basket entry fills, one for the main window.
     std::unique_ptr<catalog::TStokBilgi> m_stokBilgi;
     std::unique_ptr<SiparisEkleIslemi> m_siparisEkle;
+    std::unique_ptr<SiparisGonderIslemi> m_siparisGonder;
 };
 
 }  // namespace basket

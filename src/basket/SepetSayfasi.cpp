@@ -26,6 +26,7 @@ namespace {
 constexpr char kTutar[] = ",0.00;-,0.00";
 constexpr char kFiyat[] = ",0.000;-,0.000";
 
+constexpr int kNotUzunlugu = 280;
 const char* const kToplamAlanlari[] = {"numBrutTutar", "numIskonto", "numAraToplam", "numKDV", "numGenelToplam",
                                        "numSatirIskTutar"};
 
@@ -252,10 +253,38 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
     tDuzen->setColumnStretch(10, 1);
     toplamlariGoster({});
 
+    // The note, the shipping place and the button that sends the order.
+    auto* notlar = new QGroupBox(QStringLiteral("Notlar"), this);
+    auto* nDuzen = new QVBoxLayout(notlar);
+    m_not = new QLineEdit(notlar);
+    m_not->setObjectName(QStringLiteral("edtNot"));
+    m_not->setMaxLength(kNotUzunlugu);
+    nDuzen->addWidget(m_not);
+    auto* sevkiyat = new QGroupBox(QStringLiteral("Sevkiyat Yeri"), this);
+    sevkiyat->setObjectName(QStringLiteral("rdoSevkiyatYeri"));
+    new QGridLayout(sevkiyat);
+    m_sevkiyatYeri = sevkiyat;
+    m_sevkiyatDugmeleri = new QButtonGroup(this);
+    m_sevkiyatYeri->hide();
+    m_gonder = new QPushButton(QIcon(QStringLiteral(":/icons/siparis-gonder.svg")), QStringLiteral("Sipariş Gönder"), this);
+    m_gonder->setObjectName(QStringLiteral("actHemenSiparis"));
+    m_gonder->setAutoDefault(false);
+    m_gonder->setMinimumHeight(48);
+    m_gonder->setIconSize(QSize(24, 24));
+    connect(m_gonder, &QPushButton::clicked, this, [this] {
+        if (m_kancalar.siparisGonder)
+            m_kancalar.siparisGonder();
+    });
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(notlar, 1);
+    alt->addWidget(sevkiyat);
+    alt->addWidget(m_gonder, 0, Qt::AlignBottom);
+
     auto* sag = new QVBoxLayout;
     sag->addLayout(ust);
     sag->addWidget(m_grid, 1);
     sag->addWidget(toplamlar);
+    sag->addLayout(alt);
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(m_yanPanel);
@@ -266,6 +295,38 @@ SepetSayfasi::~SepetSayfasi() = default;
 
 QLineEdit* SepetSayfasi::toplamAlani(const char* ad) const {
     return findChild<QLineEdit*>(QLatin1String(ad));
+}
+
+void SepetSayfasi::SevkiyatYeriDoldur(const QList<SevkiyatYeri>& yerler) {
+    for (QAbstractButton* d : m_sevkiyatDugmeleri->buttons()) {
+        m_sevkiyatDugmeleri->removeButton(d);
+        delete d;
+    }
+    m_yerler = yerler;
+    auto* izgara = static_cast<QGridLayout*>(m_sevkiyatYeri->layout());
+    for (int i = 0; i < yerler.size(); ++i) {
+        auto* d = new QRadioButton(yerler[i].ad, m_sevkiyatYeri);
+        m_sevkiyatDugmeleri->addButton(d, i);
+        izgara->addWidget(d, i / 2, i % 2);  // two columns
+    }
+    if (!yerler.isEmpty())
+        m_sevkiyatDugmeleri->button(0)->setChecked(true);
+}
+
+void SepetSayfasi::setSevkiyatYeriVisible(bool gorunur) {
+    m_sevkiyatYeri->setVisible(gorunur);
+}
+
+std::optional<SevkiyatYeri> SepetSayfasi::seciliSevkiyatYeri() const {
+    const int i = m_sevkiyatDugmeleri->checkedId();
+    if (i < 0 || i >= m_yerler.size())
+        return std::nullopt;
+    return m_yerler[i];
+}
+
+void SepetSayfasi::setSevkiyatYeri(int sira) {
+    if (QAbstractButton* d = m_sevkiyatDugmeleri->button(sira))
+        d->setChecked(true);
 }
 
 bool SepetSayfasi::tumu() const {
@@ -281,6 +342,7 @@ bool SepetSayfasi::acik() const {
 }
 
 void SepetSayfasi::toplamlariGoster(const SepetToplamlari& t) {
+    m_toplamlar = t;
     const db::Tutar degerler[] = {t.brut, t.iskonto, t.araToplam, t.kdv, t.genelToplam, t.satirIsk};
     for (int i = 0; i < 6; ++i)
         toplamAlani(kToplamAlanlari[i])->setText(ui::BicimliSayi(degerler[i].toDouble(), QLatin1String(kTutar)));

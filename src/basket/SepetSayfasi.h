@@ -4,6 +4,7 @@
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
 #include "basket/SepetIslemleri.h"
+#include "basket/SiparisGonderme.h"
 #include "catalog/KolonDuzeni.h"
 #include "catalog/StokIpuclari.h"
 #include "db/Database.h"
@@ -32,6 +33,8 @@ struct SepetKancalari {
     std::function<void(const QString& stokKodu, const QString& stokAdi)> resimGoster;
     // Another customer was picked on the side panel.
     std::function<void(const QString& cariKodu)> musteriSec;
+    // "Sipariş Gönder" was pressed.
+    std::function<void()> siparisGonder;
 };
 
 // The basket page "Sepet": the scope choice rdoSepet, "Tümünü Seç", "Tüm Sepeti Sil", the grid
@@ -54,6 +57,18 @@ public:
     QWidget* yanPanel() const { return m_yanPanel; }
     QLineEdit* edtSepetCari() const { return m_cariAra; }
     QListWidget* cariKartlari() const { return m_kartlar; }
+
+    // ---- Sending: the note, the shipping place and the button
+    QLineEdit* edtNot() const { return m_not; }
+    QWidget* rdoSevkiyatYeri() const { return m_sevkiyatYeri; }
+    QPushButton* btnSiparisGonder() const { return m_gonder; }
+    // Fills the shipping-place choice and selects its first entry; none leaves it empty.
+    void SevkiyatYeriDoldur(const QList<SevkiyatYeri>& yerler);
+    void setSevkiyatYeriVisible(bool gorunur);
+    std::optional<SevkiyatYeri> seciliSevkiyatYeri() const;
+    void setSevkiyatYeri(int sira);
+    // "Genel Toplam" of the basket on the screen.
+    db::Tutar genelToplam() const { return m_toplamlar.genelToplam; }
 
     bool tumu() const;
     SepetKimligi kimlik() const;
@@ -105,6 +120,12 @@ private:
     QLineEdit* m_cariAra = nullptr;
     QPushButton* m_araDugmesi = nullptr;
     QListWidget* m_kartlar = nullptr;
+    QLineEdit* m_not = nullptr;
+    QWidget* m_sevkiyatYeri = nullptr;
+    QButtonGroup* m_sevkiyatDugmeleri = nullptr;
+    QList<SevkiyatYeri> m_yerler;
+    QPushButton* m_gonder = nullptr;
+    SepetToplamlari m_toplamlar;
     CariFiltresi m_filtre = CariFiltresi::Tumu;
 
     struct BekleyenOnay {
