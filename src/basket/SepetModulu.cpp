@@ -178,7 +178,10 @@ void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& 
     SiparisGonderIslemi::Disari& disari = m_siparisGonder->disari();
     // The user record is read again for current rights, limits and status; the pages do not
     // change customer for it.
-    disari.musteriYukle = [&oturum] { app::MusteriYukle(*oturum.dbSirket(), oturum.user(), oturum.user().CariKodu); };
+    disari.musteriYukle = [&oturum] {
+        if (db::Database* db = oturum.dbSirket())
+            app::MusteriYukle(*db, oturum.user(), oturum.user().CariKodu);
+    };
     disari.vadeKontrol = [&oturum] { oturum.VadeKontrol(); };
     disari.siparisBilgiAl = [&oturum, &kabuk] {
         return TfrmSiparisBilgi::SiparisBilgiAl(*oturum.dbSirket(), oturum.user(), oturum.properties(),
@@ -200,8 +203,9 @@ void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& 
     // The shipping places are read once, as the main window is first prepared.
     oturum.adimEkle(app::BaslangicYeri::EkranHazirla, [s, &oturum] {
         const bool coklu = oturum.properties().IsCokluSube;
-        s->SevkiyatYeriDoldur(sevkiyatYerleri(*oturum.dbSirket(), coklu));
         s->setSevkiyatYeriVisible(coklu);
+        if (db::Database* db = oturum.dbSirket())
+            s->SevkiyatYeriDoldur(sevkiyatYerleri(*db, coklu));
     });
 }
 
