@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QStandardPaths>
@@ -36,6 +37,23 @@ inline QStringList satirlar(const QString& dosya) {
     return calistir(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
                                                    QStringLiteral("UTF-8"), dosya, QStringLiteral("-")})
         .split(QLatin1Char('\n'));
+}
+
+// The box (points, from the page's top left) of the first word equal to `kelime` on the first
+// page; an empty box when there is none.
+inline QRectF kelimeKutusu(const QString& dosya, const QString& kelime) {
+    const QString cikti = calistir(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                    QStringLiteral("-l"), QStringLiteral("1"), dosya, QStringLiteral("-")});
+    static const QRegularExpression kelimeDeseni(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = kelimeDeseni.globalMatch(cikti); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(5) == kelime)
+            return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    return {};
 }
 
 struct Bilgi {

@@ -84,6 +84,38 @@ TEST_F(Rapor, BandsKeepTheirTextsAndTurkishLetters) {
     EXPECT_EQ(satiri(satirlar, QStringLiteral("TARİH")), QStringLiteral("TARİH : 05.01.2026"));
 }
 
+// Space asked for between bands is there whatever the bands are: Qt's layout drops a block's
+// margin next to a table.
+TEST_F(Rapor, SpaceBetweenBandsIsKeptNextToTables) {
+    const auto tablo = [](const QString& baslik) {
+        Tablo t;
+        t.kolonlar = {{baslik, {}}};
+        return t;
+    };
+    struct Ornek {
+        const char* ad;
+        Bant once, sonra;
+    };
+    const Ornek ornekler[] = {
+        {"paragraf-paragraf", Paragraf{QStringLiteral("Üst")}, Paragraf{QStringLiteral("Alt")}},
+        {"tablo-paragraf", tablo(QStringLiteral("Üst")), Paragraf{QStringLiteral("Alt")}},
+        {"paragraf-tablo", Paragraf{QStringLiteral("Üst")}, tablo(QStringLiteral("Alt"))},
+        {"etiket-paragraf", EtiketDeger{QStringLiteral("E"), QStringLiteral("Üst")}, Paragraf{QStringLiteral("Alt")}},
+        {"tablo-tablo", tablo(QStringLiteral("Üst")), tablo(QStringLiteral("Alt"))},
+    };
+    const qreal onMm = 10 * 72 / 25.4;
+    for (const Ornek& o : ornekler) {
+        Belge belge(QString::fromUtf8(o.ad));
+        belge.ekle(o.once).bosluk(10).ekle(o.sonra);
+        const QString dosya = yaz(belge);
+        const QRectF ust = pdfokuma::kelimeKutusu(dosya, QStringLiteral("Üst"));
+        const QRectF alt = pdfokuma::kelimeKutusu(dosya, QStringLiteral("Alt"));
+        ASSERT_FALSE(ust.isNull() || alt.isNull()) << o.ad;
+        EXPECT_GE(alt.top() - ust.bottom(), onMm) << o.ad;
+        EXPECT_LT(alt.top() - ust.bottom(), onMm + 12) << o.ad;
+    }
+}
+
 Tablo ornekTablo() {
     Tablo t;
     t.kolonlar = {{QStringLiteral("Stok Kodu"), {}},

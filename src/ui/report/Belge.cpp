@@ -27,13 +27,12 @@ Qt::Alignment hizalama(Hiza hiza, Hiza otomatik = Hiza::Sol) {
 }
 
 // Builds the text document band by band. Lengths are screen pixels (1/96 inch): Qt's layout scales
-// table and frame lengths to the device itself, so a band looks the same in the preview and in a
-// 600 dpi PDF.
+// margins, paddings and borders to the device itself, so a band looks the same in the preview and
+// in a 600 dpi PDF.
 class Dizgici final {
 public:
-    Dizgici(QTextDocument& belge, QPaintDevice* aygit, const QFont& yazi, qreal etiketGenisligi)
+    Dizgici(QTextDocument& belge, const QFont& yazi, qreal etiketGenisligi)
         : m_imlec(&belge),
-          m_olcek(aygit ? aygit->logicalDpiY() / kEkranDpi : 1.0),
           m_yazi(yazi),
           m_etiketGenisligi(etiketGenisligi) {}
 
@@ -49,7 +48,7 @@ public:
             blokAc(blok, yazi);
             m_imlec.insertText(b.satirlar[i]);
         }
-        m_ara = 8;
+        m_ara = 12;
     }
 
     void operator()(const EtiketDeger& e) {
@@ -71,8 +70,8 @@ public:
     void operator()(const Paragraf& p) {
         QTextBlockFormat blok;
         blok.setAlignment(hizalama(p.hiza));
-        blok.setTopMargin(px(4));
-        blok.setBottomMargin(px(4));
+        blok.setTopMargin(4);
+        blok.setBottomMargin(4);
         QTextCharFormat yazi;
         if (p.kalin)
             yazi.setFontWeight(QFont::Bold);
@@ -81,9 +80,8 @@ public:
     }
 
     void operator()(const Bosluk& b) {
-        QTextBlockFormat blok;
-        blok.setLineHeight(b.mm / 25.4 * kEkranDpi * m_olcek, QTextBlockFormat::FixedHeight);
-        blokAc(blok, QTextCharFormat());
+        m_ara += b.mm / 25.4 * kEkranDpi;
+        m_etiketler = nullptr;
     }
 
     void operator()(const Tablo& t) {
@@ -135,15 +133,13 @@ public:
     }
 
 private:
-    qreal px(qreal ekranPikseli) const { return ekranPikseli * m_olcek; }
-
     qreal noktaBoyu() const { return m_yazi.pointSizeF() > 0 ? m_yazi.pointSizeF() : 10; }
 
     QTextTableFormat cizgisizTablo() const {
         QTextTableFormat bicim;
         bicim.setBorder(0);
         bicim.setCellSpacing(0);
-        bicim.setCellPadding(1);
+        bicim.setCellPadding(1.5);
         bicim.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         bicim.setTopMargin(2);
         bicim.setBottomMargin(2);
@@ -153,8 +149,18 @@ private:
     // The document starts with an empty block and every table is followed by one; the next
     // paragraph takes such a block instead of leaving it as an empty line.
     void blokAc(QTextBlockFormat blok, const QTextCharFormat& yazi) {
-        blok.setTopMargin(blok.topMargin() + px(m_ara));
+        const qreal ust = blok.topMargin() + m_ara;
         m_ara = 0;
+        if (m_oncekiTablo) {
+            // The layout ignores a block's margin next to a table; the table keeps the space.
+            QTextTableFormat bicim = m_oncekiTablo->format();
+            bicim.setBottomMargin(bicim.bottomMargin() + ust);
+            m_oncekiTablo->setFormat(bicim);
+            blok.setTopMargin(0);
+            m_oncekiTablo = nullptr;
+        } else {
+            blok.setTopMargin(ust);
+        }
         if (m_bosBlok) {
             m_imlec.setBlockFormat(blok);
             m_imlec.setBlockCharFormat(yazi);
@@ -172,6 +178,7 @@ private:
         QTextTable* tablo = m_imlec.insertTable(satir, kolon, bicim);
         m_imlec.movePosition(QTextCursor::End);
         m_bosBlok = true;
+        m_oncekiTablo = tablo;
         return tablo;
     }
 
@@ -187,10 +194,10 @@ private:
     }
 
     QTextCursor m_imlec;
-    qreal m_olcek;
     QFont m_yazi;
     qreal m_etiketGenisligi;
     bool m_bosBlok = true;
+    QTextTable* m_oncekiTablo = nullptr;  // the table right before the cursor
     // Space owed to whatever comes next (a block's bottom margin is lost before a table).
     qreal m_ara = 0;
     QTextTable* m_etiketler = nullptr;  // the label/value block being filled
@@ -262,7 +269,7 @@ std::unique_ptr<QTextDocument> Belge::metinBelgesi(QPaintDevice* aygit, const QS
     {
         // The layout is asked for only once the content is complete: a layout that exists while
         // table cells are filled lays the whole table out again after every cell.
-        Dizgici dizgici(*belge, aygit, m_yaziTipi, m_etiketGenisligi);
+        Dizgici dizgici(*belge, m_yaziTipi, m_etiketGenisligi);
         for (const Bant& bant : m_bantlar)
             std::visit(dizgici, bant);
     }
