@@ -176,6 +176,8 @@ TEST_F(Rapor, LongTableRunsOverPagesWithCaptionsAndPageFooter) {
     const QString dosya = yaz(belge);
     const int sayfalar = pdfokuma::bilgi(dosya).sayfaSayisi;
     ASSERT_GT(sayfalar, 2);
+    // The table opens the page right at the top margin (10 mm), no empty line above it.
+    EXPECT_LT(pdfokuma::kelimeKutusu(dosya, QStringLiteral("Stok")).top(), 10 * 72 / 25.4 + 6);
     const QString metin = pdfokuma::metin(dosya);
     for (int s = 1; s <= sayfalar; ++s)
         EXPECT_TRUE(metin.contains(QStringLiteral("Sayfa %1 / %2").arg(s).arg(sayfalar))) << s;

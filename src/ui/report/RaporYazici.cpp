@@ -72,6 +72,7 @@ bool pdfKaydet(const Belge& belge, const QString& dosya, QString* hata) {
     yazici.setTitle(belge.ad());
     yazici.setCreator(QCoreApplication::applicationName());
     if (ciz(belge, yazici) == 0) {
+        QFile::remove(dosya);
         if (hata)
             *hata = QStringLiteral("PDF dosyası yazılamadı.");
         return false;
