@@ -100,11 +100,13 @@ TEST(KrediKartiMakbuzu, ReadsValuesInTheFormsTheDatabasesDeliver) {
     };
     const Ornek ornekler[] = {
         // SQL Server: date-time and float money
-        {"sunucu", QDateTime(QDate(2026, 3, 1), QTime(9, 5, 0)), 0.1 + 0.2, 1, "01.03.2026 09:05:00", "0,30", "1"},
+        {"sunucu", QDateTime(QDate(2026, 3, 1), QTime(9, 5, 0)), 0.1 + 0.2, 1, "01.03.2026 09:05:00", "0,30",
+         "1"},
         // the embedded database: text dates and decimal text
         {"metin", QStringLiteral("2026-03-01 00:00:00"), QStringLiteral("15000"), QStringLiteral("6"),
          "01.03.2026", "15.000,00", "6"},
-        {"gece yarısı", QDateTime(QDate(2026, 3, 1), QTime(0, 0)), 999.995, 3.0, "01.03.2026", "1.000,00", "3"},
+        {"gece yarısı", QDateTime(QDate(2026, 3, 1), QTime(0, 0)), 999.995, 3.0, "01.03.2026", "1.000,00",
+         "3"},
         {"boş", QVariant(), QVariant(), QVariant(), "", "0,00", ""},
     };
     for (const Ornek& o : ornekler) {
@@ -120,9 +122,10 @@ TEST(KrediKartiMakbuzu, ReadsValuesInTheFormsTheDatabasesDeliver) {
             << o.ad;
         const auto* cumle = std::get_if<ui::rapor::Paragraf>(&belge.bantlar().last());
         ASSERT_NE(cumle, nullptr) << o.ad;
-        EXPECT_TRUE(cumle->metin.startsWith(QStringLiteral("Bu işlem ile ") + QString::fromUtf8(o.tutarMetni) +
-                                            QStringLiteral(" TL lik tutar ") + QString::fromUtf8(o.taksitMetni) +
-                                            QStringLiteral(" Taksit ile")))
+        EXPECT_TRUE(cumle->metin.startsWith(QStringLiteral("Bu işlem ile ") +
+                                            QString::fromUtf8(o.tutarMetni) +
+                                            QStringLiteral(" TL lik tutar ") +
+                                            QString::fromUtf8(o.taksitMetni) + QStringLiteral(" Taksit ile")))
             << o.ad << ": " << cumle->metin.toStdString();
     }
 }

@@ -27,15 +27,15 @@ inline QString calistir(const QString& program, const QStringList& argumanlar) {
 // The text of every page with runs of white space (line ends included) made single spaces, so a
 // sentence reads the same wherever the lines were broken.
 inline QString metin(const QString& dosya) {
-    return calistir(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), dosya,
-                                                   QStringLiteral("-")})
+    return calistir(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), dosya, QStringLiteral("-")})
         .simplified();
 }
 
 // The text laid out as on paper, lines kept: a label and its value stay on one line.
 inline QStringList satirlar(const QString& dosya) {
     return calistir(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                   QStringLiteral("UTF-8"), dosya, QStringLiteral("-")})
+                                                  QStringLiteral("UTF-8"), dosya, QStringLiteral("-")})
         .split(QLatin1Char('\n'));
 }
 
@@ -64,9 +64,9 @@ struct Bilgi {
 inline Bilgi bilgi(const QString& dosya) {
     const QString cikti = calistir(QStringLiteral("pdfinfo"), {dosya});
     Bilgi b;
-    const auto sayfalar = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                             QRegularExpression::MultilineOption)
-                              .match(cikti);
+    const auto sayfalar =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(cikti);
     if (sayfalar.hasMatch())
         b.sayfaSayisi = sayfalar.captured(1).toInt();
     const auto boyut = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),

@@ -74,8 +74,8 @@ TEST_F(Rapor, BandsKeepTheirTextsAndTurkishLetters) {
         .paragraf(QStringLiteral("Ödeme ığdır ŞĞÜÇÖİ şğüçöı alınmıştır."), Hiza::Sol, true);
     const QString dosya = yaz(belge);
     const QString metin = pdfokuma::metin(dosya);
-    for (const char* parca : {"ÇAĞDAŞ OTO YEDEK PARÇA", "İstiklal Cad. No:5 Iğdır",
-                              "Ödeme ığdır ŞĞÜÇÖİ şğüçöı alınmıştır."})
+    for (const char* parca :
+         {"ÇAĞDAŞ OTO YEDEK PARÇA", "İstiklal Cad. No:5 Iğdır", "Ödeme ığdır ŞĞÜÇÖİ şğüçöı alınmıştır."})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
     // A label, its colon and its value share one line, in that order.
     const QStringList satirlar = pdfokuma::satirlar(dosya);
@@ -100,7 +100,8 @@ TEST_F(Rapor, SpaceBetweenBandsIsKeptNextToTables) {
         {"paragraf-paragraf", Paragraf{QStringLiteral("Üst")}, Paragraf{QStringLiteral("Alt")}},
         {"tablo-paragraf", tablo(QStringLiteral("Üst")), Paragraf{QStringLiteral("Alt")}},
         {"paragraf-tablo", Paragraf{QStringLiteral("Üst")}, tablo(QStringLiteral("Alt"))},
-        {"etiket-paragraf", EtiketDeger{QStringLiteral("E"), QStringLiteral("Üst")}, Paragraf{QStringLiteral("Alt")}},
+        {"etiket-paragraf", EtiketDeger{QStringLiteral("E"), QStringLiteral("Üst")},
+         Paragraf{QStringLiteral("Alt")}},
         {"tablo-tablo", tablo(QStringLiteral("Üst")), tablo(QStringLiteral("Alt"))},
     };
     const qreal onMm = 10 * 72 / 25.4;

@@ -9,7 +9,6 @@ namespace finance {
 namespace {
 
 using ui::rapor::Belge;
-using ui::rapor::Hiza;
 using ui::rapor::SayfaDuzeni;
 
 const QString kBaslik = QStringLiteral("Kredi Kartı Makbuzu");
@@ -55,13 +54,12 @@ Belge KrediKartiMakbuzu(const MakbuzBasligi& baslik, const MakbuzAlani& alan) {
         .etiketDeger(QStringLiteral("PROVİZYON NO"), metin(alan(QStringLiteral("ONAYKODU"))));
 
     const QString taksit = ui::rapor::hucreMetni(alan(QStringLiteral("TAKSITSAYISI")), QStringLiteral("0"));
-    belge.bosluk(4).paragraf(QStringLiteral("Bu işlem ile ") + odenen + QStringLiteral(" TL lik tutar ") + taksit +
-                                 QStringLiteral(" Taksit ile ilgili cari tarafından ") +
-                                 metin(alan(QStringLiteral("IPADRES"))) +
-                                 QStringLiteral(" Ip Adresinden Bağlanılarak ") + QStringLiteral("ödenmiştir. ") +
-                                 baslik.unvan.trimmed() +
-                                 QStringLiteral(" 'deki hesabına alacak olarak kaydedilmiştir."),
-                             Hiza::Sol);
+    const QString cumle =
+        QStringLiteral("Bu işlem ile ") + odenen + QStringLiteral(" TL lik tutar ") + taksit +
+        QStringLiteral(" Taksit ile ilgili cari tarafından ") + metin(alan(QStringLiteral("IPADRES"))) +
+        QStringLiteral(" Ip Adresinden Bağlanılarak ") + QStringLiteral("ödenmiştir. ") +
+        baslik.unvan.trimmed() + QStringLiteral(" 'deki hesabına alacak olarak kaydedilmiştir.");
+    belge.bosluk(4).paragraf(cumle);
     return belge;
 }
 

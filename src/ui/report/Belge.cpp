@@ -32,9 +32,7 @@ Qt::Alignment hizalama(Hiza hiza, Hiza otomatik = Hiza::Sol) {
 class Dizgici final {
 public:
     Dizgici(QTextDocument& belge, const QFont& yazi, qreal etiketGenisligi)
-        : m_imlec(&belge),
-          m_yazi(yazi),
-          m_etiketGenisligi(etiketGenisligi) {}
+        : m_imlec(&belge), m_yazi(yazi), m_etiketGenisligi(etiketGenisligi) {}
 
     void operator()(const Baslik& b) {
         for (int i = 0; i < b.satirlar.size(); ++i) {
@@ -89,8 +87,8 @@ public:
         if (kolonSayisi == 0)
             return;
         const QStringList toplamlar = toplamSatiri(t);
-        const bool toplamVar = std::any_of(t.kolonlar.begin(), t.kolonlar.end(),
-                                           [](const TabloKolonu& k) { return k.toplam; });
+        const bool toplamVar =
+            std::any_of(t.kolonlar.begin(), t.kolonlar.end(), [](const TabloKolonu& k) { return k.toplam; });
 
         QTextTableFormat bicim = cizgisizTablo();
         bicim.setBorder(1);
@@ -108,7 +106,8 @@ public:
         const qreal kalan = genisliksiz ? std::max<qreal>(0, 100 - verilen) / genisliksiz : 0;
         QList<QTextLength> genislikler;
         for (const TabloKolonu& k : t.kolonlar)
-            genislikler.append(QTextLength(QTextLength::PercentageLength, k.genislik > 0 ? k.genislik : kalan));
+            genislikler.append(
+                QTextLength(QTextLength::PercentageLength, k.genislik > 0 ? k.genislik : kalan));
         bicim.setColumnWidthConstraints(genislikler);
 
         const int satirSayisi = 1 + int(t.satirlar.size()) + (toplamVar ? 1 : 0);
@@ -222,8 +221,8 @@ SayfaDuzeni SayfaDuzeni::A5(QPageLayout::Orientation yon) {
 
 SayfaDuzeni SayfaDuzeni::ozel(qreal genislikMm, qreal yukseklikMm, QPageLayout::Orientation yon) {
     SayfaDuzeni s;
-    s.boyut = QPageSize(QSizeF(genislikMm, yukseklikMm), QPageSize::Millimeter, QString(),
-                        QPageSize::ExactMatch);
+    s.boyut =
+        QPageSize(QSizeF(genislikMm, yukseklikMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     s.yon = yon;
     return s;
 }

@@ -43,10 +43,9 @@ void RaporOnizleme::goster(const Belge& belge, QWidget* parent) {
 
 QString RaporOnizleme::pdfOlarakKaydet() {
     const QString onerilen = (m_belge.ad().isEmpty() ? QStringLiteral("Rapor") : m_belge.ad()) + ".pdf";
-    const QString secilen = m_dosyaSecici
-                                ? m_dosyaSecici(this, onerilen)
-                                : QFileDialog::getSaveFileName(this, kPdfKaydet, onerilen,
-                                                               QStringLiteral("PDF (*.pdf)"));
+    const QString secilen = m_dosyaSecici ? m_dosyaSecici(this, onerilen)
+                                          : QFileDialog::getSaveFileName(this, kPdfKaydet, onerilen,
+                                                                         QStringLiteral("PDF (*.pdf)"));
     if (secilen.isEmpty())
         return {};
     const QString dosya = uzantiDegistir(secilen, QStringLiteral("pdf"));

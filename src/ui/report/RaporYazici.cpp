@@ -47,7 +47,8 @@ int ciz(const Belge& belge, QPagedPaintDevice& aygit) {
         if (altBant > 0) {
             boyaci.save();
             boyaci.setFont(altYazi);
-            boyaci.drawText(QRectF(0, yukseklik - altBant, genislik, altBant), Qt::AlignBottom | Qt::AlignRight,
+            boyaci.drawText(QRectF(0, yukseklik - altBant, genislik, altBant),
+                            Qt::AlignBottom | Qt::AlignRight,
                             sayfaAltBilgisi(belge.altBilgi(), sayfa + 1, sayfaSayisi));
             boyaci.restore();
         }
