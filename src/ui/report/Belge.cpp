@@ -1,0 +1,318 @@
+#include "Belge.h"
+
+#include "db/Tutar.h"
+#include "ui/core/Bicim.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+namespace ui::rapor {
+
+namespace {
+
+constexpr qreal kEkranDpi = 96;
+
+Qt::Alignment hizalama(Hiza hiza, Hiza otomatik = Hiza::Sol) {
+    switch (hiza == Hiza::Otomatik ? otomatik : hiza) {
+        case Hiza::Orta:
+            return Qt::AlignHCenter;
+        case Hiza::Sag:
+            return Qt::AlignRight;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+// Builds the text document band by band. Lengths are screen pixels (1/96 inch): Qt's layout scales
+// margins, paddings and borders to the device itself, so a band looks the same in the preview and
+// in a 600 dpi PDF.
+class Dizgici final {
+public:
+    Dizgici(QTextDocument& belge, const QFont& yazi, qreal etiketGenisligi)
+        : m_imlec(&belge), m_yazi(yazi), m_etiketGenisligi(etiketGenisligi) {}
+
+    void operator()(const Baslik& b) {
+        for (int i = 0; i < b.satirlar.size(); ++i) {
+            QTextBlockFormat blok;
+            blok.setAlignment(hizalama(b.hiza, Hiza::Orta));
+            QTextCharFormat yazi;
+            if (i == 0) {
+                yazi.setFontWeight(QFont::Bold);
+                yazi.setFontPointSize(noktaBoyu() * 1.3);
+            }
+            blokAc(blok, yazi);
+            m_imlec.insertText(b.satirlar[i]);
+        }
+        m_ara = 12;
+    }
+
+    void operator()(const EtiketDeger& e) {
+        if (!m_etiketler) {
+            QTextTableFormat bicim = cizgisizTablo();
+            bicim.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, m_etiketGenisligi),
+                                             QTextLength(QTextLength::FixedLength, 12),
+                                             QTextLength(QTextLength::VariableLength, 0)});
+            m_etiketler = tabloAc(1, 3, bicim);
+        } else {
+            m_etiketler->appendRows(1);
+        }
+        const int satir = m_etiketler->rows() - 1;
+        hucreyeYaz(m_etiketler->cellAt(satir, 0), e.etiket, Qt::AlignLeft, true);
+        hucreyeYaz(m_etiketler->cellAt(satir, 1), QStringLiteral(":"), Qt::AlignLeft, true);
+        hucreyeYaz(m_etiketler->cellAt(satir, 2), e.deger, Qt::AlignLeft, false);
+    }
+
+    void operator()(const Paragraf& p) {
+        QTextBlockFormat blok;
+        blok.setAlignment(hizalama(p.hiza));
+        blok.setTopMargin(4);
+        blok.setBottomMargin(4);
+        QTextCharFormat yazi;
+        if (p.kalin)
+            yazi.setFontWeight(QFont::Bold);
+        blokAc(blok, yazi);
+        m_imlec.insertText(p.metin);
+    }
+
+    void operator()(const Bosluk& b) {
+        m_ara += b.mm / 25.4 * kEkranDpi;
+        m_etiketler = nullptr;
+    }
+
+    void operator()(const Tablo& t) {
+        const int kolonSayisi = int(t.kolonlar.size());
+        if (kolonSayisi == 0)
+            return;
+        const QStringList toplamlar = toplamSatiri(t);
+        const bool toplamVar =
+            std::any_of(t.kolonlar.begin(), t.kolonlar.end(), [](const TabloKolonu& k) { return k.toplam; });
+
+        QTextTableFormat bicim = cizgisizTablo();
+        bicim.setBorder(1);
+        bicim.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        bicim.setBorderCollapse(true);
+        bicim.setCellPadding(3);
+        bicim.setHeaderRowCount(1);
+        // Columns without a width share what the others leave.
+        qreal verilen = 0;
+        int genisliksiz = 0;
+        for (const TabloKolonu& k : t.kolonlar) {
+            verilen += k.genislik;
+            genisliksiz += k.genislik > 0 ? 0 : 1;
+        }
+        const qreal kalan = genisliksiz ? std::max<qreal>(0, 100 - verilen) / genisliksiz : 0;
+        QList<QTextLength> genislikler;
+        for (const TabloKolonu& k : t.kolonlar)
+            genislikler.append(
+                QTextLength(QTextLength::PercentageLength, k.genislik > 0 ? k.genislik : kalan));
+        bicim.setColumnWidthConstraints(genislikler);
+
+        const int satirSayisi = 1 + int(t.satirlar.size()) + (toplamVar ? 1 : 0);
+        QTextTable* tablo = tabloAc(satirSayisi, kolonSayisi, bicim);
+        for (int k = 0; k < kolonSayisi; ++k) {
+            const TabloKolonu& kolon = t.kolonlar[k];
+            const Qt::Alignment hiza = hizalama(kolon.hiza, kolon.bicim.isEmpty() ? Hiza::Sol : Hiza::Sag);
+            hucreyeYaz(tablo->cellAt(0, k), kolon.baslik, hiza, true);
+            for (int s = 0; s < t.satirlar.size(); ++s) {
+                const QVariantList& satir = t.satirlar[s];
+                const QVariant deger = k < satir.size() ? satir[k] : QVariant();
+                hucreyeYaz(tablo->cellAt(1 + s, k), hucreMetni(deger, kolon.bicim), hiza, false);
+            }
+            if (toplamVar) {
+                QString metin = toplamlar[k];
+                if (k == 0 && metin.isEmpty())
+                    metin = t.toplamEtiketi;
+                hucreyeYaz(tablo->cellAt(satirSayisi - 1, k), metin, hiza, true);
+            }
+        }
+        m_etiketler = nullptr;
+    }
+
+private:
+    qreal noktaBoyu() const { return m_yazi.pointSizeF() > 0 ? m_yazi.pointSizeF() : 10; }
+
+    QTextTableFormat cizgisizTablo() const {
+        QTextTableFormat bicim;
+        bicim.setBorder(0);
+        bicim.setCellSpacing(0);
+        bicim.setCellPadding(1.5);
+        bicim.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        bicim.setTopMargin(2);
+        bicim.setBottomMargin(2);
+        return bicim;
+    }
+
+    // The document starts with an empty block and every table is followed by one; the next
+    // paragraph takes such a block instead of leaving it as an empty line.
+    void blokAc(QTextBlockFormat blok, const QTextCharFormat& yazi) {
+        const qreal ust = blok.topMargin() + m_ara;
+        m_ara = 0;
+        if (m_oncekiTablo) {
+            // The layout ignores a block's margin next to a table; the table keeps the space.
+            QTextTableFormat bicim = m_oncekiTablo->format();
+            bicim.setBottomMargin(bicim.bottomMargin() + ust);
+            m_oncekiTablo->setFormat(bicim);
+            blok.setTopMargin(0);
+            m_oncekiTablo = nullptr;
+        } else {
+            blok.setTopMargin(ust);
+        }
+        if (m_bosBlok) {
+            m_imlec.setBlockFormat(blok);
+            m_imlec.setBlockCharFormat(yazi);
+            m_imlec.setCharFormat(yazi);
+        } else {
+            m_imlec.insertBlock(blok, yazi);
+        }
+        m_bosBlok = false;
+        m_etiketler = nullptr;
+    }
+
+    QTextTable* tabloAc(int satir, int kolon, QTextTableFormat bicim) {
+        bicim.setTopMargin(bicim.topMargin() + m_ara);
+        m_ara = 0;
+        QTextTable* tablo = m_imlec.insertTable(satir, kolon, bicim);
+        m_imlec.movePosition(QTextCursor::End);
+        m_bosBlok = true;
+        m_oncekiTablo = tablo;
+        return tablo;
+    }
+
+    void hucreyeYaz(const QTextTableCell& hucre, const QString& metin, Qt::Alignment hiza, bool kalin) {
+        QTextCursor c = hucre.firstCursorPosition();
+        QTextBlockFormat blok;
+        blok.setAlignment(hiza);
+        c.setBlockFormat(blok);
+        QTextCharFormat yazi;
+        if (kalin)
+            yazi.setFontWeight(QFont::Bold);
+        c.insertText(metin, yazi);
+    }
+
+    QTextCursor m_imlec;
+    QFont m_yazi;
+    qreal m_etiketGenisligi;
+    bool m_bosBlok = true;
+    QTextTable* m_oncekiTablo = nullptr;  // the table right before the cursor
+    // Space owed to whatever comes next (a block's bottom margin is lost before a table).
+    qreal m_ara = 0;
+    QTextTable* m_etiketler = nullptr;  // the label/value block being filled
+};
+
+}  // namespace
+
+SayfaDuzeni SayfaDuzeni::A4(QPageLayout::Orientation yon) {
+    SayfaDuzeni s;
+    s.boyut = QPageSize(QPageSize::A4);
+    s.yon = yon;
+    return s;
+}
+
+SayfaDuzeni SayfaDuzeni::A5(QPageLayout::Orientation yon) {
+    SayfaDuzeni s;
+    s.boyut = QPageSize(QPageSize::A5);
+    s.yon = yon;
+    s.kenarlar = QMarginsF(10, 10, 10, 10);
+    return s;
+}
+
+SayfaDuzeni SayfaDuzeni::ozel(qreal genislikMm, qreal yukseklikMm, QPageLayout::Orientation yon) {
+    SayfaDuzeni s;
+    s.boyut =
+        QPageSize(QSizeF(genislikMm, yukseklikMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    s.yon = yon;
+    return s;
+}
+
+QPageLayout SayfaDuzeni::pageLayout() const {
+    return QPageLayout(boyut, yon, kenarlar, QPageLayout::Millimeter);
+}
+
+Belge::Belge(QString ad, SayfaDuzeni sayfa) : m_ad(std::move(ad)), m_sayfa(std::move(sayfa)) {
+    m_yaziTipi.setPointSizeF(10);
+}
+
+Belge& Belge::ekle(Bant bant) {
+    m_bantlar.append(std::move(bant));
+    return *this;
+}
+
+Belge& Belge::baslik(const QStringList& satirlar, Hiza hiza) {
+    return ekle(Baslik{satirlar, hiza});
+}
+
+Belge& Belge::etiketDeger(const QString& etiket, const QString& deger) {
+    return ekle(EtiketDeger{etiket, deger});
+}
+
+Belge& Belge::paragraf(const QString& metin, Hiza hiza, bool kalin) {
+    return ekle(Paragraf{metin, hiza, kalin});
+}
+
+Belge& Belge::bosluk(qreal mm) {
+    return ekle(Bosluk{mm});
+}
+
+Belge& Belge::tablo(Tablo tablo) {
+    return ekle(std::move(tablo));
+}
+
+std::unique_ptr<QTextDocument> Belge::metinBelgesi(QPaintDevice* aygit, const QSizeF& sayfaGovdesi) const {
+    auto belge = std::make_unique<QTextDocument>();
+    belge->setUndoRedoEnabled(false);
+    belge->setDefaultFont(m_yaziTipi);
+    belge->setDocumentMargin(0);
+    {
+        // The layout is asked for only once the content is complete: a layout that exists while
+        // table cells are filled lays the whole table out again after every cell.
+        Dizgici dizgici(*belge, m_yaziTipi, m_etiketGenisligi);
+        for (const Bant& bant : m_bantlar)
+            std::visit(dizgici, bant);
+    }
+    if (aygit)
+        belge->documentLayout()->setPaintDevice(aygit);
+    belge->setPageSize(sayfaGovdesi);
+    return belge;
+}
+
+QString hucreMetni(const QVariant& deger, const QString& bicim) {
+    if (deger.isNull() || !deger.isValid())
+        return {};
+    switch (deger.typeId()) {
+        case QMetaType::QDate:
+            return BicimliTarih(deger.toDate().startOfDay());
+        case QMetaType::QDateTime: {
+            const QDateTime zaman = deger.toDateTime();
+            return zaman.time() == QTime(0, 0) ? BicimliTarih(zaman) : BicimliTarihSaat(zaman);
+        }
+        default:
+            break;
+    }
+    double sayi = 0;
+    if (!bicim.isEmpty() && sayiyaCevir(deger, &sayi))
+        return BicimliSayi(sayi, bicim);
+    return deger.toString();
+}
+
+QStringList toplamSatiri(const Tablo& tablo) {
+    QStringList metinler;
+    for (int k = 0; k < tablo.kolonlar.size(); ++k) {
+        const TabloKolonu& kolon = tablo.kolonlar[k];
+        if (!kolon.toplam) {
+            metinler.append(QString());
+            continue;
+        }
+        // A sum of no rows is printed as zero: a printed total line is never left blank.
+        db::Tutar toplam;
+        for (const QVariantList& satir : tablo.satirlar)
+            if (k < satir.size())
+                toplam += db::Tutar::fromVariant(satir[k]);
+        metinler.append(BicimliSayi(toplam.toDouble(), kolon.bicim));
+    }
+    return metinler;
+}
+
+}  // namespace ui::rapor

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <variant>
+
+class QPaintDevice;
+class QTextDocument;
+
+namespace ui::rapor {
+
+// Every printed document of the program is a Belge: a page set-up and a list of bands from top to
+// bottom. The bands only hold values; laying them out on pages, the preview, printing and PDF
+// belong to the renderer (RaporYazici.h) and the preview window (RaporOnizleme.h).
+
+enum class Hiza { Otomatik, Sol, Orta, Sag };
+
+// Paper, orientation and margins (millimetres). Sizes are given upright; the orientation turns
+// the page, so A5 landscape is 210 mm wide and 148 mm high.
+struct SayfaDuzeni {
+    QPageSize boyut{QPageSize::A4};
+    QPageLayout::Orientation yon = QPageLayout::Portrait;
+    QMarginsF kenarlar{15, 15, 15, 15};  // left, top, right, bottom
+
+    static SayfaDuzeni A4(QPageLayout::Orientation yon = QPageLayout::Portrait);
+    static SayfaDuzeni A5(QPageLayout::Orientation yon = QPageLayout::Portrait);
+    static SayfaDuzeni ozel(qreal genislikMm, qreal yukseklikMm,
+                            QPageLayout::Orientation yon = QPageLayout::Portrait);
+
+    QPageLayout pageLayout() const;
+};
+
+// Title lines at the top of a document: the first one bold and larger, the rest plain.
+struct Baslik {
+    QStringList satirlar;
+    Hiza hiza = Hiza::Orta;
+};
+
+// "LABEL : value". Consecutive rows form one block whose colons line up.
+struct EtiketDeger {
+    QString etiket;
+    QString deger;
+};
+
+struct Paragraf {
+    QString metin;
+    Hiza hiza = Hiza::Sol;
+    bool kalin = false;
+};
+
+// Empty space between bands.
+struct Bosluk {
+    qreal mm = 5;
+};
+
+struct TabloKolonu {
+    QString baslik;
+    // A number format of BicimliSayi ("###,##0.00"); numbers of a column without one are written
+    // as they stand, dates as "dd.MM.yyyy" (with the time of day when there is one).
+    QString bicim;
+    // The column's sum under the last row, added exactly as money.
+    bool toplam = false;
+    // Share of the table's width in percent; columns with 0 share what the others leave.
+    qreal genislik = 0;
+    // Otomatik: right for columns with a number format, left for the others.
+    Hiza hiza = Hiza::Otomatik;
+};
+
+struct Tablo {
+    QList<TabloKolonu> kolonlar;
+    QList<QVariantList> satirlar;
+    // Written in the first column of the sums row when that column has no sum of its own.
+    QString toplamEtiketi;
+};
+
+using Bant = std::variant<Baslik, EtiketDeger, Paragraf, Bosluk, Tablo>;
+
+class Belge final {
+public:
+    // `ad` names the print job, the PDF's title and the file the preview offers to save.
+    explicit Belge(QString ad = {}, SayfaDuzeni sayfa = SayfaDuzeni::A4());
+
+    const QString& ad() const { return m_ad; }
+    const SayfaDuzeni& sayfa() const { return m_sayfa; }
+    void setSayfa(const SayfaDuzeni& sayfa) { m_sayfa = sayfa; }
+
+    // The body text's font; headings and captions are derived from it.
+    const QFont& yaziTipi() const { return m_yaziTipi; }
+    void setYaziTipi(const QFont& yaziTipi) { m_yaziTipi = yaziTipi; }
+
+    // Text at the bottom of every page; "%1" becomes the page number and "%2" the page count.
+    // Empty: no page footer.
+    const QString& altBilgi() const { return m_altBilgi; }
+    void setAltBilgi(const QString& metin) { m_altBilgi = metin; }
+
+    // Share of the width taken by the labels of label/value rows, in percent.
+    void setEtiketGenisligi(qreal yuzde) { m_etiketGenisligi = yuzde; }
+
+    Belge& ekle(Bant bant);
+    Belge& baslik(const QStringList& satirlar, Hiza hiza = Hiza::Orta);
+    Belge& etiketDeger(const QString& etiket, const QString& deger);
+    Belge& paragraf(const QString& metin, Hiza hiza = Hiza::Sol, bool kalin = false);
+    Belge& bosluk(qreal mm);
+    Belge& tablo(Tablo tablo);
+
+    const QList<Bant>& bantlar() const { return m_bantlar; }
+
+    // The bands as a text document laid out for `aygit` (its resolution decides the metrics),
+    // with pages of `sayfaGovdesi` in the device's pixels. Without a device the screen's metrics
+    // are used.
+    std::unique_ptr<QTextDocument> metinBelgesi(QPaintDevice* aygit, const QSizeF& sayfaGovdesi) const;
+
+private:
+    QString m_ad;
+    SayfaDuzeni m_sayfa;
+    QFont m_yaziTipi;
+    QString m_altBilgi;
+    qreal m_etiketGenisligi = 25;
+    QList<Bant> m_bantlar;
+};
+
+// A cell's text: NULL is empty, numbers go through the column's format, dates read "dd.MM.yyyy".
+QString hucreMetni(const QVariant& deger, const QString& bicim);
+
+// The texts of a table's sums row, one per column (empty where there is no sum). Sums are exact:
+// every value becomes a db::Tutar before it is added.
+QStringList toplamSatiri(const Tablo& tablo);
+
+}  // namespace ui::rapor

@@ -1,0 +1,230 @@
+#include "ui/report/Belge.h"
+#include "ui/report/RaporOnizleme.h"
+#include "ui/report/RaporYazici.h"
+
+#include "support/PdfOkuma.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ui::rapor;
+
+// A PDF reader is needed for every test here.
+class Rapor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!pdfokuma::araclarVar())
+            GTEST_SKIP() << "pdftotext/pdfinfo missing (poppler-utils)";
+    }
+
+    QString yaz(const Belge& belge, const QString& ad = QStringLiteral("rapor.pdf")) {
+        const QString dosya = m_klasor.file(ad);
+        QString hata;
+        EXPECT_TRUE(pdfKaydet(belge, dosya, &hata)) << hata.toStdString();
+        return dosya;
+    }
+
+    // The laid-out line holding `parca`, empty when none does.
+    static QString satiri(const QStringList& satirlar, const QString& parca) {
+        for (const QString& s : satirlar)
+            if (s.contains(parca))
+                return s.simplified();
+        return {};
+    }
+
+    TempFolder m_klasor;
+};
+
+TEST_F(Rapor, PagesHaveTheSizeAndOrientationAsked) {
+    struct Ornek {
+        const char* ad;
+        SayfaDuzeni sayfa;
+        QSizeF nokta;  // 1 mm = 72 / 25.4 pt
+    };
+    const Ornek ornekler[] = {
+        {"A4", SayfaDuzeni::A4(), {595.3, 841.9}},
+        {"A4 yatay", SayfaDuzeni::A4(QPageLayout::Landscape), {841.9, 595.3}},
+        {"A5 yatay", SayfaDuzeni::A5(QPageLayout::Landscape), {595.3, 419.5}},
+        {"100x50", SayfaDuzeni::ozel(100, 50), {283.5, 141.7}},
+        {"100x50 yatay", SayfaDuzeni::ozel(100, 50, QPageLayout::Landscape), {141.7, 283.5}},
+    };
+    for (const Ornek& o : ornekler) {
+        Belge belge(QString::fromUtf8(o.ad), o.sayfa);
+        belge.paragraf(QStringLiteral("Deneme"));
+        const pdfokuma::Bilgi b = pdfokuma::bilgi(yaz(belge));
+        EXPECT_EQ(b.sayfaSayisi, 1) << o.ad;
+        EXPECT_NEAR(b.sayfaBoyutu.width(), o.nokta.width(), 1) << o.ad;
+        EXPECT_NEAR(b.sayfaBoyutu.height(), o.nokta.height(), 1) << o.ad;
+    }
+}
+
+TEST_F(Rapor, BandsKeepTheirTextsAndTurkishLetters) {
+    Belge belge(QStringLiteral("Bantlar"));
+    belge.baslik({QStringLiteral("ÇAĞDAŞ OTO YEDEK PARÇA"), QStringLiteral("İstiklal Cad. No:5 Iğdır")})
+        .etiketDeger(QStringLiteral("CARİ ÜNVAN"), QStringLiteral("Şükrü Öztürk Ltd. Şti."))
+        .etiketDeger(QStringLiteral("TARİH"), QStringLiteral("05.01.2026"))
+        .bosluk(4)
+        .paragraf(QStringLiteral("Ödeme ığdır ŞĞÜÇÖİ şğüçöı alınmıştır."), Hiza::Sol, true);
+    const QString dosya = yaz(belge);
+    const QString metin = pdfokuma::metin(dosya);
+    for (const char* parca :
+         {"ÇAĞDAŞ OTO YEDEK PARÇA", "İstiklal Cad. No:5 Iğdır", "Ödeme ığdır ŞĞÜÇÖİ şğüçöı alınmıştır."})
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
+    // A label, its colon and its value share one line, in that order.
+    const QStringList satirlar = pdfokuma::satirlar(dosya);
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("CARİ ÜNVAN")),
+              QStringLiteral("CARİ ÜNVAN : Şükrü Öztürk Ltd. Şti."));
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("TARİH")), QStringLiteral("TARİH : 05.01.2026"));
+}
+
+// Space asked for between bands is there whatever the bands are: Qt's layout drops a block's
+// margin next to a table.
+TEST_F(Rapor, SpaceBetweenBandsIsKeptNextToTables) {
+    const auto tablo = [](const QString& baslik) {
+        Tablo t;
+        t.kolonlar = {{baslik, {}}};
+        return t;
+    };
+    struct Ornek {
+        const char* ad;
+        Bant once, sonra;
+    };
+    const Ornek ornekler[] = {
+        {"paragraf-paragraf", Paragraf{QStringLiteral("Üst")}, Paragraf{QStringLiteral("Alt")}},
+        {"tablo-paragraf", tablo(QStringLiteral("Üst")), Paragraf{QStringLiteral("Alt")}},
+        {"paragraf-tablo", Paragraf{QStringLiteral("Üst")}, tablo(QStringLiteral("Alt"))},
+        {"etiket-paragraf", EtiketDeger{QStringLiteral("E"), QStringLiteral("Üst")},
+         Paragraf{QStringLiteral("Alt")}},
+        {"tablo-tablo", tablo(QStringLiteral("Üst")), tablo(QStringLiteral("Alt"))},
+    };
+    const qreal onMm = 10 * 72 / 25.4;
+    for (const Ornek& o : ornekler) {
+        Belge belge(QString::fromUtf8(o.ad));
+        belge.ekle(o.once).bosluk(10).ekle(o.sonra);
+        const QString dosya = yaz(belge);
+        const QRectF ust = pdfokuma::kelimeKutusu(dosya, QStringLiteral("Üst"));
+        const QRectF alt = pdfokuma::kelimeKutusu(dosya, QStringLiteral("Alt"));
+        ASSERT_FALSE(ust.isNull() || alt.isNull()) << o.ad;
+        EXPECT_GE(alt.top() - ust.bottom(), onMm) << o.ad;
+        EXPECT_LT(alt.top() - ust.bottom(), onMm + 12) << o.ad;
+    }
+}
+
+Tablo ornekTablo() {
+    Tablo t;
+    t.kolonlar = {{QStringLiteral("Stok Kodu"), {}},
+                  {QStringLiteral("Miktar"), QStringLiteral("###,##0")},
+                  {QStringLiteral("Tutar"), QStringLiteral("###,##0.00"), true},
+                  {QStringLiteral("Tarih"), {}}};
+    t.toplamEtiketi = QStringLiteral("Toplam");
+    return t;
+}
+
+TEST_F(Rapor, TableCellsAndSumsUseTheColumnFormats) {
+    struct Ornek {
+        QList<QVariant> tutarlar;
+        const char* toplam;
+    };
+    // Amounts arrive as doubles (money columns over ODBC), as decimal text or as NULL.
+    const Ornek ornekler[] = {
+        {{0.10, 0.20}, "0,30"},
+        {{0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, "1,00"},
+        {{1234567.50, QStringLiteral("0.39"), QVariant()}, "1.234.567,89"},
+        {{1.004, 1.004}, "2,01"},  // the sum of the values, not of the printed cells
+        {{-250.0, 100.0}, "-150,00"},
+    };
+    for (const Ornek& o : ornekler) {
+        Tablo t = ornekTablo();
+        for (int i = 0; i < o.tutarlar.size(); ++i)
+            t.satirlar.append({QStringLiteral("STK-%1").arg(i), 1500 + i, o.tutarlar[i],
+                               QDateTime(QDate(2026, 1, 5), QTime(0, 0))});
+        Belge belge(QStringLiteral("Tablo"));
+        belge.tablo(t);
+        const QStringList satirlar = pdfokuma::satirlar(yaz(belge));
+        EXPECT_TRUE(satiri(satirlar, QStringLiteral("Toplam")).endsWith(QString::fromUtf8(o.toplam)))
+            << o.toplam << " / " << satiri(satirlar, QStringLiteral("Toplam")).toStdString();
+        EXPECT_EQ(satiri(satirlar, QStringLiteral("STK-0")).section(QLatin1Char(' '), 0, 1),
+                  QStringLiteral("STK-0 1.500"));
+        EXPECT_TRUE(satiri(satirlar, QStringLiteral("STK-0")).endsWith(QStringLiteral("05.01.2026")));
+    }
+}
+
+TEST_F(Rapor, EmptyTableShowsCaptionsAndAZeroSum) {
+    Belge belge(QStringLiteral("Boş"));
+    belge.paragraf(QStringLiteral("Önce")).tablo(ornekTablo()).paragraf(QStringLiteral("Sonra"));
+    const QString dosya = yaz(belge);
+    const QStringList satirlar = pdfokuma::satirlar(dosya);
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("Stok Kodu")), QStringLiteral("Stok Kodu Miktar Tutar Tarih"));
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("Toplam")), QStringLiteral("Toplam 0,00"));
+    EXPECT_EQ(satirlar.filter(QStringLiteral("S")).last(), QStringLiteral("Sonra"));
+    EXPECT_EQ(pdfokuma::bilgi(dosya).sayfaSayisi, 1);
+}
+
+TEST_F(Rapor, LongTableRunsOverPagesWithCaptionsAndPageFooter) {
+    Tablo t = ornekTablo();
+    for (int i = 0; i < 120; ++i)
+        t.satirlar.append({QStringLiteral("STK-%1").arg(i, 3, 10, QLatin1Char('0')), 1, 1.0, QVariant()});
+    Belge belge(QStringLiteral("Uzun"), SayfaDuzeni::A5(QPageLayout::Landscape));
+    belge.setAltBilgi(QStringLiteral("Sayfa %1 / %2"));
+    belge.tablo(t);
+    const QString dosya = yaz(belge);
+    const int sayfalar = pdfokuma::bilgi(dosya).sayfaSayisi;
+    ASSERT_GT(sayfalar, 2);
+    // The table opens the page right at the top margin (10 mm), no empty line above it.
+    EXPECT_LT(pdfokuma::kelimeKutusu(dosya, QStringLiteral("Stok")).top(), 10 * 72 / 25.4 + 6);
+    const QString metin = pdfokuma::metin(dosya);
+    for (int s = 1; s <= sayfalar; ++s)
+        EXPECT_TRUE(metin.contains(QStringLiteral("Sayfa %1 / %2").arg(s).arg(sayfalar))) << s;
+    EXPECT_EQ(metin.count(QStringLiteral("Stok Kodu")), sayfalar);
+    const QStringList satirlar = pdfokuma::satirlar(dosya);
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("STK-000")), QStringLiteral("STK-000 1 1,00"));
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("STK-119")), QStringLiteral("STK-119 1 1,00"));
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("Toplam")), QStringLiteral("Toplam 120,00"));
+}
+
+TEST_F(Rapor, UnwritableFileIsReportedNotWritten) {
+    Belge belge(QStringLiteral("Yok"));
+    belge.paragraf(QStringLiteral("x"));
+    QString hata;
+    EXPECT_FALSE(pdfKaydet(belge, m_klasor.file(QStringLiteral("olmayan/klasor/x.pdf")), &hata));
+    EXPECT_FALSE(hata.isEmpty());
+}
+
+TEST_F(Rapor, PreviewStartsInTheDocumentsPageSetUpAndSavesPdf) {
+    Belge belge(QStringLiteral("Önizleme"), SayfaDuzeni::A5(QPageLayout::Landscape));
+    belge.setAltBilgi(QStringLiteral("Sayfa %1"));
+    belge.baslik({QStringLiteral("Önizleme Başlığı")});
+    RaporOnizleme onizleme(belge);
+    EXPECT_EQ(onizleme.printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(onizleme.printer()->pageLayout().pageSize().id(), QPageSize::A5);
+
+    // The preview draws through the printer as the PDF does.
+    onizleme.show();
+    auto* sayfalar = onizleme.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(sayfalar, nullptr);
+    EXPECT_EQ(sayfalar->pageCount(), 1);
+
+    ASSERT_NE(onizleme.pdfKaydetEylemi(), nullptr);
+    EXPECT_EQ(onizleme.pdfKaydetEylemi()->text(), QStringLiteral("PDF olarak kaydet"));
+    QString onerilen;
+    onizleme.setDosyaSecici([&](QWidget*, const QString& o) {
+        onerilen = o;
+        return m_klasor.file(QStringLiteral("kayit"));
+    });
+    onizleme.pdfKaydetEylemi()->trigger();
+    EXPECT_EQ(onerilen, QStringLiteral("Önizleme.pdf"));
+    const QString dosya = m_klasor.file(QStringLiteral("kayit.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(dosya));
+    EXPECT_TRUE(pdfokuma::metin(dosya).contains(QStringLiteral("Önizleme Başlığı")));
+    EXPECT_NEAR(pdfokuma::bilgi(dosya).sayfaBoyutu.width(), 595.3, 1);
+    onizleme.close();
+}
+
+}  // namespace
