@@ -200,6 +200,8 @@ db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
             taken.push_back({l, lines.productValue(ProductColumn::Durum)});
         }
     }
+    if (taken.empty() && leftBehind > 0)
+        throw db::DbError(QStringLiteral("İşaretli ürünler katalogda bulunamadı, sipariş oluşturulamadı."), name);
     if (taken.empty())
         throw db::DbError(QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."), name);
 
