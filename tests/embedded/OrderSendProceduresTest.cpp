@@ -51,14 +51,16 @@ struct Fixture {
         d = std::make_unique<EmbeddedDatabase>(
             EmbeddedFiles{dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
         d->open();
-        run("INSERT INTO TB_STOKSABIT (STOK_ID, STOK_KODU, STOK_ADI, MARKA, SATIS_FIAT1, KDV_ORANI, KAMPANYA, "
+        run("INSERT INTO TB_STOKSABIT (STOK_ID, STOK_KODU, STOK_ADI, MARKA, SATIS_FIAT1, KDV_ORANI, "
+            "KAMPANYA, "
             "KMP_ORAN) VALUES "
             "(1, 'A1', 'FREN BALATASI', 'ROTAŞ', 100, 20, 0, 0), "
             "(2, 'B2', 'YAĞ FİLTRESİ', 'NOVAFİL', 40, 20, 2, 10), "
             "(3, 'C3', 'TRİGER SETİ', 'ROTAŞ', 250, 10, 0, 0), "
             "(4, 'D4', 'BUJİ', 'DEMSA', 33.33, 20, 0, 0), "
             "(5, 'E5', 'SİLECEK', 'DEMSA', 50, 20, 0, 0)");
-        run("INSERT INTO TB_STOKBAKIYE (STOK_ID, STOK_BAKIYE, STOK_DURUM) VALUES (1, 12, '1VAR'), (3, 0, '5YOK')");
+        run("INSERT INTO TB_STOKBAKIYE (STOK_ID, STOK_BAKIYE, STOK_DURUM) VALUES (1, 12, '1VAR'), (3, 0, "
+            "'5YOK')");
         run("INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, PLASIYER_KODU, KOSUL_KODU, VADE_GUNU) VALUES "
             "('C1', 'Yılmaz Oto', 'PK1', 'K2', 60), ('C2', 'Kaya Oto', 'PK1', NULL, 30)");
         run("INSERT INTO TB_CARIISKONTO (CARI_KOD, ORAN1) VALUES ('C1', 10)");
@@ -82,7 +84,9 @@ struct Fixture {
             out << rs.at(r, 0).toString();
         return out;
     }
-    QStringList sepetSatirlari() { return texts("SELECT CARI_KODU || '/' || STOK_KODU FROM TB_SEPET ORDER BY INCKEYNO"); }
+    QStringList sepetSatirlari() {
+        return texts("SELECT CARI_KODU || '/' || STOK_KODU FROM TB_SEPET ORDER BY INCKEYNO");
+    }
     // Everything a save writes or removes, to compare before and after.
     QStringList durum() {
         QStringList out = sepetSatirlari();
@@ -100,7 +104,8 @@ struct Fixture {
         for (const char* out : {"BRUTTUTAR", "SATIRISK", "TOPLAMISK", "KDV"})
             call.inOut(QString::fromLatin1(out), db::ParamType::Float, 0.0);
         d->callProcedure(call);
-        return {call.output(QStringLiteral("BRUTTUTAR")).toDouble(), call.output(QStringLiteral("TOPLAMISK")).toDouble(),
+        return {call.output(QStringLiteral("BRUTTUTAR")).toDouble(),
+                call.output(QStringLiteral("TOPLAMISK")).toDouble(),
                 call.output(QStringLiteral("KDV")).toDouble()};
     }
 
@@ -121,7 +126,8 @@ struct Fixture {
             .in(QStringLiteral("DEPOKODU"), db::ParamType::Integer, depo)
             .inOut(QStringLiteral("MESAJ"), db::ParamType::String, QString())
             .in(QStringLiteral("GONDERENID"), db::ParamType::String,
-                plasiyermi == QLatin1String("E") ? QString::fromUtf8(s.plasiyerKodu) : QString::fromUtf8(s.cari));
+                plasiyermi == QLatin1String("E") ? QString::fromUtf8(s.plasiyerKodu)
+                                                 : QString::fromUtf8(s.cari));
         d->callByName(call);
         Kayit k;
         k.mesaj = call.output(QStringLiteral("MESAJ")).toString();
@@ -141,9 +147,14 @@ TEST(ApSiparisKaydetDepo, OrdersTheTickedLinesOfTheScopeWithTheBasketsTotals) {
     } cases[] = {
         // The unknown product stays behind; the unticked E5 too.
         {"whole basket", kTumSepet, {"B2", "D4", "A1", "C3"}, {"C1/E5", "C1/YOK-9", "C2/A1"}},
-        {"the representative's own lines", kTemsilciP1, {"A1", "C3"},
+        {"the representative's own lines",
+         kTemsilciP1,
+         {"A1", "C3"},
          {"C1/B2", "C1/D4", "C1/E5", "C1/YOK-9", "C2/A1"}},
-        {"the customer's own lines", kMusteriT2, {"B2", "D4"}, {"C1/A1", "C1/C3", "C1/E5", "C1/YOK-9", "C2/A1"}},
+        {"the customer's own lines",
+         kMusteriT2,
+         {"B2", "D4"},
+         {"C1/A1", "C1/C3", "C1/E5", "C1/YOK-9", "C2/A1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,18 +163,19 @@ TEST(ApSiparisKaydetDepo, OrdersTheTickedLinesOfTheScopeWithTheBasketsTotals) {
         const Kayit k = fx.kaydet(c.scope);
         ASSERT_GT(k.siparisNo, 0) << k.mesaj.toStdString();
 
-        const db::ResultSet head = fx.rows(
-            QStringLiteral("SELECT * FROM TB_SIPARIS WHERE SIPARIS_NO = %1").arg(k.siparisNo));
+        const db::ResultSet head =
+            fx.rows(QStringLiteral("SELECT * FROM TB_SIPARIS WHERE SIPARIS_NO = %1").arg(k.siparisNo));
         ASSERT_EQ(head.rowCount(), 1);
         EXPECT_EQ(head.number("BRUT_TOPLAM"), sepet.brut);
         EXPECT_EQ(head.number("ISKONTO"), sepet.toplamIsk);
         EXPECT_EQ(head.number("KDV"), sepet.kdv);
         EXPECT_DOUBLE_EQ(head.number("GENEL_TOPLAM"), sepet.brut - sepet.toplamIsk + sepet.kdv);
 
-        EXPECT_EQ(fx.texts(qPrintable(QStringLiteral("SELECT STOK_KODU FROM TB_SIPARISDETAY WHERE SIPARIS_NO = %1 "
-                                                     "ORDER BY SIRA")
-                                          .arg(k.siparisNo))),
-                  c.lines);
+        EXPECT_EQ(
+            fx.texts(qPrintable(QStringLiteral("SELECT STOK_KODU FROM TB_SIPARISDETAY WHERE SIPARIS_NO = %1 "
+                                               "ORDER BY SIRA")
+                                    .arg(k.siparisNo))),
+            c.lines);
         EXPECT_EQ(fx.sepetSatirlari(), c.left);
 
         // The order detail window recomputes the header from the lines; it finds the same totals.
@@ -172,7 +184,8 @@ TEST(ApSiparisKaydetDepo, OrdersTheTickedLinesOfTheScopeWithTheBasketsTotals) {
                 "SELECT sum(brutfiyat*miktar) as Bruttutar,\n"
                 "sum(miktar * brutfiyat * (1-(1)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/"
                 "100)*(1-isk6/100))) as iskonto,\n"
-                "sum(miktar * brutfiyat * (1)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-"
+                "sum(miktar * brutfiyat * "
+                "(1)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-"
                 "isk6/100)*(kdv_orani/100)) as kdv\n"
                 " from tb_siparisdetay\nWHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no"),
             {{QStringLiteral("cari_kodu"), QStringLiteral("C1")},
@@ -186,8 +199,9 @@ TEST(ApSiparisKaydetDepo, OrdersTheTickedLinesOfTheScopeWithTheBasketsTotals) {
 TEST(ApSiparisKaydetDepo, WritesTheHeaderAndLinesAsTheOrderPagesReadThem) {
     Fixture fx;
     const Kayit k = fx.kaydet(kTumSepet, QStringLiteral("1"), 3);
-    EXPECT_EQ(k.mesaj, QStringLiteral(" Sipariş No : %1 (Katalogda bulunmayan 1 ürün sepette bırakıldı.)")
-                           .arg(k.siparisNo));
+    EXPECT_EQ(
+        k.mesaj,
+        QStringLiteral(" Sipariş No : %1 (Katalogda bulunmayan 1 ürün sepette bırakıldı.)").arg(k.siparisNo));
 
     const db::ResultSet h =
         fx.rows(QStringLiteral("SELECT * FROM TB_SIPARIS WHERE SIPARIS_NO = %1").arg(k.siparisNo));
@@ -266,7 +280,8 @@ TEST(ApSiparisKaydetDepo, WithoutATickedLineWritesNothing) {
     } cases[] = {
         {"empty basket", {"C2", "H", "", 5, false}, noLine},
         {"only an unticked line", {"C1", "H", "", 2, false}, noLine},
-        {"only a product no longer in the catalogue", {"C1", "E", "P2", 1, false},
+        {"only a product no longer in the catalogue",
+         {"C1", "E", "P2", 1, false},
          QStringLiteral("İşaretli ürünler katalogda bulunamadı, sipariş oluşturulamadı.")},
     };
     for (const auto& c : cases) {
@@ -288,8 +303,9 @@ TEST(ApSiparisKaydetDepo, WithoutATickedLineWritesNothing) {
 // from the basket have happened when it fails.
 TEST(ApSiparisKaydetDepo, AFailingSaveLeavesEverythingAsItWas) {
     Fixture fx;
-    fx.run("CREATE TRIGGER TR_HATA BEFORE INSERT ON TB_SIPARISDETAY WHEN NEW.STOK_KODU = 'C3' "
-           "BEGIN SELECT RAISE(ABORT, 'satır yazılamadı'); END");
+    fx.run(
+        "CREATE TRIGGER TR_HATA BEFORE INSERT ON TB_SIPARISDETAY WHEN NEW.STOK_KODU = 'C3' "
+        "BEGIN SELECT RAISE(ABORT, 'satır yazılamadı'); END");
     const QStringList before = fx.durum();
     EXPECT_THROW(fx.kaydet(kTemsilciP1), db::DbError);
     EXPECT_EQ(fx.durum(), before);
@@ -316,8 +332,9 @@ TEST(ApSiparisKaydetDepo, AFailingSaveLeavesEverythingAsItWas) {
 
 TEST(ApOdemeyeYonlendir, CustomersOverTheirRiskPayTheWholeAmountFirst) {
     Fixture fx;
-    fx.run("INSERT INTO TB_CARISABIT (CARI_KOD, RISK_LIMITI, RISK_TUTARI) VALUES "
-           "('R1', 1000, 400), ('R2', 1000, 1200), ('R3', 0, 5000)");
+    fx.run(
+        "INSERT INTO TB_CARISABIT (CARI_KOD, RISK_LIMITI, RISK_TUTARI) VALUES "
+        "('R1', 1000, 400), ('R2', 1000, 1200), ('R3', 0, 5000)");
     const struct {
         const char* name;
         const char* cari;
@@ -337,16 +354,41 @@ TEST(ApOdemeyeYonlendir, CustomersOverTheirRiskPayTheWholeAmountFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const bool nakliye : {false, true}) {
-            const db::ResultSet rs = fx.d->query(QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"),
-                                                 {{QStringLiteral("CARIKOD"), QString::fromUtf8(c.cari)},
-                                                  {QStringLiteral("TUTAR"), c.tutar},
-                                                  {QStringLiteral("NAKLIYE"), nakliye},
-                                                  {QStringLiteral("PLASIYERMI"), c.plasiyer}});
+            const db::ResultSet rs =
+                fx.d->query(QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"),
+                            {{QStringLiteral("CARIKOD"), QString::fromUtf8(c.cari)},
+                             {QStringLiteral("TUTAR"), c.tutar},
+                             {QStringLiteral("NAKLIYE"), nakliye},
+                             {QStringLiteral("PLASIYERMI"), c.plasiyer}});
             ASSERT_EQ(rs.rowCount(), 1);
             EXPECT_EQ(db::variantToBool(rs.value(0)), c.odemeli);
             EXPECT_EQ(rs.value(1).toDouble(), c.odemeli ? c.tutar : 0.0);
         }
     }
+}
+
+// The room under the limit is used once: the saved order counts against the customer's risk.
+TEST(ApOdemeyeYonlendir, ASavedOrderCountsAgainstTheRisk) {
+    Fixture fx;
+    fx.run("UPDATE TB_CARISABIT SET RISK_LIMITI = 1000, RISK_TUTARI = 100 WHERE CARI_KOD = 'C1'");
+    const auto odemeli = [&](double tutar) {
+        const db::ResultSet rs =
+            fx.d->query(QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"),
+                        {{QStringLiteral("CARIKOD"), QStringLiteral("C1")},
+                         {QStringLiteral("TUTAR"), tutar},
+                         {QStringLiteral("NAKLIYE"), false},
+                         {QStringLiteral("PLASIYERMI"), false}});
+        return db::variantToBool(rs.value(0));
+    };
+    // The customer's own lines: 120 + 99.99 gross, 32.79 discount, 37.44 VAT.
+    const double genelToplam = 224.64;
+    EXPECT_FALSE(odemeli(genelToplam));
+    fx.kaydet(kMusteriT2);
+    EXPECT_EQ(fx.rows(QStringLiteral("SELECT RISK_TUTARI FROM TB_CARISABIT WHERE CARI_KOD = 'C1'"))
+                  .number("RISK_TUTARI"),
+              100 + genelToplam);
+    EXPECT_FALSE(odemeli(900 - genelToplam));
+    EXPECT_TRUE(odemeli(900 - genelToplam + 0.01));
 }
 
 TEST(ApOdemeIstekKaydet, RecordsAWaitingRequestPerCallWithTheNextNumber) {
@@ -397,33 +439,35 @@ TEST(ApOdemeIstekKaydet, RecordsAWaitingRequestPerCallWithTheNextNumber) {
 
 TEST(ApCariSepetSevkTipiGetir, NoChoiceRowFirstThenTheCustomersTypesWithTheirLastOrder) {
     Fixture fx;
-    fx.run("INSERT INTO TB_SEVKTIPI (SEVK_TIPI, SEVK_ACIKLAMA, SEVK_DETAY, SIRA, CARI_KOD, PLASIYERE_OZEL, AKTIF) "
-           "VALUES ('ARAS', 'ARAS KARGO', 'Alıcı ödemeli', 2, NULL, 0, 1), "
-           "('SEÇİNİZ', 'Sevk şeklini seçiniz', '', 0, NULL, 0, 1), "
-           "('KENDI', 'Kendi Aracımız', '', 1, NULL, 0, 1), "
-           "('ELDEN', 'Plasiyer elden', '', 3, NULL, 1, 1), "
-           "('AMBAR', 'Ankara ambarı', '', 4, 'C2', 0, 1), "
-           "('MNG', 'MNG KARGO', '', 5, NULL, 0, 0)");
-    fx.run("INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU, TARIH, ONAYLANMIS, SEVKFIRMA) VALUES "
-           "(10, 'C1', '2026-01-05 10:00:00', 'E', 'ARAS'), (11, 'C1', '2026-01-08 09:00:00', 'H', 'ARAS'), "
-           "(12, 'C1', '2026-01-09 09:00:00', 'S', 'ARAS'), (13, 'C2', '2026-01-10 09:00:00', 'H', 'ARAS')");
+    fx.run(
+        "INSERT INTO TB_SEVKTIPI (SEVK_TIPI, SEVK_ACIKLAMA, SEVK_DETAY, SIRA, CARI_KOD, PLASIYERE_OZEL, "
+        "AKTIF) "
+        "VALUES ('ARAS', 'ARAS KARGO', 'Alıcı ödemeli', 2, NULL, 0, 1), "
+        "('SEÇİNİZ', 'Sevk şeklini seçiniz', '', 0, NULL, 0, 1), "
+        "('KENDI', 'Kendi Aracımız', '', 1, NULL, 0, 1), "
+        "('ELDEN', 'Plasiyer elden', '', 3, NULL, 1, 1), "
+        "('AMBAR', 'Ankara ambarı', '', 4, 'C2', 0, 1), "
+        "('MNG', 'MNG KARGO', '', 5, NULL, 0, 0)");
+    fx.run(
+        "INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU, TARIH, ONAYLANMIS, SEVKFIRMA) VALUES "
+        "(10, 'C1', '2026-01-05 10:00:00', 'E', 'ARAS'), (11, 'C1', '2026-01-08 09:00:00', 'H', 'ARAS'), "
+        "(12, 'C1', '2026-01-09 09:00:00', 'S', 'ARAS'), (13, 'C2', '2026-01-10 09:00:00', 'H', 'ARAS')");
     const auto tipler = [&](const char* cari, bool plasiyer) {
-        const db::ResultSet rs = fx.d->query(QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"),
-                                             {{QStringLiteral("CARIKOD"), QString::fromUtf8(cari)},
-                                              {QStringLiteral("TIP"), plasiyer}});
+        const db::ResultSet rs = fx.d->query(
+            QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"),
+            {{QStringLiteral("CARIKOD"), QString::fromUtf8(cari)}, {QStringLiteral("TIP"), plasiyer}});
         QStringList out;
         for (int r = 0; r < rs.rowCount(); ++r)
             out << rs.at(r, rs.columnIndex(QStringLiteral("SEVK_TIPI"))).toString() + QLatin1Char('|') +
-                       rs.at(r, rs.columnIndex(QStringLiteral("SEVK_ACIKLAMA"))).toString() + QLatin1Char('|') +
-                       rs.at(r, rs.columnIndex(QStringLiteral("SEVK_DETAY"))).toString();
+                       rs.at(r, rs.columnIndex(QStringLiteral("SEVK_ACIKLAMA"))).toString() +
+                       QLatin1Char('|') + rs.at(r, rs.columnIndex(QStringLiteral("SEVK_DETAY"))).toString();
         return out;
     };
-    EXPECT_EQ(tipler("C1", false),
-              (QStringList{"SEÇİNİZ|Sevk şeklini seçiniz|", "KENDI|Kendi Aracımız|",
-                           "ARAS|ARAS KARGO|08.01.2026 - Sipariş No : 11"}));
-    EXPECT_EQ(tipler("C1", true).mid(1), (QStringList{"KENDI|Kendi Aracımız|",
-                                                      "ARAS|ARAS KARGO|08.01.2026 - Sipariş No : 11",
-                                                      "ELDEN|Plasiyer elden|"}));
+    EXPECT_EQ(tipler("C1", false), (QStringList{"SEÇİNİZ|Sevk şeklini seçiniz|", "KENDI|Kendi Aracımız|",
+                                                "ARAS|ARAS KARGO|08.01.2026 - Sipariş No : 11"}));
+    EXPECT_EQ(tipler("C1", true).mid(1),
+              (QStringList{"KENDI|Kendi Aracımız|", "ARAS|ARAS KARGO|08.01.2026 - Sipariş No : 11",
+                           "ELDEN|Plasiyer elden|"}));
     EXPECT_EQ(tipler("C3", false).mid(1),
               (QStringList{"KENDI|Kendi Aracımız|", "ARAS|ARAS KARGO|Alıcı ödemeli"}));
     EXPECT_EQ(tipler("C2", false).size(), 4);

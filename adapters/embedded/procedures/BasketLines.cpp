@@ -12,7 +12,20 @@ namespace {
 const char* const kLineSelect =
     "SELECT INCKEYNO, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, CEP_ISK, KAYIT_ID, SP_NOT, OZELFIYAT, "
     "SP_ONAY, KAYIT_ZAMANI, CARI_KODU FROM TB_SEPET WHERE %1 ORDER BY KAYIT_ZAMANI, INCKEYNO";
-enum LineColumn { lKey, lKod, lMiktar, lPlasiyermi, lPlasiyer, lCep, lKayitId, lNot, lOzel, lOnay, lZaman, lCari };
+enum LineColumn {
+    lKey,
+    lKod,
+    lMiktar,
+    lPlasiyermi,
+    lPlasiyer,
+    lCep,
+    lKayitId,
+    lNot,
+    lOzel,
+    lOnay,
+    lZaman,
+    lCari
+};
 
 // One product as the product lists read it; the positions follow ProductColumn.
 const char* const kProductSelect =

@@ -22,16 +22,17 @@ using db::Tutar;
 
 // ap_OdemeyeYonlendir: a customer's own order that does not fit into what is left of his risk
 // limit is paid by card first, in full. The risk (balance, cheques in circulation, orders not yet
-// invoiced) is the ERP's figure copied into TB_CARISABIT.RISK_TUTARI; a limit of 0 or less means the
-// customer's risk is not followed. Orders a representative enters are never sent to the card page:
-// the representative has agreed the terms with the customer.
+// invoiced) is TB_CARISABIT.RISK_TUTARI: the ERP's figure, to which every order saved here adds its
+// total; a limit of 0 or less means the customer's risk is not followed. Orders a representative enters are
+// never sent to the card page: the representative has agreed the terms with the customer.
 db::ResultSet odemeyeYonlendir(ProcedureContext& c) {
     const QString name = QStringLiteral("ap_OdemeyeYonlendir");
     sqlite3* h = handleOf(c, name);
     const Tutar tutar = Tutar::fromDouble(c.number(QStringLiteral("TUTAR")));
     bool odemeli = false;
     if (!c.boolean(QStringLiteral("PLASIYERMI")) && tutar > Tutar()) {
-        SqliteStatement risk(h, QStringLiteral("SELECT RISK_LIMITI, RISK_TUTARI FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
+        SqliteStatement risk(
+            h, QStringLiteral("SELECT RISK_LIMITI, RISK_TUTARI FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
         risk.bind(1, c.text(QStringLiteral("CARIKOD")));
         if (risk.step()) {
             const Tutar limit = Tutar::fromDouble(risk.number(0));
@@ -55,9 +56,10 @@ db::ResultSet odemeIstekKaydet(ProcedureContext& c) {
     if (cariKod.trimmed().isEmpty())
         throw db::DbError(QStringLiteral("Ödeme isteği için cari kodu gereklidir."), name);
     SqliteStatement ins(
-        h, QStringLiteral("INSERT INTO TB_SNLPS_ODEMEISTEK (CARI_KODU, PLASIYERMI, PLASIYER_KODU, TERMINAL_NO, "
-                          "TUMU, SIPARIS_NOT, SEVKTIPI, SEVKFIRMA, GONDEREN_ID, NAKLIYE, SUBE_KODU, DEPO_KODU, "
-                          "TUTAR, DURUM) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, 'B')"));
+        h,
+        QStringLiteral("INSERT INTO TB_SNLPS_ODEMEISTEK (CARI_KODU, PLASIYERMI, PLASIYER_KODU, TERMINAL_NO, "
+                       "TUMU, SIPARIS_NOT, SEVKTIPI, SEVKFIRMA, GONDEREN_ID, NAKLIYE, SUBE_KODU, DEPO_KODU, "
+                       "TUTAR, DURUM) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, 'B')"));
     const QString plasiyermi = c.text(QStringLiteral("PLASIYERMI"));
     ins.bind(1, cariKod);
     ins.bind(2, plasiyermi == QLatin1String("E") ? plasiyermi : QStringLiteral("H"));
@@ -86,13 +88,14 @@ db::ResultSet cariSepetSevkTipiGetir(ProcedureContext& c) {
     const QString name = QStringLiteral("ap_CariSepetSevkTipiGetir");
     sqlite3* h = handleOf(c, name);
     SqliteStatement types(
-        h, QStringLiteral(
-               "SELECT t.SEVK_TIPI, t.SEVK_ACIKLAMA, t.SEVK_DETAY, t.SIRA, "
-               "(SELECT s.SIPARIS_NO || '|' || s.TARIH FROM TB_SIPARIS s WHERE s.CARI_KODU = ?1 "
-               "AND s.SEVKFIRMA = t.SEVK_TIPI AND s.ONAYLANMIS <> 'S' ORDER BY s.TARIH DESC, s.SIPARIS_NO DESC "
-               "LIMIT 1) "
-               "FROM TB_SEVKTIPI t WHERE t.AKTIF = 1 AND (t.CARI_KOD IS NULL OR t.CARI_KOD = ?1) "
-               "AND (t.PLASIYERE_OZEL = 0 OR ?2) ORDER BY t.SIRA, t.INCKEYNO"));
+        h,
+        QStringLiteral(
+            "SELECT t.SEVK_TIPI, t.SEVK_ACIKLAMA, t.SEVK_DETAY, t.SIRA, "
+            "(SELECT s.SIPARIS_NO || '|' || s.TARIH FROM TB_SIPARIS s WHERE s.CARI_KODU = ?1 "
+            "AND s.SEVKFIRMA = t.SEVK_TIPI AND s.ONAYLANMIS <> 'S' ORDER BY s.TARIH DESC, s.SIPARIS_NO DESC "
+            "LIMIT 1) "
+            "FROM TB_SEVKTIPI t WHERE t.AKTIF = 1 AND (t.CARI_KOD IS NULL OR t.CARI_KOD = ?1) "
+            "AND (t.PLASIYERE_OZEL = 0 OR ?2) ORDER BY t.SIRA, t.INCKEYNO"));
     types.bind(1, c.text(QStringLiteral("CARIKOD")));
     types.bindInt(2, c.boolean(QStringLiteral("TIP")) ? 1 : 0);
 
@@ -110,7 +113,8 @@ db::ResultSet cariSepetSevkTipiGetir(ProcedureContext& c) {
         const QString last = types.text(4);
         if (!last.isEmpty()) {
             const qsizetype bar = last.indexOf(QLatin1Char('|'));
-            const QDateTime when = QDateTime::fromString(last.mid(bar + 1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QDateTime when =
+                QDateTime::fromString(last.mid(bar + 1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             detay = when.date().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - Sipariş No : ") +
                     last.left(bar);
         }
@@ -172,7 +176,8 @@ db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
 
     SqliteWriteTransaction tx(h);
 
-    SqliteStatement cari(h, QStringLiteral("SELECT KOSUL_KODU, VADE_GUNU FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
+    SqliteStatement cari(
+        h, QStringLiteral("SELECT KOSUL_KODU, VADE_GUNU FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
     cari.bind(1, scope.cariKod);
     if (!cari.step())
         throw db::DbError(QStringLiteral("Cari bulunamadı : %1").arg(scope.cariKod), name);
@@ -201,16 +206,19 @@ db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
         }
     }
     if (taken.empty() && leftBehind > 0)
-        throw db::DbError(QStringLiteral("İşaretli ürünler katalogda bulunamadı, sipariş oluşturulamadı."), name);
+        throw db::DbError(QStringLiteral("İşaretli ürünler katalogda bulunamadı, sipariş oluşturulamadı."),
+                          name);
     if (taken.empty())
-        throw db::DbError(QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."), name);
+        throw db::DbError(QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."),
+                          name);
 
     SqliteStatement head(
         h, QStringLiteral(
                "INSERT INTO TB_SIPARIS (CARI_KODU, KAYIT_CARIKODU, PLASIYERMI, PLASIYER_KODU, TERMINAL_NO, "
                "KAYIT_ID, GONDEREN_ID, KOSUL_KODU, SIPARIS_NOT, MUHASEBE_ONAY, ONAYLANMIS, ISNAKLIYE, "
                "BRUT_TOPLAM, ISKONTO, KDV, GENEL_TOPLAM, VADE, SUBE_KODU, DEPO_KODU, SEVKTIPI, SEVKFIRMA) "
-               "VALUES (?1, ?1, ?2, ?3, ?4, ?5, ?5, ?6, ?7, 'H', 'H', ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
+               "VALUES (?1, ?1, ?2, ?3, ?4, ?5, ?5, ?6, ?7, 'H', 'H', ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
+               "?16, "
                "?17)"));
     head.bind(1, scope.cariKod);
     head.bind(2, scope.plasiyermi == QLatin1String("E") ? scope.plasiyermi : QStringLiteral("H"));
@@ -233,10 +241,11 @@ db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
     const qint64 siparisNo = sqlite3_last_insert_rowid(h);
 
     SqliteStatement line(
-        h, QStringLiteral("INSERT INTO TB_SIPARISDETAY (SIPARIS_NO, SIRA, CARI_KODU, STOK_KODU, MIKTAR, "
-                          "LISTE_FIAT, BRUTFIYAT, NETFIYAT, OZELFIYAT, CEP_ISK, ISK1, ISK2, ISK3, ISK4, ISK5, ISK6, "
-                          "KDV_ORANI, DEPO_KODU, STOK_DURUM, SP_NOT, KAYIT_ID, GONDEREN_ID) VALUES (?1, ?2, ?3, ?4, "
-                          "?5, ?6, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21)"));
+        h, QStringLiteral(
+               "INSERT INTO TB_SIPARISDETAY (SIPARIS_NO, SIRA, CARI_KODU, STOK_KODU, MIKTAR, "
+               "LISTE_FIAT, BRUTFIYAT, NETFIYAT, OZELFIYAT, CEP_ISK, ISK1, ISK2, ISK3, ISK4, ISK5, ISK6, "
+               "KDV_ORANI, DEPO_KODU, STOK_DURUM, SP_NOT, KAYIT_ID, GONDEREN_ID) VALUES (?1, ?2, ?3, ?4, "
+               "?5, ?6, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21)"));
     SqliteStatement drop(h, QStringLiteral("DELETE FROM TB_SEPET WHERE INCKEYNO = ?1"));
     int sira = 0;
     for (const Taken& t : taken) {
@@ -266,6 +275,13 @@ db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
         drop.bindInt(1, l.key);
         drop.step();
     }
+    // The customer's risk counts the orders not yet invoiced; the new one counts from now on, so a
+    // second order cannot use the same room under the limit before the ERP's figure is refreshed.
+    SqliteStatement risk(
+        h, QStringLiteral("UPDATE TB_CARISABIT SET RISK_TUTARI = RISK_TUTARI + ?1 WHERE CARI_KOD = ?2"));
+    risk.bind(1, (totals.brut - totals.toplamIsk + totals.kdv).toDouble());
+    risk.bind(2, scope.cariKod);
+    risk.step();
     tx.commit();
 
     QString mesaj = QStringLiteral(" Sipariş No : %1").arg(siparisNo);
