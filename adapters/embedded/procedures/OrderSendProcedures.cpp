@@ -166,7 +166,7 @@ db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
     const BasketScope scope(c);
     const QString gonderen = c.text(QStringLiteral("GONDERENID"));
 
-    // Branch codes are single digits in TB_SUBELER; an empty one is the settings' branch 0.
+    // The client sends the first character of the chosen branch code; none means branch 0.
     const QString subeText = c.text(QStringLiteral("SUBEKODU")).trimmed();
     bool subeOk = true;
     const int subeKodu = subeText.isEmpty() ? 0 : subeText.toInt(&subeOk);
