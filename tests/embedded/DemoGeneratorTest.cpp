@@ -349,6 +349,32 @@ TEST_F(DemoDatabase, EveryStateTheListsShowOccurs) {
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT WHERE KAMPANYA IN (1, 2)")), 0);
 }
 
+// Sending an order: 120.01.003 is sent to the card page, 120.01.001 is not; the shipping list
+// starts with its no-choice row; a branch with a two-character code shows the first-character rule.
+TEST_F(DemoDatabase, OrderSendingShowsPayFirstShippingTypesAndBranches) {
+    const auto odemeli = [](const char* cari, bool plasiyer) {
+        const db::ResultSet rs =
+            s_db->query(QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"),
+                        {{QStringLiteral("CARIKOD"), QString::fromLatin1(cari)},
+                         {QStringLiteral("TUTAR"), 1000.0},
+                         {QStringLiteral("NAKLIYE"), false},
+                         {QStringLiteral("PLASIYERMI"), plasiyer}});
+        return db::variantToBool(rs.value(0));
+    };
+    EXPECT_TRUE(odemeli("120.01.003", false));
+    EXPECT_FALSE(odemeli("120.01.003", true));
+    EXPECT_FALSE(odemeli("120.01.001", false));
+
+    const db::ResultSet types = s_db->query(QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"),
+                                            {{QStringLiteral("CARIKOD"), QStringLiteral("120.01.001")},
+                                             {QStringLiteral("TIP"), false}});
+    ASSERT_GE(types.rowCount(), 4);
+    EXPECT_EQ(types.text(QStringLiteral("SEVK_TIPI")), QStringLiteral("SEÇİNİZ"));
+
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_SUBELER WHERE length(SUBE_KODU) > 1")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_AYARLAR WHERE SUBE_ADI <> '' AND DEPO_KODU > 0")), 1);
+}
+
 TEST_F(DemoDatabase, FirstCustomerBasketShowsWhatTheBasketPageTellsApart) {
     const QString sepet = QStringLiteral(
         "SELECT COUNT(*) FROM TB_SEPET s JOIN TB_STOKSABIT p ON p.STOK_KODU = s.STOK_KODU "

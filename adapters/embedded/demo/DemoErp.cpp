@@ -335,7 +335,10 @@ void ErpWriter::accounts() {
         std::sort(invoices.begin(), invoices.end(), [](const Invoice* a, const Invoice* b) {
             return a->date != b->date ? a->date < b->date : a->number < b->number;
         });
-        const double opening = ci == 0 ? 15000.0 : double(m_r.range(0, 40) * 500);
+        double opening = ci == 0 ? 15000.0 : double(m_r.range(0, 40) * 500);
+        // 120.01.003's debt is above its risk limit (see the customers).
+        if (ci == 2)
+            opening = 40000.0;
         if (opening > 0) {
             m_account.insert({c.code, Context::day(start), Context::day(start), "DEVIR", "Devir bakiyesi",
                               "A", opening, 0.0, c.repCode, "MUHASEBE", m_ctx.stamp(start)});
@@ -357,9 +360,10 @@ void ErpWriter::accounts() {
         for (const Debt& d : debts) {
             const int overdueDays = int(d.due.daysTo(m_ctx.today));
             // The first demo customer has never paid his opening balance and leaves the last
-            // four months unpaid.
-            const bool pays = ci == 0 ? overdueDays > 120 && d.document != QLatin1String("DEVIR")
-                                      : overdueDays > 0 && m_r.chance(0.9);
+            // four months unpaid; 120.01.003 pays its invoices but not its opening balance.
+            const bool pays = ci == 0   ? overdueDays > 120 && d.document != QLatin1String("DEVIR")
+                              : ci == 2 ? overdueDays > 0 && d.document != QLatin1String("DEVIR")
+                                        : overdueDays > 0 && m_r.chance(0.9);
             if (!pays)
                 continue;
             const QDate day = std::min(d.due.addDays(m_r.range(-5, 10)), m_ctx.today);

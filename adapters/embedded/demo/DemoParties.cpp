@@ -101,6 +101,10 @@ void customers(Context& ctx, DemoRandom r) {
                   : roll <= 7 ? QStringLiteral("C")
                               : QString();
         c.risk = i == 0 ? 500000.0 : double(r.range(5, 50) * 10000);
+        // 120.01.003 owes more than its limit (its opening balance stays unpaid): its own orders
+        // are paid by card first.
+        if (i == 2)
+            c.risk = 25000.0;
         const Place& place = r.pick(kPlaces);
         const QString address = QString::fromUtf8(r.pick(kStreets)) + QString::number(r.range(1, 150));
         const QString tel = phone(place.phoneArea, r);

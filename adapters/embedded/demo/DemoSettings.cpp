@@ -135,6 +135,9 @@ void smallTables(Context& ctx) {
     branches.insert({0, 2, "İSTANBUL İKİTELLİ DEPO"});
     branches.insert({1, 3, "ANKARA OSTİM ŞUBE"});
     branches.insert({2, 4, "İZMİR BORNOVA ŞUBE"});
+    // An order sends only the first character of a branch code: this branch's orders go to
+    // branch 1, as they do on the server.
+    branches.insert({12, 5, "BURSA NİLÜFER ŞUBE"});
 
     BulkInsert currencies =
         ctx.insert(QStringLiteral("TB_DOVIZ"),

@@ -40,11 +40,12 @@ void shippingTypes(Context& ctx) {
         QStringLiteral("TB_SEVKTIPI"),
         {QStringLiteral("SEVK_TIPI"), QStringLiteral("SEVK_ACIKLAMA"), QStringLiteral("SEVK_DETAY"),
          QStringLiteral("SIRA"), QStringLiteral("CARI_KOD"), QStringLiteral("PLASIYERE_OZEL")});
-    ins.insert({"", "Seçiniz", "", 0, nullptr, 0});
+    // The shipping dialog does not accept its first row: SIRA 0 is the "no choice" row.
+    ins.insert({"SEÇİNİZ", "Lütfen sevk şeklini seçiniz", "", 0, nullptr, 0});
     ins.insert({"ARAS", "ARAS KARGO", "Alıcı ödemeli kargo", 1, nullptr, 0});
     ins.insert({"YURTICI", "YURTİÇİ KARGO", "Alıcı ödemeli kargo", 2, nullptr, 0});
     ins.insert({"MNG", "MNG KARGO", "Anlaşmalı kargo", 3, nullptr, 0});
-    ins.insert({"SERVIS", "FİRMA SERVİS ARACI", "Şehir içi dağıtım", 4, nullptr, 0});
+    ins.insert({"SERVIS", "KENDİ ARACIMIZ", "Şehir içi dağıtım", 4, nullptr, 0});
     ins.insert({"GELAL", "GEL AL", "Müşteri depodan teslim alır", 5, nullptr, 0});
     ins.insert({"PLSELDEN", "PLASİYER ELDEN TESLİM", "Plasiyer ziyaretinde teslim", 6, nullptr, 1});
     ins.insert({"AMBAR", "ANKARA AMBARI", "Ambar teslim", 7, customerCode(1), 0});

@@ -83,8 +83,10 @@ ProductPrice CustomerPricing::price(const ProductPriceInput& product) const {
             net *= 1.0 - o / 100.0;
     }
     const auto special = m_special.constFind(product.stokKodu.toUpper());
-    if (special != m_special.constEnd())
+    if (special != m_special.constEnd()) {
         net = special.value();
+        p.ozelFiyat = true;
+    }
     p.netMaliyet = roundMoney(net);
     p.kdvNetMaliyet = roundMoney(net * (1.0 + product.kdvOrani / 100.0));
     p.sizinFiat = roundMoney(p.kdvNetMaliyet * m_carpan);

@@ -26,6 +26,7 @@ struct ProductPrice {
     double kdvNetMaliyet = 0;
     double sizinFiat = 0;
     double iskFiat = 0;
+    bool ozelFiyat = false;  // the net is the customer's special price, not the rates' result
 };
 
 // The prices of one customer, as the product lists and the add-to-basket flow show them.

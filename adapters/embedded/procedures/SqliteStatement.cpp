@@ -120,4 +120,39 @@ void SqliteStatement::fail() const {
     throw db::DbError(msg, m_sql, sqliteConnectionLost(code));
 }
 
+SqliteWriteTransaction::SqliteWriteTransaction(sqlite3* h) : m_h(h) {
+    if (!h)
+        throw db::DbError::closedConnection(QStringLiteral("BEGIN"));
+    m_savepoint = sqlite3_get_autocommit(h) == 0;
+    run(m_savepoint ? "SAVEPOINT ap_islem" : "BEGIN IMMEDIATE");
+}
+
+SqliteWriteTransaction::~SqliteWriteTransaction() {
+    if (m_done)
+        return;
+    // A failed statement may already have ended the transaction (SQLite rolls back on some
+    // errors by itself); then there is nothing left to undo.
+    if (m_savepoint) {
+        sqlite3_exec(m_h, "ROLLBACK TO ap_islem", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_h, "RELEASE ap_islem", nullptr, nullptr, nullptr);
+    } else if (sqlite3_get_autocommit(m_h) == 0) {
+        sqlite3_exec(m_h, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void SqliteWriteTransaction::commit() {
+    run(m_savepoint ? "RELEASE ap_islem" : "COMMIT");
+    m_done = true;
+}
+
+void SqliteWriteTransaction::run(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(m_h, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString msg = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(m_h));
+        const int code = sqlite3_extended_errcode(m_h);
+        sqlite3_free(error);
+        throw db::DbError(msg, QString::fromLatin1(sql), sqliteConnectionLost(code));
+    }
+}
+
 }  // namespace embedded

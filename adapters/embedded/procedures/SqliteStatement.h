@@ -45,4 +45,26 @@ private:
     QString m_sql;
 };
 
+// All or nothing for a procedure that writes several tables. Outside a transaction it begins an
+// immediate one (a deferred one could not turn from reading to writing while another connection
+// writes); inside the caller's transaction it is a savepoint, so a failure undoes only this
+// procedure's work and the caller still decides about the rest. Rolls back on destruction unless
+// committed.
+class SqliteWriteTransaction final {
+public:
+    explicit SqliteWriteTransaction(sqlite3* h);
+    ~SqliteWriteTransaction();
+    SqliteWriteTransaction(const SqliteWriteTransaction&) = delete;
+    SqliteWriteTransaction& operator=(const SqliteWriteTransaction&) = delete;
+
+    void commit();
+
+private:
+    void run(const char* sql);
+
+    sqlite3* m_h;
+    bool m_savepoint = false;
+    bool m_done = false;
+};
+
 }  // namespace embedded

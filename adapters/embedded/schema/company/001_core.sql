@@ -156,7 +156,7 @@ CREATE TABLE TB_CARISABIT (
     IADEYETKI TEXT,                            -- role for product returns
     VADE_GUNU INTEGER NOT NULL DEFAULT 0,      -- agreed payment days
     BAKIYE REAL NOT NULL DEFAULT 0,            -- positive: the customer owes
-    RISK_LIMITI REAL NOT NULL DEFAULT 0,
+    RISK_LIMITI REAL NOT NULL DEFAULT 0,       -- 0 or less: the customer's risk is not followed
     RISK_TUTARI REAL NOT NULL DEFAULT 0,       -- current risk (balance + open orders + cheques)
     IS_AKTIF INTEGER NOT NULL DEFAULT 1,
     KAYIT_ZAMANI TEXT NOT NULL DEFAULT (datetime('now', 'localtime')),

@@ -156,8 +156,9 @@ CREATE INDEX IX_BAKIYEISLEM_CARI ON TB_SIPARISBAKIYEISLEM (CARI_KOD, DURUM, ISLE
 CREATE INDEX IX_BAKIYEISLEM_SIPARIS ON TB_SIPARISBAKIYEISLEM (SIPARIS_NO, STOK_KODU);
 
 -- Shipping types offered by the shipping dialog. The first row the procedure returns counts as
--- "no choice", so SIRA 0 is meant for a "please choose" row. CARI_KOD NULL offers the type to
--- every customer; PLASIYERE_OZEL 1 offers it to sales representatives only.
+-- "no choice", so SIRA 0 is meant for a "please choose" row (the procedure puts one first when
+-- the table has none, and returns nothing when a customer has no real type). CARI_KOD NULL offers
+-- the type to every customer; PLASIYERE_OZEL 1 offers it to sales representatives only.
 CREATE TABLE TB_SEVKTIPI (
     INCKEYNO       INTEGER PRIMARY KEY,
     SEVK_TIPI      TEXT    NOT NULL,
