@@ -260,6 +260,7 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
     m_not->setObjectName(QStringLiteral("edtNot"));
     m_not->setMaxLength(kNotUzunlugu);
     nDuzen->addWidget(m_not);
+    nDuzen->addStretch(1);
     auto* sevkiyat = new QGroupBox(QStringLiteral("Sevkiyat Yeri"), this);
     sevkiyat->setObjectName(QStringLiteral("rdoSevkiyatYeri"));
     new QGridLayout(sevkiyat);
