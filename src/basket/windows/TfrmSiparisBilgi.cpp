@@ -42,10 +42,10 @@ TfrmSiparisBilgi::TfrmSiparisBilgi(db::Database& db, const app::TProgramUser& us
     liste->horizontalHeader()->setStretchLastSection(true);
     liste->setSortingEnabled(false);
     liste->setMinimumWidth(kListeGenisligi);
-    liste->setColumnWidth(SevkTipi, 140);
-    liste->setColumnWidth(Aciklama, 260);
     liste->setWordWrap(false);
     m_sevkTipi->setView(liste);
+    liste->setColumnWidth(SevkTipi, 140);
+    liste->setColumnWidth(Aciklama, 260);
     connect(m_sevkTipi, &QComboBox::currentTextChanged, this, &TfrmSiparisBilgi::metinDegisti);
     form->addRow(QStringLiteral("Sevk Tipi"), m_sevkTipi);
     m_sonSiparis = new QLineEdit(sevk);
