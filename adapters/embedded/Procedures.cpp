@@ -7,6 +7,7 @@ void registerLoginProcedures(ProcedureRegistry& r);
 void registerSessionProcedures(ProcedureRegistry& r);
 void registerCatalogProcedures(ProcedureRegistry& r);
 void registerBasketProcedures(ProcedureRegistry& r);
+void registerFinanceDueProcedures(ProcedureRegistry& r);
 
 // The procedure groups are added here as their features arrive.
 void registerCoreProcedures(ProcedureRegistry& r) {
@@ -14,6 +15,7 @@ void registerCoreProcedures(ProcedureRegistry& r) {
     registerSessionProcedures(r);
     registerCatalogProcedures(r);
     registerBasketProcedures(r);
+    registerFinanceDueProcedures(r);
 }
 
 }  // namespace embedded
