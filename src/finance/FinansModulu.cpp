@@ -29,7 +29,8 @@ void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
     const auto hata = [&oturum](const std::exception& e) {
         app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
     };
-    auto* liste = new vade::BeklemedekiEvrakListesi([&oturum] { return oturum.dbSirket(); }, oturum.user(), hata);
+    auto* liste =
+        new vade::BeklemedekiEvrakListesi([&oturum] { return oturum.dbSirket(); }, oturum.user(), hata);
     QLayout* l = sekme->layout();
     if (!l)
         l = new QVBoxLayout(sekme);

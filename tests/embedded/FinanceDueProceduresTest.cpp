@@ -2,8 +2,8 @@
 #include "embedded/demo/DemoGenerator.h"
 #include "support/TempDir.h"
 
-#include <QDate>
 #include <gtest/gtest.h>
+#include <QDate>
 
 #include <memory>
 
@@ -28,9 +28,11 @@ protected:
         sql("INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, BAKIYE) VALUES ('C1', 'Kaya Oto', 180), "
             "('C2', 'Yıldız Rulman', 0)");
         const auto borc = [this](double tutar, int belge, int vade) {
-            d->native().execute(
-                QStringLiteral("INSERT INTO erp.TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC) VALUES ('C1', :T, :V, :B)"),
-                {{QStringLiteral("T"), gun(belge)}, {QStringLiteral("V"), gun(vade)}, {QStringLiteral("B"), tutar}});
+            d->native().execute(QStringLiteral("INSERT INTO erp.TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, "
+                                               "BORC) VALUES ('C1', :T, :V, :B)"),
+                                {{QStringLiteral("T"), gun(belge)},
+                                 {QStringLiteral("V"), gun(vade)},
+                                 {QStringLiteral("B"), tutar}});
         };
         borc(100, -70, -40);
         borc(50, -35, -5);
@@ -48,9 +50,10 @@ protected:
 
     void evrak(const char* cari, const char* tip, const char* no, const QString& vade, char durum) {
         d->native().execute(
-            QStringLiteral("INSERT INTO TB_CEKSENET (CARI_KOD, EVRAK_TIPI, EVRAKNO, SERINO, VADETARIH, ASIL_BORCLU, "
-                           "TUTAR, EVRAK_BILGI, CIRO_TARIH, CIRO_ISIM, DURUM) "
-                           "VALUES (:C, :TIP, :NO, 'A', :V, 'Asıl Borçlu', 1250.5, 'İŞ BANKASI', NULL, NULL, :D)"),
+            QStringLiteral(
+                "INSERT INTO TB_CEKSENET (CARI_KOD, EVRAK_TIPI, EVRAKNO, SERINO, VADETARIH, ASIL_BORCLU, "
+                "TUTAR, EVRAK_BILGI, CIRO_TARIH, CIRO_ISIM, DURUM) "
+                "VALUES (:C, :TIP, :NO, 'A', :V, 'Asıl Borçlu', 1250.5, 'İŞ BANKASI', NULL, NULL, :D)"),
             {{QStringLiteral("C"), QString::fromUtf8(cari)},
              {QStringLiteral("TIP"), QString::fromUtf8(tip)},
              {QStringLiteral("NO"), QString::fromUtf8(no)},
@@ -59,7 +62,8 @@ protected:
     }
 
     QStringList evrakNolari(const char* ifade, const char* cari) {
-        db::ResultSet rs = d->query(QString::fromUtf8(ifade), {{QStringLiteral("CARIKOD"), QString::fromUtf8(cari)}});
+        db::ResultSet rs =
+            d->query(QString::fromUtf8(ifade), {{QStringLiteral("CARIKOD"), QString::fromUtf8(cari)}});
         QStringList out;
         for (rs.first(); !rs.atEnd(); rs.next())
             out << rs.text(QStringLiteral("EVRAKNO"));
@@ -85,8 +89,9 @@ TEST_F(FinanceDueProcedures, OverdueDebtIsTheBalanceOlderThanTheGivenDays) {
         {"customer without debt", "C2", 0, 0},
     };
     for (const Durum& c : durumlar) {
-        db::ResultSet rs = d->query(QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"),
-                                    {{QStringLiteral("CARIKOD"), QLatin1String(c.cari)}, {QStringLiteral("VADE"), c.gun}});
+        db::ResultSet rs =
+            d->query(QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"),
+                     {{QStringLiteral("CARIKOD"), QLatin1String(c.cari)}, {QStringLiteral("VADE"), c.gun}});
         ASSERT_EQ(rs.rowCount(), 1) << c.ad;
         EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("S1")), c.s1) << c.ad;
     }
@@ -101,10 +106,10 @@ TEST_F(FinanceDueProcedures, PendingDocumentsAreTheCustomersOwnInCirculationEarl
               (QStringList{"CK-DUN", "CK-BUGUN", "SN-GECE", "CK-YARIN"}));
     EXPECT_EQ(evrakNolari("EXEC ap_CekSenet :CARIKOD", "C9"), QStringList{});
 
-    const db::ResultSet rs =
-        d->query(QStringLiteral("EXEC ap_CekSenet :CARIKOD"), {{QStringLiteral("CARIKOD"), QStringLiteral("C2")}});
-    EXPECT_EQ(rs.columns(), (QStringList{"EVRAK_TIPI", "EVRAKNO", "VADETARIH", "ASIL_BORCLU", "TUTAR", "EVRAK_BILGI",
-                                         "CIRO_TARIH", "CIRO_ISIM", "SERINO"}));
+    const db::ResultSet rs = d->query(QStringLiteral("EXEC ap_CekSenet :CARIKOD"),
+                                      {{QStringLiteral("CARIKOD"), QStringLiteral("C2")}});
+    EXPECT_EQ(rs.columns(), (QStringList{"EVRAK_TIPI", "EVRAKNO", "VADETARIH", "ASIL_BORCLU", "TUTAR",
+                                         "EVRAK_BILGI", "CIRO_TARIH", "CIRO_ISIM", "SERINO"}));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("EVRAK_TIPI")), QStringLiteral("Çek"));
     EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("TUTAR")), 1250.5);
@@ -130,8 +135,8 @@ TEST(FinanceDueDemo, FirstCustomerHasOverdueDebtAndAChequeDueOnTheDayTheDemoIsMa
                                      dir.file(QString::fromLatin1(embedded::demo::kErpFileName))});
     d.open();
 
-    const db::ResultSet ayar = d.native().query(
-        QStringLiteral("SELECT VADE_UYARI, VADE_ALTLIMIT, VADE_GECMISGUN, CEKSENET_BUGUN_UYARI FROM TB_AYARLAR"));
+    const db::ResultSet ayar = d.native().query(QStringLiteral(
+        "SELECT VADE_UYARI, VADE_ALTLIMIT, VADE_GECMISGUN, CEKSENET_BUGUN_UYARI FROM TB_AYARLAR"));
     ASSERT_EQ(ayar.rowCount(), 1);
     EXPECT_TRUE(ayar.boolean(QStringLiteral("VADE_UYARI")));
     EXPECT_TRUE(ayar.boolean(QStringLiteral("CEKSENET_BUGUN_UYARI")));

@@ -1,24 +1,24 @@
 #include "app/ErrorHandler.h"
 #include "app/IniFile.h"
-#include "app/SettingsCipher.h"
 #include "app/Oturum.h"
+#include "app/SettingsCipher.h"
 #include "app/TDataListeModul.h"
 #include "app/windows/TfrmListeMain.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "finance/FinansModulu.h"
-#include "program/demo/DemoInstallation.h"
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/vade/windows/BeklemedekiEvrakListesi.h"
+#include "program/demo/DemoInstallation.h"
 #include "ui/grid/TGrid.h"
 
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -43,9 +43,9 @@ protected:
         user.KullaniciTipi = 1;
         // The login itself fails (no terminal row) but leaves the connection open.
         properties.ProgramKey = app::demoProgramKey();
-        ASSERT_TRUE(app::IniYaz(dir.path(), QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"),
-                                QStringLiteral("Port"),
-                                app::AyarKodla(QStringLiteral("1433"), properties.ProgramKey, app::AyarTuru::Ini)));
+        ASSERT_TRUE(app::IniYaz(
+            dir.path(), QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"), QStringLiteral("Port"),
+            app::AyarKodla(QStringLiteral("1433"), properties.ProgramKey, app::AyarTuru::Ini)));
         dataModule.KullaniciGirisTest(QStringLiteral("P01"), QString(), 0);
         ASSERT_NE(oturum.dbSirket(), nullptr);
         oturum.dbSirket()->execute(QStringLiteral(
@@ -64,10 +64,11 @@ protected:
     TempFolder dir;
     app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
     app::TProgramUser user;
-    app::TDataListeModul dataModule{properties, user, [this](const db::ConnectionSettings&) {
-                                        return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
-                                            dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
-                                    }};
+    app::TDataListeModul dataModule{
+        properties, user, [this](const db::ConnectionSettings&) {
+            return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
+                dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
+        }};
     ScriptedPrompter prompter;
     app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
     app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};
@@ -82,7 +83,8 @@ TEST_F(FinansModuluVade, StartUpWarnsAboutOverdueDebtThenTodaysChequesAndListsTh
     EXPECT_EQ(prompter.uyarilar(), (QStringList{kBorcMetni, kCekMetni}));
     ASSERT_NE(liste(), nullptr);
     EXPECT_EQ(liste()->grid()->satirSayisi(), 1);
-    EXPECT_EQ(liste()->parentWidget(), kabuk.tab(QLatin1String(finance::sayfa::Finans), QStringLiteral("tabBeklemedekiEvrak")));
+    EXPECT_EQ(liste()->parentWidget(),
+              kabuk.tab(QLatin1String(finance::sayfa::Finans), QStringLiteral("tabBeklemedekiEvrak")));
 }
 
 TEST_F(FinansModuluVade, OnlyTheCustomerChangeActionOfARepresentativeWarns) {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+using db::Tutar;
 using finance::vade::VadeHesabi;
 using finance::vade::VadeOzeti;
-using db::Tutar;
 
 namespace {
 
@@ -49,20 +49,46 @@ struct OrtalamaDurumu {
 TEST(VadeHesabi, AverageDaysAreWeightedByAmountAndRoundedHalfToEven) {
     const QDateTime mart1 = an(2026, 3, 1);
     const OrtalamaDurumu durumlar[] = {
-        {"37.5 days round up to the even 38", mart1,
-         {{an(2026, 3, 31), "1000"}, {an(2026, 4, 10), "3000"}}, {30, 38}, QDate(2026, 4, 8)},
-        {"1.5 days round to 2", mart1, {{an(2026, 3, 2), "1000"}, {an(2026, 3, 3), "1000"}}, {1, 2}, QDate(2026, 3, 3)},
-        {"2.5 days round to 2", mart1, {{an(2026, 3, 1), "1000"}, {an(2026, 3, 6), "1000"}}, {0, 2}, QDate(2026, 3, 3)},
-        {"a payment before the base date counts negatively", mart1,
-         {{an(2026, 2, 21), "1000"}}, {-8}, QDate(2026, 2, 21)},
-        {"a negative half rounds to the even neighbour", mart1,
-         {{an(2026, 2, 21), "1000"}, {an(2026, 3, 4), "1000"}}, {-8, -2}, QDate(2026, 2, 27)},
-        {"part days are dropped toward zero after the base date", an(2026, 3, 1, 12),
-         {{an(2026, 3, 3), "500"}}, {1}, QDate(2026, 3, 2)},
-        {"part days are dropped toward zero before the base date", an(2026, 3, 1, 12),
-         {{an(2026, 2, 27), "500"}}, {-2}, QDate(2026, 2, 27)},
-        {"cents weigh exactly", mart1,
-         {{an(2026, 3, 11), "0.10"}, {an(2026, 3, 21), "0.30"}}, {10, 18}, QDate(2026, 3, 19)},
+        {"37.5 days round up to the even 38",
+         mart1,
+         {{an(2026, 3, 31), "1000"}, {an(2026, 4, 10), "3000"}},
+         {30, 38},
+         QDate(2026, 4, 8)},
+        {"1.5 days round to 2",
+         mart1,
+         {{an(2026, 3, 2), "1000"}, {an(2026, 3, 3), "1000"}},
+         {1, 2},
+         QDate(2026, 3, 3)},
+        {"2.5 days round to 2",
+         mart1,
+         {{an(2026, 3, 1), "1000"}, {an(2026, 3, 6), "1000"}},
+         {0, 2},
+         QDate(2026, 3, 3)},
+        {"a payment before the base date counts negatively",
+         mart1,
+         {{an(2026, 2, 21), "1000"}},
+         {-8},
+         QDate(2026, 2, 21)},
+        {"a negative half rounds to the even neighbour",
+         mart1,
+         {{an(2026, 2, 21), "1000"}, {an(2026, 3, 4), "1000"}},
+         {-8, -2},
+         QDate(2026, 2, 27)},
+        {"part days are dropped toward zero after the base date",
+         an(2026, 3, 1, 12),
+         {{an(2026, 3, 3), "500"}},
+         {1},
+         QDate(2026, 3, 2)},
+        {"part days are dropped toward zero before the base date",
+         an(2026, 3, 1, 12),
+         {{an(2026, 2, 27), "500"}},
+         {-2},
+         QDate(2026, 2, 27)},
+        {"cents weigh exactly",
+         mart1,
+         {{an(2026, 3, 11), "0.10"}, {an(2026, 3, 21), "0.30"}},
+         {10, 18},
+         QDate(2026, 3, 19)},
     };
     for (const OrtalamaDurumu& c : durumlar) {
         VadeHesabi h = hesap();

@@ -5,6 +5,7 @@
 
 #include "support/BosSirket.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using finance::vade::BeklemedekiEvrakListesi;
 using finance::vade::TFrmVade;
@@ -24,7 +24,8 @@ class BeklemedekiEvrakTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sirket.sql(QStringLiteral(
-            "INSERT INTO TB_CEKSENET (CARI_KOD, EVRAK_TIPI, EVRAKNO, VADETARIH, TUTAR, CIRO_TARIH, CIRO_ISIM, DURUM) "
+            "INSERT INTO TB_CEKSENET (CARI_KOD, EVRAK_TIPI, EVRAKNO, VADETARIH, TUTAR, CIRO_TARIH, "
+            "CIRO_ISIM, DURUM) "
             "VALUES ('C1', 'Çek', 'CK1', '2026-06-01 00:00:00', 1250.5, NULL, NULL, 'A'), "
             "('C1', 'Senet', 'SN2', '2026-07-01 00:00:00', 1250.55, NULL, NULL, 'A'), "
             "('C1', 'Çek', 'CK3', '2026-05-01 00:00:00', 999, '2026-05-02 00:00:00', 'Banka', 'T'), "

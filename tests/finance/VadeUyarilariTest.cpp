@@ -4,8 +4,8 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
-#include <QDate>
 #include <gtest/gtest.h>
+#include <QDate>
 
 #include <memory>
 
@@ -13,19 +13,22 @@ using finance::vade::VadeUyarilari;
 
 namespace {
 
-const QString kVadeSonEki = QStringLiteral(" Senet-Çek bilgilerinize  Finans – Beklemedeki evrak listesi bölümünden ulaşabilirsiniz ");
+const QString kVadeSonEki = QStringLiteral(
+    " Senet-Çek bilgilerinize  Finans – Beklemedeki evrak listesi bölümünden ulaşabilirsiniz ");
 
 // A company database with its ERP file. C1's balance is explained by no movement, so all of it
 // is overdue and the statement answers exactly that balance; C2 owes 500 due ten days ago.
 class VadeUyarilariTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        d = std::make_unique<embedded::EmbeddedDatabase>(
-            embedded::EmbeddedFiles{dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
+        d = std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
+            dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
         d->open();
-        d->native().execute(QStringLiteral("INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, BAKIYE) VALUES "
-                                           "('C1', 'Kaya Oto', 0), ('C2', 'Yıldız Rulman', 500)"));
-        const QString gecen = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+        d->native().execute(
+            QStringLiteral("INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, BAKIYE) VALUES "
+                           "('C1', 'Kaya Oto', 0), ('C2', 'Yıldız Rulman', 500)"));
+        const QString gecen =
+            QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
         d->native().execute(QStringLiteral("INSERT INTO erp.TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC) "
                                            "VALUES ('C2', :T, :T, 500)"),
                             {{QStringLiteral("T"), gecen}});
@@ -45,7 +48,8 @@ protected:
                            "VALUES ('C1', :TIP, :NO, :V, 100)"),
             {{QStringLiteral("TIP"), QString::fromUtf8(tip)},
              {QStringLiteral("NO"), QLatin1String(no)},
-             {QStringLiteral("V"), QDate::currentDate().addDays(gun).toString(QStringLiteral("yyyy-MM-dd 00:00:00"))}});
+             {QStringLiteral("V"),
+              QDate::currentDate().addDays(gun).toString(QStringLiteral("yyyy-MM-dd 00:00:00"))}});
     }
 
     VadeUyarilari uyarilar(db::Database* db) {
@@ -101,7 +105,8 @@ TEST_F(VadeUyarilariTest, OverdueWarningNamesTheAmountAndAppendsTheMessage) {
     p.Vade_Mesaj = QStringLiteral("Lütfen ödeme yapınız.");
     uyarilar().VadeKontrol();
     EXPECT_EQ(prompter.uyarilar(),
-              QStringList{QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 1.234.567,89 TL Dir.Lütfen ödeme yapınız.")});
+              QStringList{QStringLiteral(
+                  "Vadesi Geçmiş Ödenmeyen Borç Tutarınız 1.234.567,89 TL Dir.Lütfen ödeme yapınız.")});
 
     EXPECT_EQ(finance::vade::vadeGecmisBorcMetni(db::Tutar::fromString(QStringLiteral("0.01")), QString()),
               QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 0,01 TL Dir."));
@@ -149,7 +154,8 @@ TEST_F(VadeUyarilariTest, DueTodayReplacesTheListAndWarnsWithTheFirstDocumentsKi
 TEST_F(VadeUyarilariTest, DatabaseErrorsGoToTheErrorHandlerAndNobodyIsWarned) {
     // Without the ERP file the ageing of a balance cannot read the movements.
     BosSirket bos;
-    bos.sql(QStringLiteral("INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, BAKIYE) VALUES ('C1', 'Kaya Oto', 50)"));
+    bos.sql(QStringLiteral(
+        "INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, BAKIYE) VALUES ('C1', 'Kaya Oto', 50)"));
     uyarilar(bos.db.get()).VadeKontrol();
     EXPECT_EQ(hatalar.size(), 1);
 

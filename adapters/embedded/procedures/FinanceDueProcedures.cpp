@@ -15,11 +15,10 @@ using db::ParamType;
 // days past due. Every account movement is read (no horizon), so a balance nobody has paid for
 // years still counts. A customer that does not exist gives no row.
 db::ResultSet vadeKontrolSistemi(ProcedureContext& c) {
-    return c.db().query(
-        QStringLiteral("SELECT af_YaslandirmaToplami(CARI_KOD, BAKIYE, :VADE, NULL) AS S1 "
-                       "FROM TB_CARISABIT WHERE CARI_KOD = :CARI"),
-        {{QStringLiteral("CARI"), c.in(QStringLiteral("CARIKOD"))},
-         {QStringLiteral("VADE"), c.in(QStringLiteral("VADE"))}});
+    return c.db().query(QStringLiteral("SELECT af_YaslandirmaToplami(CARI_KOD, BAKIYE, :VADE, NULL) AS S1 "
+                                       "FROM TB_CARISABIT WHERE CARI_KOD = :CARI"),
+                        {{QStringLiteral("CARI"), c.in(QStringLiteral("CARIKOD"))},
+                         {QStringLiteral("VADE"), c.in(QStringLiteral("VADE"))}});
 }
 
 // The pending-documents row, in the order the Finance tab shows its columns.
@@ -38,12 +37,12 @@ db::ResultSet cekSenet(ProcedureContext& c) {
 db::ResultSet cekSenetBuGun(ProcedureContext& c) {
     const QDate today = QDate::currentDate();
     const QString iso = QStringLiteral("yyyy-MM-dd");
-    return c.db().query(QLatin1String(kPendingSelect) +
-                            QStringLiteral("AND VADETARIH >= :BUGUN AND VADETARIH < :YARIN "
-                                           "ORDER BY VADETARIH, EVRAKNO, ID"),
-                        {{QStringLiteral("CARI"), c.in(QStringLiteral("CARIKOD"))},
-                         {QStringLiteral("BUGUN"), today.toString(iso)},
-                         {QStringLiteral("YARIN"), today.addDays(1).toString(iso)}});
+    return c.db().query(
+        QLatin1String(kPendingSelect) + QStringLiteral("AND VADETARIH >= :BUGUN AND VADETARIH < :YARIN "
+                                                       "ORDER BY VADETARIH, EVRAKNO, ID"),
+        {{QStringLiteral("CARI"), c.in(QStringLiteral("CARIKOD"))},
+         {QStringLiteral("BUGUN"), today.toString(iso)},
+         {QStringLiteral("YARIN"), today.addDays(1).toString(iso)}});
 }
 
 }  // namespace
@@ -53,7 +52,9 @@ void registerFinanceDueProcedures(ProcedureRegistry& r) {
            {{QStringLiteral("CARIKOD"), ParamType::String}, {QStringLiteral("VADE"), ParamType::Integer}},
            &vadeKontrolSistemi});
     r.add({QStringLiteral("ap_CekSenet"), {{QStringLiteral("CARIKOD"), ParamType::String}}, &cekSenet});
-    r.add({QStringLiteral("ap_CekSenet_BuGun"), {{QStringLiteral("CARIKOD"), ParamType::String}}, &cekSenetBuGun});
+    r.add({QStringLiteral("ap_CekSenet_BuGun"),
+           {{QStringLiteral("CARIKOD"), ParamType::String}},
+           &cekSenetBuGun});
 }
 
 }  // namespace embedded

@@ -11,12 +11,12 @@ namespace finance::vade {
 
 // One payment of the calculator with the running figures up to and including it.
 struct VadeSatiri {
-    int INC_KEYNO = 0;       // running number of the entry since the calculator opened
-    QDateTime VD_VADE;       // due date of the payment
-    db::Tutar VD_TUTAR;      // its amount
-    db::Tutar VD_TOPLAM;     // amounts up to here
-    int VD_GUN = 0;          // amount-weighted average days from the base date up to here
-    QDate VD_ORTVADE;        // base date + VD_GUN
+    int INC_KEYNO = 0;    // running number of the entry since the calculator opened
+    QDateTime VD_VADE;    // due date of the payment
+    db::Tutar VD_TUTAR;   // its amount
+    db::Tutar VD_TOPLAM;  // amounts up to here
+    int VD_GUN = 0;       // amount-weighted average days from the base date up to here
+    QDate VD_ORTVADE;     // base date + VD_GUN
 };
 
 // What the lower row of the calculator shows.
@@ -62,8 +62,8 @@ private:
     QDateTime m_baz;
     QList<VadeSatiri> m_satirlar;
     int m_sayac = 0;
-    db::Tutar m_toplam;  // T: the amounts so far
-    db::Tutar m_agirlik; // W: the amounts so far, each times its days
+    db::Tutar m_toplam;   // T: the amounts so far
+    db::Tutar m_agirlik;  // W: the amounts so far, each times its days
 };
 
 }  // namespace finance::vade

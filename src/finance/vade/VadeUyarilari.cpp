@@ -14,8 +14,8 @@ VadeUyarilari::VadeUyarilari(std::function<db::Database*()> database, const app:
       m_hata(std::move(hata)) {}
 
 VadeUyarilari::VadeUyarilari(app::Oturum& oturum, HataBildir hata)
-    : VadeUyarilari([&oturum] { return oturum.dbSirket(); }, oturum.properties(), oturum.user(), oturum.prompter(),
-                    std::move(hata)) {}
+    : VadeUyarilari([&oturum] { return oturum.dbSirket(); }, oturum.properties(), oturum.user(),
+                    oturum.prompter(), std::move(hata)) {}
 
 std::optional<db::Tutar> VadeUyarilari::VadeGecmisBorc() {
     db::Database* db = m_database();
@@ -23,9 +23,9 @@ std::optional<db::Tutar> VadeUyarilari::VadeGecmisBorc() {
         return std::nullopt;
     db::Tutar borc;
     try {
-        const db::ResultSet rs =
-            db->query(QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"),
-                      {{QStringLiteral("CARIKOD"), m_user.CariKodu}, {QStringLiteral("VADE"), m_properties.Vade_GecmisGun}});
+        const db::ResultSet rs = db->query(QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"),
+                                           {{QStringLiteral("CARIKOD"), m_user.CariKodu},
+                                            {QStringLiteral("VADE"), m_properties.Vade_GecmisGun}});
         if (!rs.isEmpty())
             borc = db::Tutar::fromDouble(rs.number(QStringLiteral("S1")));
     } catch (const std::exception& e) {
@@ -54,7 +54,8 @@ void VadeUyarilari::CekSenetUyari() {
         return;
     db::ResultSet rs;
     try {
-        rs = db->query(QStringLiteral("EXEC ap_CekSenet_BuGun :CARIKOD"), {{QStringLiteral("CARIKOD"), m_user.CariKodu}});
+        rs = db->query(QStringLiteral("EXEC ap_CekSenet_BuGun :CARIKOD"),
+                       {{QStringLiteral("CARIKOD"), m_user.CariKodu}});
     } catch (const std::exception& e) {
         if (m_hata)
             m_hata(e);
@@ -78,13 +79,14 @@ void VadeUyarilari::CekSenetUyari() {
 
 QString vadeGecmisBorcMetni(db::Tutar borc, const QString& vadeMesaj) {
     return QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") +
-           ui::BicimliSayi(borc.yuvarla(2).toDouble(), QStringLiteral("###,##0.00")) + QStringLiteral(" TL Dir.") +
-           vadeMesaj;
+           ui::BicimliSayi(borc.yuvarla(2).toDouble(), QStringLiteral("###,##0.00")) +
+           QStringLiteral(" TL Dir.") + vadeMesaj;
 }
 
 QString cekSenetUyariMetni(const QString& evrakTipi) {
     return QStringLiteral("Ödemesi gelen ") + evrakTipi + QStringLiteral(" Bulunmaktadır.") +
-           QStringLiteral(" Senet-Çek bilgilerinize  Finans – Beklemedeki evrak listesi bölümünden ulaşabilirsiniz ");
+           QStringLiteral(
+               " Senet-Çek bilgilerinize  Finans – Beklemedeki evrak listesi bölümünden ulaşabilirsiniz ");
 }
 
 }  // namespace finance::vade

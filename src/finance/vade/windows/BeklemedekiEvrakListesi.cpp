@@ -13,9 +13,10 @@ namespace {
 const QString kCiroTarihi = QStringLiteral("grdBeklemedekiEvrakViewCIRO_TARIH");
 const QString kCiroEdilen = QStringLiteral("grdBeklemedekiEvrakViewCIRO_ISIM");
 
-ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik, ui::Gosterim gosterim = ui::Gosterim::Metin,
-                     bool gorunur = true) {
-    ui::GridKolonu k = ui::kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, gosterim);
+ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
+                     ui::Gosterim gosterim = ui::Gosterim::Metin, bool gorunur = true) {
+    ui::GridKolonu k =
+        ui::kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, gosterim);
     k.ad = QStringLiteral("grdBeklemedekiEvrakView") + k.alan;
     k.gorunur = gorunur;
     return k;
@@ -24,7 +25,8 @@ ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik, ui::Gos
 
 BeklemedekiEvrakListesi::BeklemedekiEvrakListesi(std::function<db::Database*()> database,
                                                  const app::TProgramUser& user,
-                                                 std::function<void(const std::exception&)> hata, QWidget* parent)
+                                                 std::function<void(const std::exception&)> hata,
+                                                 QWidget* parent)
     : QWidget(parent),
       m_database(std::move(database)),
       m_user(user),
@@ -32,15 +34,13 @@ BeklemedekiEvrakListesi::BeklemedekiEvrakListesi(std::function<db::Database*()> 
       m_grid(new ui::TGrid(this)),
       m_getir(new QPushButton(QStringLiteral("Getir"), this)) {
     m_grid->setObjectName(QStringLiteral("grdBeklemedekiEvrak"));
-    m_grid->setKolonlar({kolon("EVRAK_TIPI", "Evrak Tipi", 80),
-                         kolon("EVRAKNO", "Evrak No", 100),
-                         kolon("VADETARIH", "Vade Tarihi", 90, ui::Gosterim::Tarih),
-                         kolon("ASIL_BORCLU", "Asıl Borçlu", 200),
-                         kolon("TUTAR", "Tutar", 100, ui::Gosterim::Tutar),
-                         kolon("EVRAK_BILGI", "Bankası / Düzenlendiği Yer", 180),
-                         kolon("CIRO_TARIH", "Ciro Tarihi", 90, ui::Gosterim::Tarih, false),
-                         kolon("CIRO_ISIM", "Ciro Edilen", 160, ui::Gosterim::Metin, false),
-                         kolon("SERINO", "Seri No", 80)});
+    m_grid->setKolonlar(
+        {kolon("EVRAK_TIPI", "Evrak Tipi", 80), kolon("EVRAKNO", "Evrak No", 100),
+         kolon("VADETARIH", "Vade Tarihi", 90, ui::Gosterim::Tarih), kolon("ASIL_BORCLU", "Asıl Borçlu", 200),
+         kolon("TUTAR", "Tutar", 100, ui::Gosterim::Tutar),
+         kolon("EVRAK_BILGI", "Bankası / Düzenlendiği Yer", 180),
+         kolon("CIRO_TARIH", "Ciro Tarihi", 90, ui::Gosterim::Tarih, false),
+         kolon("CIRO_ISIM", "Ciro Edilen", 160, ui::Gosterim::Metin, false), kolon("SERINO", "Seri No", 80)});
     m_grid->addOzet({QStringLiteral("TUTAR"), QString(), ui::OzetTuru::Toplam, QStringLiteral("###,##0.00")});
     m_grid->excelAktarEylemi()->setVisible(true);
 
@@ -61,8 +61,8 @@ void BeklemedekiEvrakListesi::Getir() {
     if (!db)
         return;
     try {
-        m_grid->setVeri(
-            db->query(QStringLiteral("EXEC ap_CekSenet :CARIKOD"), {{QStringLiteral("CARIKOD"), m_user.CariKodu}}));
+        m_grid->setVeri(db->query(QStringLiteral("EXEC ap_CekSenet :CARIKOD"),
+                                  {{QStringLiteral("CARIKOD"), m_user.CariKodu}}));
     } catch (const std::exception& e) {
         if (m_hata)
             m_hata(e);

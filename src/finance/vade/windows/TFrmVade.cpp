@@ -72,7 +72,8 @@ TFrmVade::TFrmVade(QWidget* parent, std::function<QDate()> bugun)
 
     m_grid->setObjectName(QStringLiteral("grdVade"));
     const auto kolon = [](const char* alan, const char* baslik, int genislik, ui::Gosterim gosterim) {
-        ui::GridKolonu k = ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, gosterim);
+        ui::GridKolonu k =
+            ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, gosterim);
         k.ad = QStringLiteral("grdVadeView") + k.alan;
         return k;
     };
@@ -214,9 +215,9 @@ void TFrmVade::temizle() {
 }
 
 void TFrmVade::goster() {
-    db::ResultSet rs(QStringLiteral("VADE"), {QStringLiteral("INC_KEYNO"), QStringLiteral("VD_VADE"),
-                                              QStringLiteral("VD_TUTAR"), QStringLiteral("VD_TOPLAM"),
-                                              QStringLiteral("VD_GUN"), QStringLiteral("VD_ORTVADE")});
+    db::ResultSet rs(QStringLiteral("VADE"),
+                     {QStringLiteral("INC_KEYNO"), QStringLiteral("VD_VADE"), QStringLiteral("VD_TUTAR"),
+                      QStringLiteral("VD_TOPLAM"), QStringLiteral("VD_GUN"), QStringLiteral("VD_ORTVADE")});
     for (const VadeSatiri& s : m_hesap.satirlar())
         rs.appendRow({s.INC_KEYNO, s.VD_VADE, s.VD_TUTAR.toDouble(), s.VD_TOPLAM.toDouble(), s.VD_GUN,
                       s.VD_ORTVADE.startOfDay()});
