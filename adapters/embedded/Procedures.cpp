@@ -8,6 +8,7 @@ void registerSessionProcedures(ProcedureRegistry& r);
 void registerCatalogProcedures(ProcedureRegistry& r);
 void registerBasketProcedures(ProcedureRegistry& r);
 void registerOrderSendProcedures(ProcedureRegistry& r);
+void registerFinanceDueProcedures(ProcedureRegistry& r);
 
 // The procedure groups are added here as their features arrive.
 void registerCoreProcedures(ProcedureRegistry& r) {
@@ -16,6 +17,7 @@ void registerCoreProcedures(ProcedureRegistry& r) {
     registerCatalogProcedures(r);
     registerBasketProcedures(r);
     registerOrderSendProcedures(r);
+    registerFinanceDueProcedures(r);
 }
 
 }  // namespace embedded

@@ -1,18 +1,60 @@
 #include "FinansModulu.h"
 
 #include "app/Oturum.h"
+#include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "finance/vade/VadeUyarilari.h"
+#include "finance/vade/windows/BeklemedekiEvrakListesi.h"
+#include "finance/vade/windows/TFrmVade.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
 
 #include <QAction>
+#include <QLayout>
+#include <QVBoxLayout>
+
+#include <utility>
 
 namespace finance {
 
 namespace {
 constexpr int kPosBildirimAraligiMs = 65000;
 }  // namespace
+
+FinansModulu::FinansModulu() = default;
+FinansModulu::~FinansModulu() = default;
+
+void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
+    const auto hata = [&oturum](const std::exception& e) {
+        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+    };
+    auto* liste =
+        new vade::BeklemedekiEvrakListesi([&oturum] { return oturum.dbSirket(); }, oturum.user(), hata);
+    QLayout* l = sekme->layout();
+    if (!l)
+        l = new QVBoxLayout(sekme);
+    l->addWidget(liste);
+
+    m_vadeUyarilari = std::make_unique<vade::VadeUyarilari>(oturum, hata);
+    m_vadeUyarilari->setEvrakListesi([liste](db::ResultSet rows) { liste->setEvraklar(std::move(rows)); });
+    const auto uyar = [this] {
+        m_vadeUyarilari->VadeKontrol();
+        m_vadeUyarilari->CekSenetUyari();
+    };
+    oturum.adimEkle(app::BaslangicYeri::Uyarilar, uyar);
+    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, liste,
+                     [liste, &oturum] { liste->kullaniciyaGore(oturum.user()); });
+    // A representative's customer change ends with the warnings, whether or not he picked another
+    // customer. The basket's quick panel also ends a change, without them: only a change that
+    // the customer-change action began counts.
+    QObject::connect(&oturum, &app::Oturum::musteriSecimiBasladi, liste, [this] { m_cariSecimi = true; });
+    QObject::connect(&oturum, &app::Oturum::musteriSecimiBitti, liste, [this, &oturum, uyar] {
+        const bool cariSecimi = std::exchange(m_cariSecimi, false);
+        if (cariSecimi && oturum.user().isRepresentative())
+            uyar();
+    });
+}
 
 void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     using app::TabDef;
@@ -22,7 +64,8 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     kabuk.addTab(finans, TabDef{QStringLiteral("tabCariHareket"), QStringLiteral("Cari Hareket"), 10});
     // Only shown while the on-screen ageing switch is on, which nothing turns on.
     kabuk.addTab(finans, TabDef{QStringLiteral("tabYaslandirmaHesaplama"), QStringLiteral("Yaşlandırma Hesaplama"), 20, false});
-    kabuk.addTab(finans, TabDef{QStringLiteral("tabBeklemedekiEvrak"), QStringLiteral("Beklemedeki Evrak Listesi"), 30});
+    QWidget* beklemedekiEvrak =
+        kabuk.addTab(finans, TabDef{QStringLiteral("tabBeklemedekiEvrak"), QStringLiteral("Beklemedeki Evrak Listesi"), 30});
     kabuk.addTab(finans, TabDef{QStringLiteral("tabBaBs"), QStringLiteral("BA / BS"), 40});
     kabuk.addTab(finans, TabDef{QStringLiteral("tabBankaHesaplari"), QStringLiteral("Banka Hesapları"), 50});
     kabuk.addTab(finans, TabDef{QStringLiteral("tabKazanilanPuanlar"), QStringLiteral("Kazanılan Puanlar"), 60, false});
@@ -51,8 +94,14 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     QAction* musteriBilgileri = kabuk.addToolButton(
         {QStringLiteral("actMusteriBilgileri"), QStringLiteral("Müşteri\nBilgileri"), QStringLiteral("Müşteri Bilgileri"),
          QStringLiteral(":/icons/musteri-bilgileri.svg"), {}, ToolBarId::Customer, 20, false});
-    kabuk.addToolButton({QStringLiteral("actOrtalamaVade"), {}, QStringLiteral("Ortalama Vade Hesabı"),
-                         QStringLiteral(":/icons/ortalama-vade.svg"), {}, ToolBarId::SmallTools, 10, true});
+    QAction* ortalamaVade =
+        kabuk.addToolButton({QStringLiteral("actOrtalamaVade"), {}, QStringLiteral("Ortalama Vade Hesabı"),
+                             QStringLiteral(":/icons/ortalama-vade.svg"), {}, ToolBarId::SmallTools, 10, true});
+    QObject::connect(ortalamaVade, &QAction::triggered, &kabuk, [&kabuk] {
+        vade::TFrmVade pencere(&kabuk);
+        pencere.exec();
+    });
+    vadeKur(oturum, beklemedekiEvrak);
 
     m_timerPos.setObjectName(QStringLiteral("TimerPos"));
     m_timerPos.setInterval(kPosBildirimAraligiMs);

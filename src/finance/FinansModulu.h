@@ -4,19 +4,34 @@
 
 #include <QTimer>
 
+#include <memory>
+
+class QWidget;
+
 namespace finance {
+
+namespace vade {
+class VadeUyarilari;
+}  // namespace vade
 
 // The finance: the finance and virtual-POS pages with their buttons, the finance tabs of the
 // sales-support and representative pages, the customer-information and due-date buttons, and the
 // card-payment timer.
 class FinansModulu final : public app::Modul {
 public:
+    FinansModulu();
+    ~FinansModulu() override;
     void kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) override;
 
     QTimer& TimerPos() { return m_timerPos; }
 
 private:
+    // The pending-documents tab, the overdue and due-today warnings and when they run.
+    void vadeKur(app::Oturum& oturum, QWidget* sekme);
+
     QTimer m_timerPos;
+    std::unique_ptr<vade::VadeUyarilari> m_vadeUyarilari;
+    bool m_cariSecimi = false;  // a customer change of the customer-change action is under way
 };
 
 }  // namespace finance

@@ -57,7 +57,13 @@ void login(QWidget* modal, const QString& password) {
 // The demo installation in a temporary folder (a small catalogue keeps it quick).
 class ProgramOturumuTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(app::ensureDemoInstallation(dir.path(), {}), QString()); }
+    void SetUp() override {
+        ASSERT_EQ(app::ensureDemoInstallation(dir.path(), {}), QString());
+        // The demo dealer owes overdue debt and has a cheque due today; the start-up tests here
+        // meet no due-date warning unless they ask for it.
+        centralSwitch("VADE_UYARI", false);
+        centralSwitch("CEKSENET_BUGUN_UYARI", false);
+    }
 
     std::unique_ptr<app::ProgramOturumu> session(const char* workstation,
                                                  app::ProgramOturumu::MusteriSecici sec) {
@@ -100,6 +106,33 @@ TEST_F(ProgramOturumuTest, CustomerLoginPreparesTheMainWindow) {
     EXPECT_EQ(s->anaPencere().statusPanelText(0), QStringLiteral("Kodu : 120.01.001"));
     EXPECT_EQ(s->user().Plasiyermi, QStringLiteral("H"));
     EXPECT_TRUE(s->TimerVersiyonKontrol().isActive());
+}
+
+// The due-date warnings come after the login, overdue debt first, each a modal message.
+TEST_F(ProgramOturumuTest, DemoDealerIsWarnedOfOverdueDebtThenOfTodaysChequeAtLogin) {
+    centralSwitch("VADE_UYARI", true);
+    centralSwitch("CEKSENET_BUGUN_UYARI", true);
+    auto s = session("musteri", {});
+    QStringList shown;
+    std::function<void(QWidget*)> tamam = [&shown, &tamam](QWidget* msg) {
+        QString text;
+        for (QLabel* l : msg->findChildren<QLabel*>())
+            text += l->text();
+        shown << text;
+        if (shown.size() < 2)
+            onNextModal(tamam, msg);
+        for (QPushButton* b : msg->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Tamam"))
+                b->click();
+    };
+    onNextModal([&tamam](QWidget* m) {
+        login(m, QStringLiteral("1234"));
+        onNextModal(tamam, m);
+    });
+    ASSERT_TRUE(s->baslat());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız "))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("Ödemesi gelen Çek Bulunmaktadır."))) << shown[1].toStdString();
 }
 
 TEST_F(ProgramOturumuTest, RepresentativeWhoChoosesNoCustomerEndsTheProgram) {
