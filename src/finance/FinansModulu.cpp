@@ -43,6 +43,8 @@ void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
         m_vadeUyarilari->CekSenetUyari();
     };
     oturum.adimEkle(app::BaslangicYeri::Uyarilar, uyar);
+    // The order sending asks for the overdue warning before it writes.
+    oturum.setVadeKontrol([this] { m_vadeUyarilari->VadeKontrol(); });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, liste,
                      [liste, &oturum] { liste->kullaniciyaGore(oturum.user()); });
     // A representative's customer change ends with the warnings, whether or not he picked another

@@ -133,6 +133,21 @@ TEST_F(ProgramOturumuTest, DemoDealerIsWarnedOfOverdueDebtThenOfTodaysChequeAtLo
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız "))) << shown[0].toStdString();
     EXPECT_TRUE(shown[1].contains(QStringLiteral("Ödemesi gelen Çek Bulunmaktadır."))) << shown[1].toStdString();
+
+    // The order sending's entry gives the overdue warning alone.
+    shown.clear();
+    onNextModal([&shown](QWidget* msg) {
+        QString text;
+        for (QLabel* l : msg->findChildren<QLabel*>())
+            text += l->text();
+        shown << text;
+        for (QPushButton* b : msg->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Tamam"))
+                b->click();
+    });
+    s->oturum().VadeKontrol();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız "))) << shown[0].toStdString();
 }
 
 TEST_F(ProgramOturumuTest, RepresentativeWhoChoosesNoCustomerEndsTheProgram) {
