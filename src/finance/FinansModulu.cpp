@@ -5,6 +5,7 @@
 #include "app/windows/TfrmListeMain.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "finance/pos/SanalPosIslem.h"
 #include "finance/vade/VadeUyarilari.h"
 #include "finance/vade/windows/BeklemedekiEvrakListesi.h"
 #include "finance/vade/windows/TFrmVade.h"
@@ -58,6 +59,37 @@ void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
     });
 }
 
+void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos) {
+    auto* sekme = new pos::SanalPosSekmesi([&oturum] { return oturum.dbSirket(); }, oturum.user(),
+                                           oturum.properties(), tabPos);
+    sekme->setHataBildir([&oturum](const std::exception& e) {
+        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+    });
+    QLayout* l = tabPos->layout();
+    if (!l)
+        l = new QVBoxLayout(tabPos);
+    l->addWidget(sekme);
+    // Every showing of the tab, however it came: the page, the tab, or the order sending.
+    tabPos->installEventFilter(sekme);
+    m_sanalPos = sekme;
+    // The page opens on "Pos Makbuzları" whenever it is left, so that its tool button registers
+    // nothing; only the order sending and a click on the tab open "Sanal Pos İşlem".
+    const QString posSayfasi = QLatin1String(sayfa::SanalPos);
+    kabuk.selectTab(posSayfasi, QStringLiteral("tabPosMakbuz"));
+    QObject::connect(&kabuk, &app::TfrmListeMain::pageHidden, sekme, [&kabuk, posSayfasi](const QString& ad) {
+        if (ad == posSayfasi)
+            kabuk.selectTab(posSayfasi, QStringLiteral("tabPosMakbuz"));
+    });
+
+    const QString sayfaAdi = QLatin1String(sayfa::SanalPos);
+    oturum.setSanalPos({[&kabuk, sekme, sayfaAdi] {
+                            sekme->isaretle();
+                            kabuk.selectTab(sayfaAdi, QStringLiteral("tabPos"));
+                            kabuk.showPage(sayfaAdi);
+                        },
+                        [sekme](int odemeNo) { sekme->SanalPosAc(odemeNo); }});
+}
+
 void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     using app::TabDef;
     using app::ToolBarId;
@@ -77,7 +109,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     const QString pos = QLatin1String(sayfa::SanalPos);
     kabuk.addPage({pos, QStringLiteral("pgcSanalPos"), QStringLiteral("Sanal POS"), 80});
     kabuk.addTab(pos, TabDef{QStringLiteral("tabSanalPosDuyuru"), QStringLiteral("Sanal Pos Duyuru"), 10});
-    kabuk.addTab(pos, TabDef{QStringLiteral("tabPos"), QStringLiteral("Sanal Pos İşlem"), 20});
+    QWidget* tabPos = kabuk.addTab(pos, TabDef{QStringLiteral("tabPos"), QStringLiteral("Sanal Pos İşlem"), 20});
     // Shown once the second payment system has been found at start-up.
     kabuk.addTab(pos, TabDef{QStringLiteral("tabPos2"), QStringLiteral("Sanal Pos 2"), 30, false});
     kabuk.addTab(pos, TabDef{QStringLiteral("tabPosMakbuz"), QStringLiteral("Pos Makbuzları"), 40});
@@ -104,6 +136,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         pencere.exec();
     });
     vadeKur(oturum, beklemedekiEvrak);
+    sanalPosKur(oturum, kabuk, tabPos);
 
     m_timerPos.setObjectName(QStringLiteral("TimerPos"));
     m_timerPos.setInterval(kPosBildirimAraligiMs);

@@ -13,6 +13,9 @@ namespace finance {
 namespace vade {
 class VadeUyarilari;
 }  // namespace vade
+namespace pos {
+class SanalPosSekmesi;
+}  // namespace pos
 
 // The finance: the finance and virtual-POS pages with their buttons, the finance tabs of the
 // sales-support and representative pages, the customer-information and due-date buttons, and the
@@ -24,14 +27,18 @@ public:
     void kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) override;
 
     QTimer& TimerPos() { return m_timerPos; }
+    pos::SanalPosSekmesi* sanalPosSekmesi() const { return m_sanalPos; }
 
 private:
     // The pending-documents tab, the overdue and due-today warnings and when they run.
     void vadeKur(app::Oturum& oturum, QWidget* sekme);
+    // "Sanal Pos İşlem": direct payments, the order sending's payment page.
+    void sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos);
 
     QTimer m_timerPos;
     std::unique_ptr<vade::VadeUyarilari> m_vadeUyarilari;
-    bool m_cariSecimi = false;  // a customer change of the customer-change action is under way
+    bool m_cariSecimi = false;
+    pos::SanalPosSekmesi* m_sanalPos = nullptr;  // a customer change of the customer-change action is under way
 };
 
 }  // namespace finance

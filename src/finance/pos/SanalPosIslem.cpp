@@ -1,0 +1,99 @@
+#include "SanalPosIslem.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace finance::pos {
+
+namespace {
+constexpr int kOdemeIstekZamanAsimi = 90;  // seconds
+}  // namespace
+
+QUrl sanalPosAdresi(const QString& sanalPosUrl, int odemeNo) {
+    return QUrl(sanalPosUrl + QStringLiteral("Home/IndexNewLite?SiparisOnNo=") + QString::number(odemeNo));
+}
+
+int direkOdemeIstegi(db::Database& db, const app::TProgramUser& user) {
+    using db::ParamType;
+    db::ProcedureCall call(QStringLiteral("ap_OdemeIstekKaydet"));
+    call.in(QStringLiteral("CARIKOD"), ParamType::String, user.CariKodu)
+        .in(QStringLiteral("PLASIYERMI"), ParamType::String, user.Plasiyermi)
+        .in(QStringLiteral("PLASIYERKODU"), ParamType::String, QString())
+        .in(QStringLiteral("TERMINALNO"), ParamType::Integer, user.TerninalNo)
+        .in(QStringLiteral("TUMU"), ParamType::Boolean, false)
+        .in(QStringLiteral("SIPARISNOT"), ParamType::String, QStringLiteral("DIREK POS"))
+        .in(QStringLiteral("SEVKTIPI"), ParamType::String, QString())
+        .in(QStringLiteral("SEVKFIRMA"), ParamType::String, QString())
+        .in(QStringLiteral("GONDERENID"), ParamType::String,
+            user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu)
+        .in(QStringLiteral("NAKLIYE"), ParamType::Float, 0.0)
+        .in(QStringLiteral("SUBEKODU"), ParamType::String, QString())
+        .in(QStringLiteral("DEPOKODU"), ParamType::String, QString())
+        .in(QStringLiteral("TUTAR"), ParamType::Float, 0.0)
+        .out(QStringLiteral("ODEMENO"), ParamType::Integer);
+    db.callProcedure(call, kOdemeIstekZamanAsimi);
+    return call.output(QStringLiteral("ODEMENO")).toInt();
+}
+
+SanalPosSekmesi::SanalPosSekmesi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
+                                 const app::TProperties& properties, QWidget* parent)
+    : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_properties(properties),
+      m_acici([](const QUrl& adres) { QDesktopServices::openUrl(adres); }) {
+    setObjectName(QStringLiteral("SanalPosSekmesi"));
+    m_bekleyin = new QLabel(QStringLiteral("Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."), this);
+    m_bekleyin->setObjectName(QStringLiteral("lblPosBekleyin"));
+    m_bekleyin->setAlignment(Qt::AlignCenter);
+    QFont f = m_bekleyin->font();
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    m_bekleyin->setFont(f);
+    m_yenile = new QPushButton(QStringLiteral("Sayfayı Yenile"), this);
+    m_yenile->setObjectName(QStringLiteral("btnPosYenile"));
+    m_yenile->setAutoDefault(false);
+    connect(m_yenile, &QPushButton::clicked, this, &SanalPosSekmesi::korumali);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(m_yenile);
+    ust->addStretch(1);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addLayout(ust);
+    duzen->addWidget(m_bekleyin, 1);
+}
+
+void SanalPosSekmesi::SanalPosAc(int odemeNo) {
+    if (odemeNo == 0)
+        return;
+    if (m_acici)
+        m_acici(sanalPosAdresi(m_properties.SanalPosUrl, odemeNo));
+}
+
+void SanalPosSekmesi::goruntulendi() {
+    if (m_isaret) {
+        m_isaret = false;
+        return;
+    }
+    db::Database* db = m_db();
+    if (db == nullptr)
+        return;
+    SanalPosAc(direkOdemeIstegi(*db, m_user));
+}
+
+void SanalPosSekmesi::korumali() {
+    try {
+        goruntulendi();
+    } catch (const std::exception& e) {
+        if (m_hata)
+            m_hata(e);
+    }
+}
+
+bool SanalPosSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
+    // A window restored from the task bar is no new showing of the tab.
+    if (olay->type() == QEvent::Show && !olay->spontaneous())
+        korumali();
+    return QWidget::eventFilter(nesne, olay);
+}
+
+}  // namespace finance::pos

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/TProgramUser.h"
+#include "app/TProperties.h"
+#include "db/Database.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace finance::pos {
+
+// The payment page's address for a payment request number.
+QUrl sanalPosAdresi(const QString& sanalPosUrl, int odemeNo);
+
+// A direct card payment: ap_OdemeIstekKaydet with "DIREK POS" and amount 0 (typed on the page);
+// gives the request number.
+int direkOdemeIstegi(db::Database& db, const app::TProgramUser& user);
+
+// "Sanal Pos İşlem" (tabPos). Every showing of the tab, however it became visible, and
+// "Sayfayı Yenile" register a direct payment request and open its page, unless the order sending
+// has set the one-shot mark: then that showing only clears it. This build has no embedded
+// browser, so the page opens in the default browser and the tab shows the waiting text.
+class SanalPosSekmesi final : public QWidget {
+    Q_OBJECT
+public:
+    using AdresAcici = std::function<void(const QUrl&)>;
+
+    SanalPosSekmesi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
+                    const app::TProperties& properties, QWidget* parent = nullptr);
+
+    void setAdresAcici(AdresAcici acici) { m_acici = std::move(acici); }
+    // Where the errors of a showing or of "Sayfayı Yenile" go (the program's error handler).
+    void setHataBildir(std::function<void(const std::exception&)> bildir) { m_hata = std::move(bildir); }
+    // The order sending's mark: the next showing registers nothing.
+    void isaretle() { m_isaret = true; }
+    bool isaretli() const { return m_isaret; }
+
+    // SanalPosAc: 0 opens nothing.
+    void SanalPosAc(int odemeNo);
+    // A showing of the tab or "Sayfayı Yenile"; a database error propagates.
+    void goruntulendi();
+
+    QPushButton* btnYenile() const { return m_yenile; }
+    QLabel* lblBekleyin() const { return m_bekleyin; }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void korumali();
+
+    std::function<db::Database*()> m_db;
+    std::function<void(const std::exception&)> m_hata;
+    const app::TProgramUser& m_user;
+    const app::TProperties& m_properties;
+    AdresAcici m_acici;
+    bool m_isaret = false;
+    QLabel* m_bekleyin = nullptr;
+    QPushButton* m_yenile = nullptr;
+};
+
+}  // namespace finance::pos

@@ -1,0 +1,117 @@
+#include "app/ErrorHandler.h"
+#include "app/IniFile.h"
+#include "app/Oturum.h"
+#include "app/SettingsCipher.h"
+#include "app/TDataListeModul.h"
+#include "app/windows/TfrmListeMain.h"
+#include "embedded/EmbeddedDatabase.h"
+#include "finance/FinansModulu.h"
+#include "finance/FinansSayfaAdlari.h"
+#include "finance/pos/SanalPosIslem.h"
+#include "program/demo/DemoInstallation.h"
+
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using finance::pos::SanalPosSekmesi;
+
+// The finance module in a main window over a small embedded company database; the payment pages
+// it opens are collected instead of going to a browser.
+class SanalPos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        properties.TezgoHost = true;
+        properties.SanalPosUrl = QStringLiteral("http://127.0.0.1:18473/");
+        user.KullaniciKodu = QStringLiteral("C1");
+        user.CariKodu = QStringLiteral("C1");
+        user.Plasiyermi = QStringLiteral("H");
+        user.TerninalNo = 2;
+        properties.ProgramKey = app::demoProgramKey();
+        ASSERT_TRUE(app::IniYaz(
+            dir.path(), QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"), QStringLiteral("Port"),
+            app::AyarKodla(QStringLiteral("1433"), properties.ProgramKey, app::AyarTuru::Ini)));
+        dataModule.KullaniciGirisTest(QStringLiteral("C1"), QString(), 0);
+        ASSERT_NE(oturum.dbSirket(), nullptr);
+        oturum.dbSirket()->execute(
+            QStringLiteral("INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM) VALUES ('C1', 'Kaya Oto')"));
+        modul.kur(oturum, kabuk);
+        modul.sanalPosSekmesi()->setAdresAcici([this](const QUrl& u) { acilan << u.toString(); });
+        kabuk.resize(900, 600);
+        kabuk.show();
+        kabuk.showPage(QLatin1String(finance::sayfa::Finans));
+    }
+
+    // The notes of the recorded requests, in order.
+    QStringList istekler() {
+        db::ResultSet rs = oturum.dbSirket()->query(
+            QStringLiteral("SELECT ODEMENO, SIPARIS_NOT FROM TB_SNLPS_ODEMEISTEK ORDER BY ODEMENO"));
+        QStringList out;
+        for (; !rs.atEnd(); rs.next())
+            out << rs.text(QStringLiteral("ODEMENO")) + QLatin1Char(':') + rs.text(QStringLiteral("SIPARIS_NOT"));
+        return out;
+    }
+    QString posSekmesi() const {
+        const QTabWidget* t = kabuk.pageTabs(QLatin1String(finance::sayfa::SanalPos));
+        return t->currentWidget()->objectName();
+    }
+
+    TempFolder dir;
+    app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
+    app::TProgramUser user;
+    app::TDataListeModul dataModule{
+        properties, user, [this](const db::ConnectionSettings&) {
+            return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
+                dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
+        }};
+    ScriptedPrompter prompter;
+    app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
+    app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};
+    app::TfrmListeMain kabuk;
+    finance::FinansModulu modul;
+    QStringList acilan;
+};
+
+TEST_F(SanalPos, ThePageButtonOpensTheReceiptsAndRegistersNothing) {
+    kabuk.showPage(QLatin1String(finance::sayfa::SanalPos));
+    EXPECT_EQ(posSekmesi(), QStringLiteral("tabPosMakbuz"));
+    EXPECT_TRUE(istekler().isEmpty());
+    EXPECT_TRUE(acilan.isEmpty());
+}
+
+TEST_F(SanalPos, EveryShowingOrRefreshRegistersADirectPaymentAndOpensItsPage) {
+    kabuk.showTab(QLatin1String(finance::sayfa::SanalPos), QStringLiteral("tabPos"));
+    modul.sanalPosSekmesi()->btnYenile()->click();
+    const QStringList r = istekler();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_TRUE(r[0].endsWith(QStringLiteral(":DIREK POS")));
+    const QString ikinci = r[1].section(QLatin1Char(':'), 0, 0);
+    ASSERT_EQ(acilan.size(), 2);
+    EXPECT_EQ(acilan[1], QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=") + ikinci);
+}
+
+// The order sending marks the tab: showing it for the order's payment registers nothing of its
+// own; the payment page opens once, for the order's request.
+TEST_F(SanalPos, TheOrderPaymentOpensItsPageOnce) {
+    oturum.odemeSayfasinaGec();
+    EXPECT_EQ(kabuk.currentPageName(), QLatin1String(finance::sayfa::SanalPos));
+    EXPECT_EQ(posSekmesi(), QStringLiteral("tabPos"));
+    EXPECT_FALSE(modul.sanalPosSekmesi()->isaretli());  // cleared by that showing
+    EXPECT_TRUE(istekler().isEmpty());
+    oturum.SanalPosAc(0);
+    EXPECT_TRUE(acilan.isEmpty());
+    oturum.SanalPosAc(41);
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=41")});
+    // Leaving and coming back by the button lands on the receipts again.
+    kabuk.showPage(QLatin1String(finance::sayfa::Finans));
+    kabuk.showPage(QLatin1String(finance::sayfa::SanalPos));
+    EXPECT_EQ(posSekmesi(), QStringLiteral("tabPosMakbuz"));
+    EXPECT_TRUE(istekler().isEmpty());
+}
+
+}  // namespace
