@@ -9,6 +9,7 @@ void registerCatalogProcedures(ProcedureRegistry& r);
 void registerBasketProcedures(ProcedureRegistry& r);
 void registerOrderSendProcedures(ProcedureRegistry& r);
 void registerFinanceDueProcedures(ProcedureRegistry& r);
+void registerPosProcedures(ProcedureRegistry& r);
 
 // The procedure groups are added here as their features arrive.
 void registerCoreProcedures(ProcedureRegistry& r) {
@@ -18,6 +19,7 @@ void registerCoreProcedures(ProcedureRegistry& r) {
     registerBasketProcedures(r);
     registerOrderSendProcedures(r);
     registerFinanceDueProcedures(r);
+    registerPosProcedures(r);
 }
 
 }  // namespace embedded

@@ -35,6 +35,9 @@ public:
     QString MusteriID = QStringLiteral("37");
     QString MesajBaslik = QStringLiteral("BELMORA RULMAN");
     QString FirmaUnvan = QStringLiteral("BELMORA RULMAN OTOMOTİV SAN.TİC.LTD.");
+    // The distributor's address and telephone on printed documents.
+    QString FirmaAdres = QStringLiteral("Organize Sanayi Bölgesi 12. Cadde No: 4 Nilüfer / BURSA");
+    QString FirmaTelefon = QStringLiteral("0224 411 00 00");
     int EuroID = 2;
     int DolarID = 1;
     QString KDatabase;

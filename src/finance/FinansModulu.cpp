@@ -5,6 +5,7 @@
 #include "app/windows/TfrmListeMain.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
 #include "finance/vade/VadeUyarilari.h"
 #include "finance/vade/windows/BeklemedekiEvrakListesi.h"
@@ -90,6 +91,26 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
                         [sekme](int odemeNo) { sekme->SanalPosAc(odemeNo); }});
 }
 
+void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget* bankaHesaplari) {
+    const auto hata = [&oturum](const std::exception& e) {
+        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+    };
+    const auto yerlestir = [](QWidget* sekme, QWidget* icerik) {
+        QLayout* l = sekme->layout();
+        if (!l)
+            l = new QVBoxLayout(sekme);
+        l->addWidget(icerik);
+        sekme->installEventFilter(icerik);  // each showing of the tab reads the list again
+    };
+    m_makbuzlar = new pos::PosMakbuzlari([&oturum] { return oturum.dbSirket(); }, oturum.user(),
+                                         oturum.properties(), posMakbuz);
+    m_makbuzlar->setHataBildir(hata);
+    yerlestir(posMakbuz, m_makbuzlar);
+    auto* hesaplar = new pos::BankaHesaplari([&oturum] { return oturum.dbSirket(); }, bankaHesaplari);
+    hesaplar->setHataBildir(hata);
+    yerlestir(bankaHesaplari, hesaplar);
+}
+
 void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     using app::TabDef;
     using app::ToolBarId;
@@ -101,7 +122,8 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     QWidget* beklemedekiEvrak =
         kabuk.addTab(finans, TabDef{QStringLiteral("tabBeklemedekiEvrak"), QStringLiteral("Beklemedeki Evrak Listesi"), 30});
     kabuk.addTab(finans, TabDef{QStringLiteral("tabBaBs"), QStringLiteral("BA / BS"), 40});
-    kabuk.addTab(finans, TabDef{QStringLiteral("tabBankaHesaplari"), QStringLiteral("Banka Hesapları"), 50});
+    QWidget* bankaHesaplari =
+        kabuk.addTab(finans, TabDef{QStringLiteral("tabBankaHesaplari"), QStringLiteral("Banka Hesapları"), 50});
     kabuk.addTab(finans, TabDef{QStringLiteral("tabKazanilanPuanlar"), QStringLiteral("Kazanılan Puanlar"), 60, false});
     kabuk.addToolButton({QStringLiteral("actFinans"), QStringLiteral("Finans"), QStringLiteral("Finans"),
                          QStringLiteral(":/icons/finans.svg"), finans, ToolBarId::Pages, 40, true});
@@ -112,7 +134,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     QWidget* tabPos = kabuk.addTab(pos, TabDef{QStringLiteral("tabPos"), QStringLiteral("Sanal Pos İşlem"), 20});
     // Shown once the second payment system has been found at start-up.
     kabuk.addTab(pos, TabDef{QStringLiteral("tabPos2"), QStringLiteral("Sanal Pos 2"), 30, false});
-    kabuk.addTab(pos, TabDef{QStringLiteral("tabPosMakbuz"), QStringLiteral("Pos Makbuzları"), 40});
+    QWidget* posMakbuz = kabuk.addTab(pos, TabDef{QStringLiteral("tabPosMakbuz"), QStringLiteral("Pos Makbuzları"), 40});
     QAction* posDugmesi = kabuk.addToolButton({QStringLiteral("actSanalPos"), QStringLiteral("Sanal\nPos"),
                                                QStringLiteral("Sanal Pos"), QStringLiteral(":/icons/sanal-pos.svg"),
                                                pos, ToolBarId::Pages, 80, false});
@@ -137,6 +159,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     });
     vadeKur(oturum, beklemedekiEvrak);
     sanalPosKur(oturum, kabuk, tabPos);
+    listeleriKur(oturum, posMakbuz, bankaHesaplari);
 
     m_timerPos.setObjectName(QStringLiteral("TimerPos"));
     m_timerPos.setInterval(kPosBildirimAraligiMs);

@@ -14,6 +14,7 @@ namespace vade {
 class VadeUyarilari;
 }  // namespace vade
 namespace pos {
+class PosMakbuzlari;
 class SanalPosSekmesi;
 }  // namespace pos
 
@@ -28,17 +29,21 @@ public:
 
     QTimer& TimerPos() { return m_timerPos; }
     pos::SanalPosSekmesi* sanalPosSekmesi() const { return m_sanalPos; }
+    pos::PosMakbuzlari* posMakbuzlari() const { return m_makbuzlar; }
 
 private:
     // The pending-documents tab, the overdue and due-today warnings and when they run.
     void vadeKur(app::Oturum& oturum, QWidget* sekme);
     // "Sanal Pos İşlem": direct payments, the order sending's payment page.
     void sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos);
+    // "Pos Makbuzları" and "Banka Hesapları".
+    void listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget* bankaHesaplari);
 
     QTimer m_timerPos;
     std::unique_ptr<vade::VadeUyarilari> m_vadeUyarilari;
     bool m_cariSecimi = false;
-    pos::SanalPosSekmesi* m_sanalPos = nullptr;  // a customer change of the customer-change action is under way
+    pos::SanalPosSekmesi* m_sanalPos = nullptr;
+    pos::PosMakbuzlari* m_makbuzlar = nullptr;  // a customer change of the customer-change action is under way
 };
 
 }  // namespace finance

@@ -7,10 +7,14 @@
 #include "embedded/EmbeddedDatabase.h"
 #include "finance/FinansModulu.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
+#include "ui/grid/TGrid.h"
+#include "ui/report/RaporYazici.h"
 #include "program/demo/DemoInstallation.h"
 
 #include "support/ScriptedPrompter.h"
+#include "support/PdfOkuma.h"
 #include "support/TempDir.h"
 
 #include <QPushButton>
@@ -114,4 +118,40 @@ TEST_F(SanalPos, TheOrderPaymentOpensItsPageOnce) {
     EXPECT_TRUE(istekler().isEmpty());
 }
 
+// The receipts are read each time their tab is shown, the newest current; its receipt prints
+// through the report module with the masked card number as stored.
+TEST_F(SanalPos, ReceiptsOpenOnTheNewestAndPrintItsReceipt) {
+    oturum.dbSirket()->execute(QStringLiteral(
+        "INSERT INTO TB_SNLPS_ODEME (CARI_KOD, ISLEMTARIHI, BANKAADI, TAKSITSAYISI, KARTUZERINDEKIISIM, KARTNO, "
+        "ONAYKODU, ISLEMNO, TUTAR, KOMISYONLUTUTAR, IPADRES) VALUES "
+        "('C1', '2026-11-02 10:00:00', 'İŞ BANKASI', 1, 'AYŞE KAYA', '5400 01** **** 2214', '111111', '9001', 100, 102, '10.0.0.1'), "
+        "('C1', '2026-12-01 09:30:00', 'GARANTİ', 3, 'ALİ KAYA', '4111 11** **** 1111', '222222', '9002', 1500.5, 1530.51, '10.0.0.2')"));
+    kabuk.showPage(QLatin1String(finance::sayfa::SanalPos));
+    ui::TGrid& grid = *modul.posMakbuzlari()->grid();
+    ASSERT_EQ(grid.satirSayisi(), 2);
+    EXPECT_EQ(grid.odakSatir(), 1);
+
+    std::optional<ui::rapor::Belge> basilan;
+    modul.posMakbuzlari()->setYazdir([&basilan](const ui::rapor::Belge& b) { basilan = b; });
+    modul.posMakbuzlari()->makbuzYazdir();
+    ASSERT_TRUE(basilan.has_value());
+    if (!pdfokuma::araclarVar())
+        GTEST_SKIP() << "pdftotext yok";
+    const QString dosya = dir.file(QStringLiteral("makbuz.pdf"));
+    ASSERT_TRUE(ui::rapor::pdfKaydet(*basilan, dosya));
+    const QString metin = pdfokuma::metin(dosya);
+    for (const char* parca : {"Kredi Kartı Makbuzu", "BELMORA RULMAN", "Kaya Oto", "4111 11** **** 1111", "222222",
+                              "10.0.0.2"})
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
+
+    // An empty list prints nothing.
+    oturum.dbSirket()->execute(QStringLiteral("DELETE FROM TB_SNLPS_ODEME"));
+    kabuk.showPage(QLatin1String(finance::sayfa::Finans));
+    kabuk.showPage(QLatin1String(finance::sayfa::SanalPos));
+    basilan.reset();
+    modul.posMakbuzlari()->makbuzYazdir();
+    EXPECT_FALSE(basilan.has_value());
+}
+
 }  // namespace
+
