@@ -38,12 +38,12 @@ Yanit gonder(quint16 port, const QByteArray& ham) {
     EXPECT_TRUE(QTest::qWaitFor([&s] { return s.state() == QAbstractSocket::ConnectedState; }, 5000));
     s.write(ham);
     QByteArray gelen;
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             gelen += s.readAll();
             return s.state() == QAbstractSocket::UnconnectedState;
         },
-        10000);
+        10000));
     gelen += s.readAll();
     Yanit y;
     const qsizetype son = gelen.indexOf("\r\n\r\n");
@@ -73,7 +73,7 @@ struct Kart {
     QString skt = gelecekAy();
     QString cvv = QString::fromLatin1(kCvv);
     QString taksit = QStringLiteral("3");
-    QString tutar;
+    QString tutar = QString();  // null: no amount field sent
 };
 
 // Products A1 (100, VAT 20) and B2 (40, VAT 10); customer C1 gets 10 % on everything. C1's basket:
@@ -140,7 +140,7 @@ struct Fixture {
         return gonder(port, "GET " + hedef.toUtf8() +
                                 " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
     }
-    Yanit post(qint64 no, const Kart& k) {
+    Yanit post(qint64 no, const Kart& k, const QByteArray& kaynak = {}) {
         QList<QPair<QString, QString>> alanlar{{QStringLiteral("kartSahibi"), k.sahibi},
                                                {QStringLiteral("kartNo"), k.no},
                                                {QStringLiteral("sonKullanma"), k.skt},
@@ -150,8 +150,9 @@ struct Fixture {
             alanlar.append({QStringLiteral("tutar"), k.tutar});
         const QByteArray govde = formKodla(alanlar);
         return gonder(port, "POST /Home/IndexNewLite?SiparisOnNo=" + QByteArray::number(no) +
-                                " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) +
-                                "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) + "\r\n" +
+                                (kaynak.isEmpty() ? QByteArray() : "Origin: " + kaynak + "\r\n") +
+                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                                 QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
     }
     // Everything a payment writes or removes.
@@ -255,7 +256,8 @@ TEST(OdemeSayfasi, AGoodCardPaysAnOrderRequestOnce) {
         sepet.inOut(QString::fromLatin1(out), db::ParamType::Float, 0.0);
     fx.d->callProcedure(sepet);
 
-    const Yanit y = fx.post(no, Kart{});
+    // The browser names the page the form came from: this server's own.
+    const Yanit y = fx.post(no, Kart{}, "http://127.0.0.1:" + QByteArray::number(fx.port));
     ASSERT_EQ(y.kod, 200) << y.govde.toStdString();
     const QString siparisNo = fx.text(QStringLiteral("SELECT SIPARIS_NO FROM TB_SIPARIS"));
     ASSERT_FALSE(siparisNo.isEmpty());
@@ -371,9 +373,11 @@ TEST(OdemeSayfasi, AFormWithAnErrorIsShownAgainAndNothingIsWritten) {
             << y.govde.toStdString();
         EXPECT_TRUE(y.govde.contains(QStringLiteral("<form")));
         // The card number and the CVV are typed again, never sent back.
-        for (const QString& gizli : {c.kart.no, c.kart.cvv})
-            if (!gizli.trimmed().isEmpty())
+        for (const QString& gizli : {c.kart.no, c.kart.cvv}) {
+            if (!gizli.trimmed().isEmpty()) {
                 EXPECT_FALSE(y.govde.contains(QStringLiteral("value=\"%1\"").arg(gizli)));
+            }
+        }
         EXPECT_EQ(fx.durum(), once);
     }
 }
@@ -386,6 +390,18 @@ TEST(OdemeSayfasi, NoPaymentIsTakenForAnOrderThatCannotBeMade) {
     const Yanit y = fx.post(no, Kart{});
     EXPECT_TRUE(y.govde.contains(QStringLiteral("Sipariş kaydedilemediği için ödeme alınmadı")));
     EXPECT_TRUE(y.govde.contains(QStringLiteral("<form")));
+    EXPECT_EQ(fx.durum(), once);
+}
+
+TEST(OdemeSayfasi, AFormSentFromAnotherSiteIsRefused) {
+    Fixture fx;
+    const qint64 no = fx.siparisIstegi();
+    const QStringList once = fx.durum();
+    for (const QByteArray& kaynak : {QByteArray("http://saldirgan.example"), QByteArray("null"),
+                                     QByteArray("http://127.0.0.1:" + QByteArray::number(fx.port + 1))}) {
+        SCOPED_TRACE(kaynak.toStdString());
+        EXPECT_EQ(fx.post(no, Kart{}, kaynak).kod, 403);
+    }
     EXPECT_EQ(fx.durum(), once);
 }
 

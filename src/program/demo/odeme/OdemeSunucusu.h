@@ -32,6 +32,7 @@ public:
 private:
     void yeniBaglantilar();
     QByteArray yanitla(const HttpIstek& istek, const QHostAddress& istemci);
+    bool kendiFormu(const HttpIstek& istek) const;
     QByteArray ikinciSistem(const HttpIstek& istek);
     QByteArray odemeSayfasi(const HttpIstek& istek, const QHostAddress& istemci);
     embedded::EmbeddedDatabase& veritabani();
