@@ -512,3 +512,15 @@ TEST(OdemeSayfasi, ASecondServerOnTheSamePortStepsBack) {
     EXPECT_FALSE(ikinci.dinle(fx.port));
     EXPECT_EQ(ikinci.hata(), QAbstractSocket::AddressInUseError);
 }
+
+TEST(OdemeSayfasi, ADatabaseItCannotOpenGetsAnErrorPageAndTheServerGoesOn) {
+    TempFolder dir;
+    OdemeSunucusu sunucu(EmbeddedFiles{dir.file(QStringLiteral("yok/klasor/Sirket.db")), QString()});
+    ASSERT_TRUE(sunucu.dinle(0));
+    const QByteArray istek = "GET /Home/IndexNewLite?SiparisOnNo=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (int i = 0; i < 2; ++i) {
+        const Yanit y = gonder(sunucu.port(), istek);
+        EXPECT_EQ(y.kod, 500);
+        EXPECT_TRUE(y.govde.contains(QStringLiteral("Ödeme sistemine şu anda ulaşılamıyor.")));
+    }
+}
