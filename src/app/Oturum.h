@@ -133,6 +133,13 @@ public:
             m_sanalPos.SanalPosAc(odemeNo);
     }
 
+    // Runs before a payment page opens: the demo makes sure its local payment page is served.
+    void setOdemeSayfasiHazirlayici(std::function<void()> hazirla) { m_odemeSayfasiHazirla = std::move(hazirla); }
+    void odemeSayfasiniHazirla() {
+        if (m_odemeSayfasiHazirla)
+            m_odemeSayfasiHazirla();
+    }
+
     // The customer change announces its start (the search is cleared) and its end (whether or not
     // a customer was picked).
     void musteriSecimiBasladiBildir() { Q_EMIT musteriSecimiBasladi(); }
@@ -167,6 +174,7 @@ private:
     std::function<void(const QString&, const QString&)> m_siparisEkle;
     std::function<void()> m_vadeKontrol;
     SanalPosGirisi m_sanalPos;
+    std::function<void()> m_odemeSayfasiHazirla;
     QTimer m_tmrAktif;
     int m_aktifSaniye = 0;
 };

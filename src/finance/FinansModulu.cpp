@@ -66,6 +66,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
     sekme->setHataBildir([&oturum](const std::exception& e) {
         app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
     });
+    sekme->setHazirla([&oturum] { oturum.odemeSayfasiniHazirla(); });
     QLayout* l = tabPos->layout();
     if (!l)
         l = new QVBoxLayout(tabPos);

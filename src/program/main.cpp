@@ -5,6 +5,7 @@
 #include "app/windows/ProgramOturumu.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
+#include "program/demo/odeme/OdemeSunucusuHazirla.h"
 #include "ui/TRehber.h"
 
 #include <sqlite3.h>
@@ -106,6 +107,12 @@ int main(int argc, char** argv) {
     const std::vector<std::unique_ptr<app::Modul>> moduller = program::programModulleri();
     for (const std::unique_ptr<app::Modul>& modul : moduller)
         modul->kur(session.oturum(), window);
+    // On the demo data the virtual-POS address is the program's own payment page; it is known
+    // once the central settings are loaded.
+    session.oturum().adimEkle(app::BaslangicYeri::EkranHazirla,
+                              [&session] { demo::odemeSunucusunuHazirla(session.oturum()); });
+    // A second workstation takes the page over when the first one has closed.
+    session.oturum().setOdemeSayfasiHazirlayici([&session] { demo::odemeSunucusunuHazirla(session.oturum()); });
     instance->setWindowId(quint32(window.winId()));
     instance->setActivationHandler([&window] {
         if (window.isMinimized())

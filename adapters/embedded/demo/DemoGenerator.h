@@ -37,4 +37,9 @@ void createDatabases(const QString& dir, const DemoOptions& options, const Progr
 inline constexpr char kCompanyFileName[] = "Sirket.db";
 inline constexpr char kErpFileName[] = "Netsis.db";
 
+// The demo's virtual-POS web application is the program's own small payment page on the
+// loopback; the port is one few other programs use.
+inline constexpr int kOdemeSayfasiPortu = 18473;
+inline constexpr char kOdemeSayfasiAdresi[] = "http://127.0.0.1:18473/";
+
 }  // namespace embedded::demo

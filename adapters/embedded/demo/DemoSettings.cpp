@@ -124,7 +124,7 @@ void settingsRow(Context& ctx) {
                 0, 1, 1, 0, "Destek Hattı: 0850 000 00 00", 1, 1, 1, 1, 0, 1, 1, 1,
                 "https://iade.belmora.com.tr", 1, 1, 3, "Merkez", "İstanbul", "Ankara", "İzmir", 0,
                 0x9DFFFF,  // Windows colour values (blue in the high byte)
-                0xFFE0C0, nullptr, 1, "https://sanalpos.belmora.com.tr/odeme", "E", "E", "E", "E", "E",
+                0xFFE0C0, nullptr, 1, kOdemeSayfasiAdresi, "E", "E", "E", "E", "E",
                 SqlValue::blob(posPicture()), "E", "E", "E", "E", 0, 0,
                 "Program bakım çalışması nedeniyle geçici olarak kapalıdır.", 0, 1, "MERKEZ"});
 }
@@ -176,7 +176,7 @@ void smallTables(Context& ctx) {
 
     BulkInsert pos =
         ctx.insert(QStringLiteral("TB_SNLPS_DIGERODEMESISTEMLERI"), {"SISTEM_ADI", "URL", "ISAKTIF"});
-    pos.insert({"Belmora", "https://odeme2.belmora.com.tr/pos", 1});
+    pos.insert({"Belmora", kOdemeSayfasiAdresi, 1});
 
     BulkInsert params =
         ctx.insert(QStringLiteral("erp.TBLSFATUPRM"), {"SUBE_KODU", "C_YEDEK16", "KDV_DAHIL"});

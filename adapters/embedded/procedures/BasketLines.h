@@ -29,6 +29,7 @@ struct BasketScope {
     qint64 terminalNo = 0;
     bool tumu = true;
 
+    BasketScope() = default;
     explicit BasketScope(ProcedureContext& c);
 
     // The condition on TB_SEPET (alias-free) with ?1..?4 for the values bind() gives.

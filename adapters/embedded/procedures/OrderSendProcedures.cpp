@@ -2,7 +2,7 @@
 // virtual-POS page, the shipping types of the shipping dialog, and the order made from the ticked
 // basket lines.
 
-#include "BasketLines.h"
+#include "OrderSave.h"
 #include "db/DbError.h"
 #include "embedded/ProcedureRegistry.h"
 
@@ -154,28 +154,26 @@ std::array<double, 6> orderLineRates(const BasketLine& l) {
     return isk;
 }
 
-// ap_SiparisKaydetDepo: the ticked lines of the basket scope become one order (TB_SIPARIS with its
-// TB_SIPARISDETAY lines), priced and totalled exactly as ap_Sepet shows them, and leave the basket.
-// Everything happens in one transaction: on any error nothing is written. Without a ticked line
-// there is no order. A ticked line whose product has left the catalogue cannot be ordered; it stays
-// in the basket and the answer says so. @SEVKTIPI is the balance-tracking choice and @SEVKFIRMA the
-// shipping type, as the client pairs them; @MESAJ answers with the order number.
-db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
-    const QString name = QStringLiteral("ap_SiparisKaydetDepo");
-    sqlite3* h = handleOf(c, name);
-    const BasketScope scope(c);
-    const QString gonderen = c.text(QStringLiteral("GONDERENID"));
+}  // namespace
+
+// The ticked lines of the basket scope become one order (TB_SIPARIS with its TB_SIPARISDETAY
+// lines), priced and totalled exactly as ap_Sepet shows them, and leave the basket. Everything
+// happens in one transaction (a savepoint inside the caller's): on any error nothing is written.
+// Without a ticked line there is no order. A ticked line whose product has left the catalogue
+// cannot be ordered; it stays in the basket and is counted in the answer.
+KaydedilenSiparis siparisKaydet(sqlite3* h, const BasketScope& scope, const SiparisBilgisi& bilgi,
+                                const QString& name) {
+    const QString& gonderen = bilgi.gonderenId;
 
     // The client sends the first character of the chosen branch code; none means branch 0.
-    const QString subeText = c.text(QStringLiteral("SUBEKODU")).trimmed();
+    const QString subeText = bilgi.subeKodu.trimmed();
     bool subeOk = true;
     const int subeKodu = subeText.isEmpty() ? 0 : subeText.toInt(&subeOk);
     if (!subeOk)
         throw db::DbError(QStringLiteral("Geçersiz şube kodu : %1").arg(subeText), name);
-    const qint64 depoKodu = c.integer(QStringLiteral("DEPOKODU"));
+    const qint64 depoKodu = bilgi.depoKodu;
 
     SqliteWriteTransaction tx(h);
-
     SqliteStatement cari(
         h, QStringLiteral("SELECT KOSUL_KODU, VADE_GUNU FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
     cari.bind(1, scope.cariKod);
@@ -226,8 +224,8 @@ db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
     head.bindInt(4, scope.terminalNo);
     head.bind(5, gonderen);
     head.bind(6, kosulKodu);
-    head.bind(7, c.text(QStringLiteral("SIPARISNOT")));
-    head.bindInt(8, c.boolean(QStringLiteral("NAKLIYE")) ? 1 : 0);
+    head.bind(7, bilgi.siparisNot);
+    head.bindInt(8, bilgi.nakliye ? 1 : 0);
     head.bind(9, totals.brut.toDouble());
     head.bind(10, totals.toplamIsk.toDouble());
     head.bind(11, totals.kdv.toDouble());
@@ -235,8 +233,8 @@ db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
     head.bindInt(13, vade);
     head.bindInt(14, subeKodu);
     head.bindInt(15, depoKodu);
-    head.bind(16, c.text(QStringLiteral("SEVKTIPI")));
-    head.bind(17, c.text(QStringLiteral("SEVKFIRMA")));
+    head.bind(16, bilgi.sevkTipi);
+    head.bind(17, bilgi.sevkFirma);
     head.step();
     const qint64 siparisNo = sqlite3_last_insert_rowid(h);
 
@@ -283,11 +281,32 @@ db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
     risk.bind(2, scope.cariKod);
     risk.step();
     tx.commit();
+    return {siparisNo, leftBehind};
+}
 
-    QString mesaj = QStringLiteral(" Sipariş No : %1").arg(siparisNo);
-    if (leftBehind > 0)
-        mesaj += QStringLiteral(" (Katalogda bulunmayan %1 ürün sepette bırakıldı.)").arg(leftBehind);
-    c.setOut(QStringLiteral("MESAJ"), mesaj);
+QString siparisMesaji(const KaydedilenSiparis& siparis) {
+    QString mesaj = QStringLiteral(" Sipariş No : %1").arg(siparis.siparisNo);
+    if (siparis.sepetteKalan > 0)
+        mesaj += QStringLiteral(" (Katalogda bulunmayan %1 ürün sepette bırakıldı.)").arg(siparis.sepetteKalan);
+    return mesaj;
+}
+
+namespace {
+
+// ap_SiparisKaydetDepo: the order of siparisKaydet. @SEVKTIPI is the balance-tracking choice and
+// @SEVKFIRMA the shipping type, as the client pairs them; @MESAJ answers with the order number.
+db::ResultSet siparisKaydetDepo(ProcedureContext& c) {
+    const QString name = QStringLiteral("ap_SiparisKaydetDepo");
+    sqlite3* h = handleOf(c, name);
+    SiparisBilgisi bilgi;
+    bilgi.gonderenId = c.text(QStringLiteral("GONDERENID"));
+    bilgi.siparisNot = c.text(QStringLiteral("SIPARISNOT"));
+    bilgi.sevkTipi = c.text(QStringLiteral("SEVKTIPI"));
+    bilgi.sevkFirma = c.text(QStringLiteral("SEVKFIRMA"));
+    bilgi.nakliye = c.boolean(QStringLiteral("NAKLIYE"));
+    bilgi.subeKodu = c.text(QStringLiteral("SUBEKODU"));
+    bilgi.depoKodu = c.integer(QStringLiteral("DEPOKODU"));
+    c.setOut(QStringLiteral("MESAJ"), siparisMesaji(siparisKaydet(h, BasketScope(c), bilgi, name)));
     return db::ResultSet(name, {});
 }
 

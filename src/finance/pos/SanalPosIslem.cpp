@@ -65,6 +65,8 @@ SanalPosSekmesi::SanalPosSekmesi(std::function<db::Database*()> dbSirket, const 
 void SanalPosSekmesi::SanalPosAc(int odemeNo) {
     if (odemeNo == 0)
         return;
+    if (m_hazirla)
+        m_hazirla();
     if (m_acici)
         m_acici(sanalPosAdresi(m_properties.SanalPosUrl, odemeNo));
 }

@@ -35,6 +35,8 @@ public:
                     const app::TProperties& properties, QWidget* parent = nullptr);
 
     void setAdresAcici(AdresAcici acici) { m_acici = std::move(acici); }
+    // Runs before each payment page opens.
+    void setHazirla(std::function<void()> hazirla) { m_hazirla = std::move(hazirla); }
     // Where the errors of a showing or of "Sayfayı Yenile" go (the program's error handler).
     void setHataBildir(std::function<void(const std::exception&)> bildir) { m_hata = std::move(bildir); }
     // The order sending's mark: the next showing registers nothing.
@@ -60,6 +62,7 @@ private:
     const app::TProgramUser& m_user;
     const app::TProperties& m_properties;
     AdresAcici m_acici;
+    std::function<void()> m_hazirla;
     bool m_isaret = false;
     QLabel* m_bekleyin = nullptr;
     QPushButton* m_yenile = nullptr;
