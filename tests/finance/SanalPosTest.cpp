@@ -109,8 +109,10 @@ TEST_F(SanalPos, TheOrderPaymentOpensItsPageOnce) {
     EXPECT_TRUE(istekler().isEmpty());
     oturum.SanalPosAc(0);
     EXPECT_TRUE(acilan.isEmpty());
+    oturum.setOdemeSayfasiHazirlayici([this] { acilan << QStringLiteral("hazırla"); });
     oturum.SanalPosAc(41);
-    EXPECT_EQ(acilan, QStringList{QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=41")});
+    EXPECT_EQ(acilan, (QStringList{QStringLiteral("hazırla"),
+                                   QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=41")}));
     // Leaving and coming back by the button lands on the receipts again.
     kabuk.showPage(QLatin1String(finance::sayfa::Finans));
     kabuk.showPage(QLatin1String(finance::sayfa::SanalPos));
