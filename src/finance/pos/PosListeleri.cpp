@@ -35,7 +35,7 @@ PosMakbuzlari::PosMakbuzlari(std::function<db::Database*()> dbSirket, const app:
     setObjectName(QStringLiteral("PosMakbuzlari"));
     m_grid->setObjectName(QStringLiteral("grdPosMakbuz"));
     const char* on = "grdPosMakbuzView";
-    m_grid->setKolonlar({kolon(on, "ISLEMTARIHI", "İşlem Tarihi", 130, ui::Gosterim::TarihSaat),
+    m_grid->setKolonlar({kolon(on, "ISLEMTARIHI", "İşlem Tarihi", 150, ui::Gosterim::TarihSaat),
                          kolon(on, "BANKAADI", "Banka Adı", 140),
                          kolon(on, "TAKSITSAYISI", "Taksit Sayısı", 80, ui::Gosterim::Tamsayi),
                          kolon(on, "KARTUZERINDEKIISIM", "Kart Sahibi", 180),
