@@ -164,6 +164,14 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
 
     m_timerPos.setObjectName(QStringLiteral("TimerPos"));
     m_timerPos.setInterval(kPosBildirimAraligiMs);
+    // Stopped while it runs, so a slow poll never overlaps the next.
+    QObject::connect(&m_timerPos, &QTimer::timeout, &m_timerPos, [this, &oturum] {
+        m_timerPos.stop();
+        if (db::Database* db = oturum.dbSirket())
+            pos::odemeBildirimi(*db, oturum.prompter());
+        if (!m_kapaniyor)
+            m_timerPos.start();
+    });
 
     oturum.adimEkle(app::BaslangicYeri::EkranHazirla, [&kabuk, &oturum, finans, posDugmesi] {
         kabuk.selectTab(finans, QStringLiteral("tabCariHareket"));
@@ -186,7 +194,10 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                          kabuk.setTabVisible(pos, QStringLiteral("tabPos"), y.sanalPos);
                          posDugmesi->setVisible(y.sanalPos);
                      });
-    QObject::connect(&oturum, &app::Oturum::kapaniyor, &m_timerPos, &QTimer::stop);
+    QObject::connect(&oturum, &app::Oturum::kapaniyor, &m_timerPos, [this] {
+        m_kapaniyor = true;
+        m_timerPos.stop();
+    });
 }
 
 }  // namespace finance

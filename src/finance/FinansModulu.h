@@ -43,7 +43,8 @@ private:
     std::unique_ptr<vade::VadeUyarilari> m_vadeUyarilari;
     bool m_cariSecimi = false;
     pos::SanalPosSekmesi* m_sanalPos = nullptr;
-    pos::PosMakbuzlari* m_makbuzlar = nullptr;  // a customer change of the customer-change action is under way
+    pos::PosMakbuzlari* m_makbuzlar = nullptr;
+    bool m_kapaniyor = false;  // a customer change of the customer-change action is under way
 };
 
 }  // namespace finance

@@ -155,5 +155,28 @@ TEST_F(SanalPos, ReceiptsOpenOnTheNewestAndPrintItsReceipt) {
     EXPECT_FALSE(basilan.has_value());
 }
 
+// Each card payment is announced once, oldest first; a failing poll announces nothing.
+TEST_F(SanalPos, EachCardPaymentIsAnnouncedOnce) {
+    oturum.dbSirket()->execute(QStringLiteral(
+        "INSERT INTO TB_SNLPS_ODEME (CARI_KOD, ISLEMTARIHI, TUTAR, KOMISYONLUTUTAR, BILDIRILDI) VALUES "
+        "('C1', '2026-12-01 09:00:00', 1500.5, 1500.5, 0), ('C1', '2026-11-01 09:00:00', 20, 20, 1), "
+        "('C1', '2026-12-02 09:00:00', 1234567.891, 1234567.891, 0)"));
+    QStringList duyurular;
+    const auto duyur = [&] {
+        prompter.kayitlar.clear();
+        const bool oldu = finance::pos::odemeBildirimi(*oturum.dbSirket(), prompter);
+        for (const ScriptedPrompter::Kayit& k : prompter.kayitlar)
+            duyurular << k.metin + QStringLiteral(" | ") + k.sayiMetni;
+        return oldu;
+    };
+    EXPECT_TRUE(duyur());
+    EXPECT_TRUE(duyur());
+    EXPECT_FALSE(duyur());
+    EXPECT_EQ(duyurular, (QStringList{QStringLiteral("C1 Kaya Oto | 1.500,50 TL Ödeme"),
+                                      QStringLiteral("C1 Kaya Oto | 1.234.567,89 TL Ödeme")}));
+    oturum.dbSirket()->execute(QStringLiteral("DROP TABLE TB_SNLPS_ODEME"));
+    EXPECT_FALSE(duyur());
+}
+
 }  // namespace
 

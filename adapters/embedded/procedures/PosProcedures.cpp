@@ -27,9 +27,31 @@ db::ResultSet bankaBilgileri(ProcedureContext& c) {
                                        "IBAN_NO AS iban_no, ACIKLAMA AS aciklama FROM TB_BANKAHESAP ORDER BY SIRA, ID"));
 }
 
+// ap_PosMessage: the oldest card payment nobody has been told of yet, marked told in the same
+// step, so each payment is announced once (the customer code, his name, the amount).
+db::ResultSet posMessage(ProcedureContext& c) {
+    db::Database& db = c.db();
+    db::TransactionGuard islem(db);
+    db::ResultSet rs = db.query(QStringLiteral(
+        "SELECT O.INCKEYNO, O.CARI_KOD, COALESCE(C.CARI_ISIM, '') AS CARI_ISIM, O.TUTAR "
+        "FROM TB_SNLPS_ODEME O LEFT JOIN TB_CARISABIT C ON C.CARI_KOD = O.CARI_KOD "
+        "WHERE O.BILDIRILDI = 0 ORDER BY O.ISLEMTARIHI, O.INCKEYNO LIMIT 1"));
+    if (rs.rowCount() == 0)
+        return db::ResultSet(QStringLiteral("ap_PosMessage"), {QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"),
+                                                               QStringLiteral("TUTAR")});
+    db.execute(QStringLiteral("UPDATE TB_SNLPS_ODEME SET BILDIRILDI = 1 WHERE INCKEYNO = :K"),
+               {{QStringLiteral("K"), rs.at(0, 0)}});
+    islem.commit();
+    db::ResultSet out(QStringLiteral("ap_PosMessage"),
+                      {QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"), QStringLiteral("TUTAR")});
+    out.appendRow({rs.at(0, 1), rs.at(0, 2), rs.at(0, 3)});
+    return out;
+}
+
 }  // namespace
 
 void registerPosProcedures(ProcedureRegistry& r) {
+    r.add({QStringLiteral("ap_PosMessage"), {}, &posMessage});
     r.add({QStringLiteral("ap_BankaMakbuz"), {{QStringLiteral("KOD"), ParamType::String}}, &bankaMakbuz});
     r.add({QStringLiteral("ap_BankaBilgileri"), {}, &bankaBilgileri});
 }

@@ -1,5 +1,7 @@
 #include "SanalPosIslem.h"
 
+#include "ui/core/Bicim.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,6 +39,21 @@ int direkOdemeIstegi(db::Database& db, const app::TProgramUser& user) {
         .out(QStringLiteral("ODEMENO"), ParamType::Integer);
     db.callProcedure(call, kOdemeIstekZamanAsimi);
     return call.output(QStringLiteral("ODEMENO")).toInt();
+}
+
+bool odemeBildirimi(db::Database& db, app::Prompter& prompter) {
+    db::ResultSet rs;
+    try {
+        rs = db.query(QStringLiteral("EXEC ap_PosMessage"));
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (rs.rowCount() == 0 || rs.columnCount() < 3)
+        return false;
+    prompter.PopupMessage(rs.at(0, 0).toString() + QLatin1Char(' ') + rs.at(0, 1).toString(),
+                          ui::BicimliSayi(rs.at(0, 2).toDouble(), QStringLiteral("###,##0.00")) +
+                              QStringLiteral(" TL Ödeme"));
+    return true;
 }
 
 SanalPosSekmesi::SanalPosSekmesi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,

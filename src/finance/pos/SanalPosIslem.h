@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
 #include "db/Database.h"
@@ -21,6 +22,11 @@ QUrl sanalPosAdresi(const QString& sanalPosUrl, int odemeNo);
 // A direct card payment: ap_OdemeIstekKaydet with "DIREK POS" and amount 0 (typed on the page);
 // gives the request number.
 int direkOdemeIstegi(db::Database& db, const app::TProgramUser& user);
+
+// The staff alert of a card payment: ap_PosMessage's first row, if any, as a desktop alert
+// (customer code and name; the amount "###,##0.00" + " TL Ödeme"). True when one was shown; an
+// error of the statement is not reported (the alert is polled and tries again).
+bool odemeBildirimi(db::Database& db, app::Prompter& prompter);
 
 // "Sanal Pos İşlem" (tabPos). Every showing of the tab, however it became visible, and
 // "Sayfayı Yenile" register a direct payment request and open its page, unless the order sending
