@@ -144,7 +144,8 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     kabuk.addTab(plasiyer, TabDef{QStringLiteral("tabTahsilatListesi"), QStringLiteral("Tahsilat Listesi"), 40});
     kabuk.addTab(plasiyer, TabDef{QStringLiteral("tabTahsilatIadeAnalizi"), QStringLiteral("Tahsilat ve İade Analizi"), 50});
     kabuk.addTab(plasiyer, TabDef{QStringLiteral("tabBolgeYaslandirma"), QStringLiteral("Bölge Yaşlandırma Listesi"), 60});
-    kabuk.addTab(plasiyer, TabDef{QStringLiteral("tabSanalPosRaporu"), QStringLiteral("Sanal POS Raporu"), 70});
+    QWidget* sanalPosRaporu =
+        kabuk.addTab(plasiyer, TabDef{QStringLiteral("tabSanalPosRaporu"), QStringLiteral("Sanal POS Raporu"), 70});
     kabuk.addTab(QLatin1String(destek::sayfa::SatisDestek),
                  TabDef{QStringLiteral("tabSatisDestekBaBs"), QStringLiteral("BA - BS"), 80});
 
@@ -161,6 +162,14 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     vadeKur(oturum, beklemedekiEvrak);
     sanalPosKur(oturum, kabuk, tabPos);
     listeleriKur(oturum, posMakbuz, bankaHesaplari);
+    auto* rapor = new pos::SanalPosRaporu([&oturum] { return oturum.dbSirket(); }, oturum.user(),
+                                          [&oturum] { return oturum.girisYapildi(); }, sanalPosRaporu);
+    rapor->setHataBildir([&oturum](const std::exception& e) {
+        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+    });
+    if (!sanalPosRaporu->layout())
+        new QVBoxLayout(sanalPosRaporu);
+    sanalPosRaporu->layout()->addWidget(rapor);
 
     m_timerPos.setObjectName(QStringLiteral("TimerPos"));
     m_timerPos.setInterval(kPosBildirimAraligiMs);

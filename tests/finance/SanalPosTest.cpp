@@ -17,6 +17,7 @@
 #include "support/PdfOkuma.h"
 #include "support/TempDir.h"
 
+#include <QDateEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -176,6 +177,34 @@ TEST_F(SanalPos, EachCardPaymentIsAnnouncedOnce) {
                                       QStringLiteral("C1 Kaya Oto | 1.234.567,89 TL Ödeme")}));
     oturum.dbSirket()->execute(QStringLiteral("DROP TABLE TB_SNLPS_ODEME"));
     EXPECT_FALSE(duyur());
+}
+
+// The representatives' report: his customers' payments between the two days (both included);
+// no code lists everybody's; the footer sums the amounts.
+TEST_F(SanalPos, TheRepresentativesReportListsHisCustomersPaymentsBetweenTheDays) {
+    oturum.dbSirket()->execute(QStringLiteral(
+        "INSERT INTO TB_SNLPS_ODEME (CARI_KOD, PLASIYER_KODU, ISLEMTARIHI, TUTAR, KOMISYONLUTUTAR) VALUES "
+        "('C1', 'P01', '2026-12-01 00:00:00', 1000.25, 1000.25), ('C1', 'P01', '2026-12-03 23:59:59', 500.25, 500.25), "
+        "('C2', 'P02', '2026-12-02 10:00:00', 70, 70), ('C1', 'P01', '2026-12-04 00:00:00', 9, 9)"));
+    auto* rapor = kabuk.findChild<finance::pos::SanalPosRaporu*>();
+    ASSERT_NE(rapor, nullptr);
+    rapor->baslama()->setDate(QDate(2026, 12, 1));
+    rapor->bitis()->setDate(QDate(2026, 12, 3));
+    const struct {
+        const char* kod;
+        int satir;
+        const char* toplam;
+    } durumlar[] = {{"P01", 2, "Toplam 1.500,5"}, {"", 3, "Toplam 1.570,5"}};
+    rapor->Getir();  // nobody logged in: nothing is read
+    EXPECT_EQ(rapor->grid()->satirSayisi(), 0);
+    oturum.girisDurumu().girisYapildi = true;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kod);
+        user.CariPlasiyerKodu = QLatin1String(d.kod);
+        rapor->Getir();
+        EXPECT_EQ(rapor->grid()->satirSayisi(), d.satir);
+        EXPECT_EQ(rapor->grid()->footerMetni(QStringLiteral("TUTAR")).toStdString(), d.toplam);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "embedded/ProcedureRegistry.h"
 
+#include <QDate>
+
 namespace embedded {
 
 namespace {
@@ -48,9 +50,34 @@ db::ResultSet posMessage(ProcedureContext& c) {
     return out;
 }
 
+// ap_SanalPOSOdeme: the card payments of a representative's customers between two days (both
+// included); no code, or a sales-support code, lists everybody's.
+db::ResultSet sanalPosOdeme(ProcedureContext& c) {
+    const QString gun = QStringLiteral("yyyy-MM-dd");
+    // Date-times arrive as "yyyy-MM-dd HH:mm:ss"; only the day counts.
+    const QDate bas = QDate::fromString(c.text(QStringLiteral("BASLAMA")).left(10), gun);
+    const QDate bit = QDate::fromString(c.text(QStringLiteral("BITIS")).left(10), gun);
+    return c.db().query(
+        QStringLiteral("SELECT O.CARI_KOD AS cari_kod, COALESCE(C.CARI_ISIM, '') AS cari_isim, O.PLASIYER_KODU, "
+                       "O.ISLEMTARIHI, O.BANKAADI, O.TAKSITSAYISI, O.KARTUZERINDEKIISIM, O.IS3D, O.TUTAR "
+                       "FROM TB_SNLPS_ODEME O LEFT JOIN TB_CARISABIT C ON C.CARI_KOD = O.CARI_KOD "
+                       "WHERE O.ISLEMTARIHI >= :BAS AND O.ISLEMTARIHI < :BIT AND "
+                       "(:KOD IS NULL OR :KOD IN (SELECT PLASIYER_KODU FROM TB_PLASIYER WHERE KULLANICITIPI = 2) "
+                       " OR O.PLASIYER_KODU = :KOD) "
+                       "ORDER BY O.ISLEMTARIHI, O.INCKEYNO"),
+        {{QStringLiteral("BAS"), bas.toString(gun)},
+         {QStringLiteral("BIT"), bit.addDays(1).toString(gun)},
+         {QStringLiteral("KOD"), c.in(QStringLiteral("PLASIYERKODU"))}});
+}
+
 }  // namespace
 
 void registerPosProcedures(ProcedureRegistry& r) {
+    r.add({QStringLiteral("ap_SanalPOSOdeme"),
+           {{QStringLiteral("PLASIYERKODU"), ParamType::String},
+            {QStringLiteral("BASLAMA"), ParamType::DateTime},
+            {QStringLiteral("BITIS"), ParamType::DateTime}},
+           &sanalPosOdeme});
     r.add({QStringLiteral("ap_PosMessage"), {}, &posMessage});
     r.add({QStringLiteral("ap_BankaMakbuz"), {{QStringLiteral("KOD"), ParamType::String}}, &bankaMakbuz});
     r.add({QStringLiteral("ap_BankaBilgileri"), {}, &bankaBilgileri});

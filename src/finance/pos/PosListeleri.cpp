@@ -5,6 +5,10 @@
 #include "ui/report/RaporOnizleme.h"
 
 #include <QAction>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QEvent>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -112,4 +116,68 @@ bool BankaHesaplari::eventFilter(QObject* nesne, QEvent* olay) {
     return QWidget::eventFilter(nesne, olay);
 }
 
+SanalPosRaporu::SanalPosRaporu(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
+                               std::function<bool()> girisYapildi, QWidget* parent)
+    : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_girisYapildi(std::move(girisYapildi)),
+      m_grid(new ui::TGrid(this)) {
+    setObjectName(QStringLiteral("SanalPosRaporu"));
+    const auto tarih = [this](const char* ad) {
+        auto* kutu = new QDateEdit(QDate::currentDate(), this);
+        kutu->setObjectName(QLatin1String(ad));
+        kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        kutu->setCalendarPopup(true);
+        return kutu;
+    };
+    m_baslama = tarih("edtSanalPosBaslama");
+    m_bitis = tarih("edtSanalPosBitis");
+    auto* getir = new QPushButton(QStringLiteral("Getir"), this);
+    getir->setObjectName(QStringLiteral("btnSanalPosRaporGetir"));
+    getir->setAutoDefault(false);
+    connect(getir, &QPushButton::clicked, this, [this] {
+        try {
+            Getir();
+        } catch (const std::exception& e) {
+            if (m_hata)
+                m_hata(e);
+        }
+    });
+    m_grid->setObjectName(QStringLiteral("grdSanalPosRapor"));
+    const char* on = "grdSanalPosRaporView";
+    ui::GridKolonu tutar = kolon(on, "TUTAR", "Tutar", 110, ui::Gosterim::Tutar);
+    tutar.bicim = QStringLiteral(",0.00;-,0.00");
+    m_grid->setKolonlar({kolon(on, "cari_kod", "Cari Kod", 100), kolon(on, "cari_isim", "Cari İsim", 220),
+                         kolon(on, "PLASIYER_KODU", "Plasiyer", 80),
+                         kolon(on, "ISLEMTARIHI", "Tarih", 150, ui::Gosterim::TarihSaat),
+                         kolon(on, "BANKAADI", "Banka", 130), kolon(on, "TAKSITSAYISI", "Taksit", 60, ui::Gosterim::Tamsayi),
+                         kolon(on, "KARTUZERINDEKIISIM", "Kart Sahibi", 180), kolon(on, "IS3D", "3D", 40, ui::Gosterim::OnayKutusu),
+                         tutar});
+    m_grid->addOzet({QStringLiteral("TUTAR"), QStringLiteral("Toplam"), ui::OzetTuru::Toplam, QStringLiteral("#,###.##")});
+
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(QStringLiteral("Başlangıç"), this));
+    ust->addWidget(m_baslama);
+    ust->addWidget(new QLabel(QStringLiteral("Bitiş"), this));
+    ust->addWidget(m_bitis);
+    ust->addWidget(getir);
+    ust->addStretch(1);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addLayout(ust);
+    l->addWidget(m_grid, 1);
+}
+
+void SanalPosRaporu::Getir() {
+    if (m_girisYapildi && !m_girisYapildi())
+        return;
+    db::Database* db = m_db();
+    if (db == nullptr)
+        return;
+    const QVariant kod = m_user.CariPlasiyerKodu.isEmpty() ? QVariant() : QVariant(m_user.CariPlasiyerKodu);
+    m_grid->setVeri(db->query(QStringLiteral("EXEC ap_SanalPOSOdeme :PLASIYERKODU,:BASLAMA,:BITIS"),
+                              {{QStringLiteral("PLASIYERKODU"), kod},
+                               {QStringLiteral("BASLAMA"), m_baslama->date()},
+                               {QStringLiteral("BITIS"), m_bitis->date()}}));
+}
+
 }  // namespace finance::pos
+

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+class QDateEdit;
+
 namespace ui {
 class TGrid;
 }
@@ -60,6 +62,29 @@ protected:
 private:
     std::function<db::Database*()> m_db;
     std::function<void(const std::exception&)> m_hata;
+    ui::TGrid* m_grid = nullptr;
+};
+
+// "Sanal POS Raporu": the card payments of the representative's customers between two days
+// ("Getir", only while a user is logged in), with their sum.
+class SanalPosRaporu final : public QWidget {
+    Q_OBJECT
+public:
+    SanalPosRaporu(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
+                   std::function<bool()> girisYapildi, QWidget* parent = nullptr);
+    void setHataBildir(std::function<void(const std::exception&)> bildir) { m_hata = std::move(bildir); }
+    void Getir();
+    ui::TGrid* grid() const { return m_grid; }
+    QDateEdit* baslama() const { return m_baslama; }
+    QDateEdit* bitis() const { return m_bitis; }
+
+private:
+    std::function<db::Database*()> m_db;
+    const app::TProgramUser& m_user;
+    std::function<bool()> m_girisYapildi;
+    std::function<void(const std::exception&)> m_hata;
+    QDateEdit* m_baslama = nullptr;
+    QDateEdit* m_bitis = nullptr;
     ui::TGrid* m_grid = nullptr;
 };
 
