@@ -42,6 +42,8 @@ public:
     int DolarID = 1;
     QString KDatabase;
     QString SanalPOsUrl2;
+    // The name of this installation's second payment system in tb_snlps_DigerOdemeSistemleri.
+    QString DigerSanalPosAdi = QStringLiteral("Belmora");
     QString GuncellemeKullanici;  // coded update-server account
     QString GuncellemeSifre;
 

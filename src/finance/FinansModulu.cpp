@@ -112,6 +112,31 @@ void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget
     yerlestir(bankaHesaplari, hesaplar);
 }
 
+void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos2) {
+    m_ikinciSanalPos = new pos::IkinciSanalPosSekmesi(oturum.user(), oturum.properties(), tabPos2);
+    m_ikinciSanalPos->setHazirla([&oturum] { oturum.odemeSayfasiniHazirla(); });
+    if (!tabPos2->layout())
+        new QVBoxLayout(tabPos2);
+    tabPos2->layout()->addWidget(m_ikinciSanalPos);
+    tabPos2->installEventFilter(m_ikinciSanalPos);
+    // DigerSanalPos, after the warnings: the tab shows once the system is found; errors are ignored.
+    oturum.adimEkle(app::BaslangicYeri::Uyarilar, [&oturum, &kabuk] {
+        db::Database* db = oturum.dbSirket();
+        if (db == nullptr)
+            return;
+        QString adres;
+        try {
+            adres = pos::digerSanalPosAdresi(*db, oturum.properties().DigerSanalPosAdi);
+        } catch (const std::exception&) {
+            return;
+        }
+        if (adres.isEmpty())
+            return;
+        oturum.properties().SanalPOsUrl2 = adres;
+        kabuk.setTabVisible(QLatin1String(sayfa::SanalPos), QStringLiteral("tabPos2"), true);
+    });
+}
+
 void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     using app::TabDef;
     using app::ToolBarId;
@@ -134,7 +159,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     kabuk.addTab(pos, TabDef{QStringLiteral("tabSanalPosDuyuru"), QStringLiteral("Sanal Pos Duyuru"), 10});
     QWidget* tabPos = kabuk.addTab(pos, TabDef{QStringLiteral("tabPos"), QStringLiteral("Sanal Pos İşlem"), 20});
     // Shown once the second payment system has been found at start-up.
-    kabuk.addTab(pos, TabDef{QStringLiteral("tabPos2"), QStringLiteral("Sanal Pos 2"), 30, false});
+    QWidget* tabPos2 = kabuk.addTab(pos, TabDef{QStringLiteral("tabPos2"), QStringLiteral("Sanal Pos 2"), 30, false});
     QWidget* posMakbuz = kabuk.addTab(pos, TabDef{QStringLiteral("tabPosMakbuz"), QStringLiteral("Pos Makbuzları"), 40});
     QAction* posDugmesi = kabuk.addToolButton({QStringLiteral("actSanalPos"), QStringLiteral("Sanal\nPos"),
                                                QStringLiteral("Sanal Pos"), QStringLiteral(":/icons/sanal-pos.svg"),
@@ -162,6 +187,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     vadeKur(oturum, beklemedekiEvrak);
     sanalPosKur(oturum, kabuk, tabPos);
     listeleriKur(oturum, posMakbuz, bankaHesaplari);
+    ikinciSanalPosKur(oturum, kabuk, tabPos2);
     auto* rapor = new pos::SanalPosRaporu([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                           [&oturum] { return oturum.girisYapildi(); }, sanalPosRaporu);
     rapor->setHataBildir([&oturum](const std::exception& e) {

@@ -14,6 +14,7 @@ namespace vade {
 class VadeUyarilari;
 }  // namespace vade
 namespace pos {
+class IkinciSanalPosSekmesi;
 class PosMakbuzlari;
 class SanalPosSekmesi;
 }  // namespace pos
@@ -30,6 +31,7 @@ public:
     QTimer& TimerPos() { return m_timerPos; }
     pos::SanalPosSekmesi* sanalPosSekmesi() const { return m_sanalPos; }
     pos::PosMakbuzlari* posMakbuzlari() const { return m_makbuzlar; }
+    pos::IkinciSanalPosSekmesi* ikinciSanalPos() const { return m_ikinciSanalPos; }
 
 private:
     // The pending-documents tab, the overdue and due-today warnings and when they run.
@@ -38,12 +40,15 @@ private:
     void sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos);
     // "Pos Makbuzları" and "Banka Hesapları".
     void listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget* bankaHesaplari);
+    // "Sanal Pos 2" and the start-up look for the second payment system.
+    void ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos2);
 
     QTimer m_timerPos;
     std::unique_ptr<vade::VadeUyarilari> m_vadeUyarilari;
     bool m_cariSecimi = false;
     pos::SanalPosSekmesi* m_sanalPos = nullptr;
     pos::PosMakbuzlari* m_makbuzlar = nullptr;
+    pos::IkinciSanalPosSekmesi* m_ikinciSanalPos = nullptr;
     bool m_kapaniyor = false;  // a customer change of the customer-change action is under way
 };
 

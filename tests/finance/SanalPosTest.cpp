@@ -207,5 +207,28 @@ TEST_F(SanalPos, TheRepresentativesReportListsHisCustomersPaymentsBetweenTheDays
     }
 }
 
+// The second payment system is looked up by the installation's name (a bound value, so a name
+// with a quote is just a name); once found its tab shows, and each showing opens its page.
+TEST_F(SanalPos, TheSecondPaymentSystemIsFoundByNameAndOpensItsPage) {
+    oturum.dbSirket()->execute(QStringLiteral(
+        "INSERT INTO TB_SNLPS_DIGERODEMESISTEMLERI (SISTEM_ADI, URL, ISAKTIF) VALUES "
+        "('Belmora', 'http://127.0.0.1:18473/', 0), ('O''Brien', 'http://127.0.0.1:18474/', 1)"));
+    const QString sayfa = QLatin1String(finance::sayfa::SanalPos);
+    properties.DigerSanalPosAdi = QStringLiteral("Belmora");  // inactive: not found
+    oturum.adimlariCalistir(app::BaslangicYeri::Uyarilar);
+    EXPECT_FALSE(kabuk.isTabVisible(sayfa, QStringLiteral("tabPos2")));
+
+    properties.DigerSanalPosAdi = QStringLiteral("O'Brien");
+    oturum.adimlariCalistir(app::BaslangicYeri::Uyarilar);
+    EXPECT_TRUE(kabuk.isTabVisible(sayfa, QStringLiteral("tabPos2")));
+    modul.ikinciSanalPos()->setAdresAcici([this](const QUrl& u) { acilan << u.toString(); });
+    kabuk.showTab(sayfa, QStringLiteral("tabPos2"));
+    modul.ikinciSanalPos()->btnYenile()->click();
+    const QString beklenen =
+        QStringLiteral("http://127.0.0.1:18474/sanalpos3?Tutar=0&SabitTutar=false&KullId=C1&CariKod=C1&SiparisNo=0");
+    EXPECT_EQ(acilan, (QStringList{beklenen, beklenen}));
+    EXPECT_TRUE(istekler().isEmpty());
+}
+
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace finance::pos {
@@ -54,6 +55,25 @@ bool odemeBildirimi(db::Database& db, app::Prompter& prompter) {
                           ui::BicimliSayi(rs.at(0, 2).toDouble(), QStringLiteral("###,##0.00")) +
                               QStringLiteral(" TL Ödeme"));
     return true;
+}
+
+QString digerSanalPosAdresi(db::Database& db, const QString& sistemAdi) {
+    const db::ResultSet rs = db.query(
+        QStringLiteral("select * from tb_snlps_DigerOdemeSistemleri where ISAKTIF = 1 AND SISTEM_ADI = :SISTEM"),
+        {{QStringLiteral("SISTEM"), sistemAdi}});
+    return rs.rowCount() > 0 ? rs.text(QStringLiteral("URL")) : QString();
+}
+
+QUrl ikinciSanalPosAdresi(const QString& taban, const app::TProgramUser& user) {
+    QUrl adres(taban + QStringLiteral("sanalpos3"));
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("Tutar"), QStringLiteral("0"));
+    q.addQueryItem(QStringLiteral("SabitTutar"), QStringLiteral("false"));
+    q.addQueryItem(QStringLiteral("KullId"), user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu);
+    q.addQueryItem(QStringLiteral("CariKod"), user.CariKodu);
+    q.addQueryItem(QStringLiteral("SiparisNo"), QStringLiteral("0"));
+    adres.setQuery(q);
+    return adres;
 }
 
 SanalPosSekmesi::SanalPosSekmesi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
@@ -115,4 +135,44 @@ bool SanalPosSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
     return QWidget::eventFilter(nesne, olay);
 }
 
+IkinciSanalPosSekmesi::IkinciSanalPosSekmesi(const app::TProgramUser& user, const app::TProperties& properties,
+                                             QWidget* parent)
+    : QWidget(parent), m_user(user), m_properties(properties),
+      m_acici([](const QUrl& adres) { QDesktopServices::openUrl(adres); }) {
+    setObjectName(QStringLiteral("IkinciSanalPosSekmesi"));
+    auto* bekleyin =
+        new QLabel(QStringLiteral("Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."), this);
+    bekleyin->setAlignment(Qt::AlignCenter);
+    m_yenile = new QPushButton(QStringLiteral("Sayfayı Yenile"), this);
+    m_yenile->setObjectName(QStringLiteral("btnPos2Yenile"));
+    m_yenile->setAutoDefault(false);
+    connect(m_yenile, &QPushButton::clicked, this, &IkinciSanalPosSekmesi::ac);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(m_yenile);
+    ust->addStretch(1);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addLayout(ust);
+    duzen->addWidget(bekleyin, 1);
+}
+
+void IkinciSanalPosSekmesi::ac() {
+    if (m_properties.SanalPOsUrl2.isEmpty())
+        return;
+    try {
+        if (m_hazirla)
+            m_hazirla();
+        if (m_acici)
+            m_acici(ikinciSanalPosAdresi(m_properties.SanalPOsUrl2, m_user));
+    } catch (...) {
+        // The second system's page never troubles the user.
+    }
+}
+
+bool IkinciSanalPosSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::Show && !olay->spontaneous())
+        ac();
+    return QWidget::eventFilter(nesne, olay);
+}
+
 }  // namespace finance::pos
+

@@ -28,6 +28,12 @@ int direkOdemeIstegi(db::Database& db, const app::TProgramUser& user);
 // error of the statement is not reported (the alert is polled and tries again).
 bool odemeBildirimi(db::Database& db, app::Prompter& prompter);
 
+// The second payment system's address (URL of its active row), "" when there is none.
+QString digerSanalPosAdresi(db::Database& db, const QString& sistemAdi);
+// Its payment page for the user: the customer code for a customer, the representative's code
+// for a representative.
+QUrl ikinciSanalPosAdresi(const QString& taban, const app::TProgramUser& user);
+
 // "Sanal Pos İşlem" (tabPos). Every showing of the tab, however it became visible, and
 // "Sayfayı Yenile" register a direct payment request and open its page, unless the order sending
 // has set the one-shot mark: then that showing only clears it. This build has no embedded
@@ -71,6 +77,29 @@ private:
     std::function<void()> m_hazirla;
     bool m_isaret = false;
     QLabel* m_bekleyin = nullptr;
+    QPushButton* m_yenile = nullptr;
+};
+
+// "Sanal Pos 2" (tabPos2): each showing and "Sayfayı Yenile" open the second payment system's
+// page; its errors are ignored.
+class IkinciSanalPosSekmesi final : public QWidget {
+    Q_OBJECT
+public:
+    IkinciSanalPosSekmesi(const app::TProgramUser& user, const app::TProperties& properties,
+                          QWidget* parent = nullptr);
+    void setAdresAcici(SanalPosSekmesi::AdresAcici acici) { m_acici = std::move(acici); }
+    void setHazirla(std::function<void()> hazirla) { m_hazirla = std::move(hazirla); }
+    void ac();
+    QPushButton* btnYenile() const { return m_yenile; }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    const app::TProgramUser& m_user;
+    const app::TProperties& m_properties;
+    SanalPosSekmesi::AdresAcici m_acici;
+    std::function<void()> m_hazirla;
     QPushButton* m_yenile = nullptr;
 };
 
