@@ -13,6 +13,8 @@
 #include "marketing/PazarlamaSayfaAdlari.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QPixmap>
 #include <QLayout>
 #include <QVBoxLayout>
 
@@ -156,7 +158,18 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
 
     const QString pos = QLatin1String(sayfa::SanalPos);
     kabuk.addPage({pos, QStringLiteral("pgcSanalPos"), QStringLiteral("Sanal POS"), 80});
-    kabuk.addTab(pos, TabDef{QStringLiteral("tabSanalPosDuyuru"), QStringLiteral("Sanal Pos Duyuru"), 10});
+    QWidget* duyuru = kabuk.addTab(pos, TabDef{QStringLiteral("tabSanalPosDuyuru"), QStringLiteral("Sanal Pos Duyuru"), 10});
+    // The announcement picture of the central settings, whole and centred.
+    auto* duyuruResmi = new QLabel(duyuru);
+    duyuruResmi->setObjectName(QStringLiteral("imgSanalPosDuyuru"));
+    duyuruResmi->setAlignment(Qt::AlignCenter);
+    if (!duyuru->layout())
+        new QVBoxLayout(duyuru);
+    duyuru->layout()->addWidget(duyuruResmi);
+    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, duyuruResmi, [duyuruResmi, &oturum] {
+        const QImage& resim = oturum.properties().PosResmi;
+        duyuruResmi->setPixmap(resim.isNull() ? QPixmap() : QPixmap::fromImage(resim));
+    });
     QWidget* tabPos = kabuk.addTab(pos, TabDef{QStringLiteral("tabPos"), QStringLiteral("Sanal Pos İşlem"), 20});
     // Shown once the second payment system has been found at start-up.
     QWidget* tabPos2 = kabuk.addTab(pos, TabDef{QStringLiteral("tabPos2"), QStringLiteral("Sanal Pos 2"), 30, false});

@@ -18,6 +18,7 @@
 #include "support/TempDir.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -228,6 +229,19 @@ TEST_F(SanalPos, TheSecondPaymentSystemIsFoundByNameAndOpensItsPage) {
         QStringLiteral("http://127.0.0.1:18474/sanalpos3?Tutar=0&SabitTutar=false&KullId=C1&CariKod=C1&SiparisNo=0");
     EXPECT_EQ(acilan, (QStringList{beklenen, beklenen}));
     EXPECT_TRUE(istekler().isEmpty());
+}
+
+TEST_F(SanalPos, TheAnnouncementTabShowsTheSettingsPicture) {
+    auto* resim = kabuk.findChild<QLabel*>(QStringLiteral("imgSanalPosDuyuru"));
+    ASSERT_NE(resim, nullptr);
+    QImage png(40, 20, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    properties.PosResmi = png;
+    Q_EMIT oturum.ayarlarYuklendi();
+    EXPECT_EQ(resim->pixmap().size(), QSize(40, 20));
+    properties.PosResmi = QImage();
+    Q_EMIT oturum.ayarlarYuklendi();
+    EXPECT_TRUE(resim->pixmap().isNull());
 }
 
 }  // namespace
