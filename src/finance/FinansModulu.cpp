@@ -212,11 +212,16 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
 
     m_timerPos.setObjectName(QStringLiteral("TimerPos"));
     m_timerPos.setInterval(kPosBildirimAraligiMs);
+    // Sales support hears card payments arrive.
+    oturum.adimEkle(app::BaslangicYeri::BildirimSesi, [this, &oturum] {
+        if (oturum.user().isSalesSupport())
+            m_ses.yukle(QStringLiteral(":/ses/ses_wav"));
+    });
     // Stopped while it runs, so a slow poll never overlaps the next.
     QObject::connect(&m_timerPos, &QTimer::timeout, &m_timerPos, [this, &oturum] {
         m_timerPos.stop();
         if (db::Database* db = oturum.dbSirket())
-            pos::odemeBildirimi(*db, oturum.prompter());
+            pos::odemeBildirimi(*db, oturum.prompter(), [this] { m_ses.cal(); });
         if (!m_kapaniyor)
             m_timerPos.start();
     });

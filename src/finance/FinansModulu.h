@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/windows/Modul.h"
+#include "ui/core/BildirimSesi.h"
 
 #include <QTimer>
 
@@ -32,6 +33,7 @@ public:
     pos::SanalPosSekmesi* sanalPosSekmesi() const { return m_sanalPos; }
     pos::PosMakbuzlari* posMakbuzlari() const { return m_makbuzlar; }
     pos::IkinciSanalPosSekmesi* ikinciSanalPos() const { return m_ikinciSanalPos; }
+    const ui::BildirimSesi& bildirimSesi() const { return m_ses; }
 
 private:
     // The pending-documents tab, the overdue and due-today warnings and when they run.
@@ -49,7 +51,8 @@ private:
     pos::SanalPosSekmesi* m_sanalPos = nullptr;
     pos::PosMakbuzlari* m_makbuzlar = nullptr;
     pos::IkinciSanalPosSekmesi* m_ikinciSanalPos = nullptr;
-    bool m_kapaniyor = false;  // a customer change of the customer-change action is under way
+    bool m_kapaniyor = false;
+    ui::BildirimSesi m_ses;  // a customer change of the customer-change action is under way
 };
 
 }  // namespace finance

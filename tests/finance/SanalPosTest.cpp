@@ -166,7 +166,8 @@ TEST_F(SanalPos, EachCardPaymentIsAnnouncedOnce) {
     QStringList duyurular;
     const auto duyur = [&] {
         prompter.kayitlar.clear();
-        const bool oldu = finance::pos::odemeBildirimi(*oturum.dbSirket(), prompter);
+        const bool oldu = finance::pos::odemeBildirimi(*oturum.dbSirket(), prompter,
+                                                       [&duyurular] { duyurular << QStringLiteral("ses"); });
         for (const ScriptedPrompter::Kayit& k : prompter.kayitlar)
             duyurular << k.metin + QStringLiteral(" | ") + k.sayiMetni;
         return oldu;
@@ -174,8 +175,8 @@ TEST_F(SanalPos, EachCardPaymentIsAnnouncedOnce) {
     EXPECT_TRUE(duyur());
     EXPECT_TRUE(duyur());
     EXPECT_FALSE(duyur());
-    EXPECT_EQ(duyurular, (QStringList{QStringLiteral("C1 Kaya Oto | 1.500,50 TL Ödeme"),
-                                      QStringLiteral("C1 Kaya Oto | 1.234.567,89 TL Ödeme")}));
+    EXPECT_EQ(duyurular, (QStringList{QStringLiteral("ses"), QStringLiteral("C1 Kaya Oto | 1.500,50 TL Ödeme"),
+                                      QStringLiteral("ses"), QStringLiteral("C1 Kaya Oto | 1.234.567,89 TL Ödeme")}));
     oturum.dbSirket()->execute(QStringLiteral("DROP TABLE TB_SNLPS_ODEME"));
     EXPECT_FALSE(duyur());
 }

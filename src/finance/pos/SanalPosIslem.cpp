@@ -42,7 +42,7 @@ int direkOdemeIstegi(db::Database& db, const app::TProgramUser& user) {
     return call.output(QStringLiteral("ODEMENO")).toInt();
 }
 
-bool odemeBildirimi(db::Database& db, app::Prompter& prompter) {
+bool odemeBildirimi(db::Database& db, app::Prompter& prompter, const std::function<void()>& ses) {
     db::ResultSet rs;
     try {
         rs = db.query(QStringLiteral("EXEC ap_PosMessage"));
@@ -51,6 +51,8 @@ bool odemeBildirimi(db::Database& db, app::Prompter& prompter) {
     }
     if (rs.rowCount() == 0 || rs.columnCount() < 3)
         return false;
+    if (ses)
+        ses();
     prompter.PopupMessage(rs.at(0, 0).toString() + QLatin1Char(' ') + rs.at(0, 1).toString(),
                           ui::BicimliSayi(rs.at(0, 2).toDouble(), QStringLiteral("###,##0.00")) +
                               QStringLiteral(" TL Ödeme"));

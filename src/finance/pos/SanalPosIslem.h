@@ -26,7 +26,8 @@ int direkOdemeIstegi(db::Database& db, const app::TProgramUser& user);
 // The staff alert of a card payment: ap_PosMessage's first row, if any, as a desktop alert
 // (customer code and name; the amount "###,##0.00" + " TL Ödeme"). True when one was shown; an
 // error of the statement is not reported (the alert is polled and tries again).
-bool odemeBildirimi(db::Database& db, app::Prompter& prompter);
+// `ses` plays the notification sound just before the alert.
+bool odemeBildirimi(db::Database& db, app::Prompter& prompter, const std::function<void()>& ses = {});
 
 // The second payment system's address (URL of its active row), "" when there is none.
 QString digerSanalPosAdresi(db::Database& db, const QString& sistemAdi);
