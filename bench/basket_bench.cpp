@@ -6,6 +6,7 @@
 // Usage: bench_basket [folder [runs]]. Without a folder the catalogue is built in a temporary
 // folder and removed afterwards; with one, Sirket.db/Netsis.db there are reused, or built there
 // and kept for the next run. The measured customer's basket is replaced on every run.
+#include "BenchOrtak.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/demo/DemoGenerator.h"
 #include "embedded/procedures/SqliteStatement.h"
@@ -28,23 +29,6 @@ namespace {
 constexpr int kLines = 500;
 const char* const kCustomer = "120.01.005";
 
-struct Stats {
-    std::vector<double> ms;
-    void add(double v) { ms.push_back(v); }
-    double at(double fraction) {
-        if (ms.empty())
-            return 0;
-        std::sort(ms.begin(), ms.end());
-        return ms[std::min(ms.size() - 1, size_t(fraction * double(ms.size())))];
-    }
-    QString line() {
-        return QStringLiteral("n=%1 p50=%2 ms p95=%3 ms max=%4 ms")
-            .arg(ms.size())
-            .arg(at(0.5), 0, 'f', 2)
-            .arg(at(0.95), 0, 'f', 2)
-            .arg(at(1.0), 0, 'f', 2);
-    }
-};
 
 // 500 products spread over the catalogue: lines of the representative and of the customer,
 // some with an extra discount or a special price, one in ten unticked.
@@ -137,20 +121,10 @@ int main(int argc, char** argv) {
         temporary.emplace();
         folder = temporary->path();
     }
-    const QString company = QDir(folder).filePath(QString::fromLatin1(embedded::demo::kCompanyFileName));
-    const QString erp = QDir(folder).filePath(QString::fromLatin1(embedded::demo::kErpFileName));
     try {
-        if (!QFile::exists(company)) {
-            out << "1.000.000 ürünlük katalog oluşturuluyor..." << Qt::endl;
-            embedded::demo::DemoOptions options;
-            options.products = 1000000;
-            options.customers = 500;
-            options.referenceDate = QDate(2026, 1, 15);
-            QElapsedTimer build;
-            build.start();
-            embedded::demo::createDatabases(folder, options);
-            out << QStringLiteral("katalog: %1 s").arg(build.elapsed() / 1000.0, 0, 'f', 1) << Qt::endl;
-        }
+        const bench::KatalogDosyalari katalog = bench::katalogHazirla(folder, out);
+        const QString& company = katalog.company;
+        const QString& erp = katalog.erp;
 
         embedded::EmbeddedDatabase d({company, erp});
         d.open();
@@ -168,7 +142,7 @@ int main(int argc, char** argv) {
             openBasket(d, brut);
             lookUp(product, codes);
         }
-        Stats basket, lookups;
+        bench::Stats basket, lookups;
         int rows = 0, found = 0;
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer t;

@@ -6,6 +6,7 @@
 // Usage: bench_search [folder [queries [--no-scan]]]. Without a folder the catalogue is built in a
 // temporary folder and removed afterwards; with one, Sirket.db/Netsis.db there are reused, or
 // built there and kept for the next run.
+#include "BenchOrtak.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/TurkishFold.h"
 #include "embedded/demo/DemoFold.h"
@@ -154,29 +155,6 @@ db::Params paramsOf(const embedded::ProductCriteria& c) {
             {QStringLiteral("ISPLASIYER"), false}};
 }
 
-struct Stats {
-    std::vector<double> ms;
-    void add(double v) { ms.push_back(v); }
-    double at(double fraction) {
-        if (ms.empty())
-            return 0;
-        std::sort(ms.begin(), ms.end());
-        return ms[std::min(ms.size() - 1, size_t(fraction * double(ms.size())))];
-    }
-    double total() const {
-        double t = 0;
-        for (const double v : ms)
-            t += v;
-        return t;
-    }
-    QString line() {
-        return QStringLiteral("n=%1 p50=%2 ms p95=%3 ms max=%4 ms")
-            .arg(ms.size())
-            .arg(at(0.5), 0, 'f', 1)
-            .arg(at(0.95), 0, 'f', 1)
-            .arg(at(1.0), 0, 'f', 1);
-    }
-};
 
 }  // namespace
 
@@ -196,20 +174,10 @@ int main(int argc, char** argv) {
         temporary.emplace();
         folder = temporary->path();
     }
-    const QString company = QDir(folder).filePath(QString::fromLatin1(embedded::demo::kCompanyFileName));
-    const QString erp = QDir(folder).filePath(QString::fromLatin1(embedded::demo::kErpFileName));
     try {
-        if (!QFile::exists(company)) {
-            out << "1.000.000 ürünlük katalog oluşturuluyor..." << Qt::endl;
-            embedded::demo::DemoOptions options;
-            options.products = 1000000;
-            options.customers = 500;
-            options.referenceDate = QDate(2026, 1, 15);
-            QElapsedTimer build;
-            build.start();
-            embedded::demo::createDatabases(folder, options);
-            out << QStringLiteral("katalog: %1 s").arg(build.elapsed() / 1000.0, 0, 'f', 1) << Qt::endl;
-        }
+        const bench::KatalogDosyalari katalog = bench::katalogHazirla(folder, out);
+        const QString& company = katalog.company;
+        const QString& erp = katalog.erp;
 
         embedded::EmbeddedDatabase indexed({company, erp});
         indexed.open();
@@ -239,7 +207,9 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 20 && i < int(queries.size()); ++i)
             indexed.query(statement, paramsOf(queries[size_t(i)].criteria));
 
-        Stats all, shortOnes, words, multi, criteria, scan;
+        bench::Stats all, shortOnes, words, multi, criteria, scan;
+        for (bench::Stats* st : {&all, &shortOnes, &words, &multi, &criteria, &scan})
+            st->decimals = 1;
         int mismatches = 0;
         qint64 rows = 0;
         for (const Query& q : queries) {
