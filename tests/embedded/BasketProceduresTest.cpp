@@ -1,5 +1,6 @@
 #include "embedded/EmbeddedDatabase.h"
 #include "support/TempDir.h"
+#include "SepetKapsami.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,10 @@ using embedded::EmbeddedFiles;
 
 namespace {
 
-// Whose basket and which part of it, as the basket page sends it.
-struct Scope {
-    const char* cari;
-    const char* plasiyermi;
-    const char* plasiyerKodu;
-    int terminal;
-    bool tumu;
-};
-
-const Scope kTumSepet{"C1", "E", "P1", 1, true};
-const Scope kTemsilciP1{"C1", "E", "P1", 1, false};
-const Scope kMusteriT2{"C1", "H", "", 2, false};
+using sepettest::kMusteriT2;
+using sepettest::kTemsilciP1;
+using sepettest::kTumSepet;
+using sepettest::Scope;
 
 struct Sepet {
     db::ResultSet rows;
@@ -88,14 +81,7 @@ struct Fixture {
 
     // The basket page's call: the procedure form with the nine declared parameters.
     Sepet sepet(const Scope& s) {
-        db::ProcedureCall call(QStringLiteral("ap_Sepet"));
-        call.in(QStringLiteral("CARIKOD"), db::ParamType::String, QString::fromUtf8(s.cari))
-            .in(QStringLiteral("PLASIYERMI"), db::ParamType::String, QString::fromUtf8(s.plasiyermi))
-            .in(QStringLiteral("PLASIYERKODU"), db::ParamType::String, QString::fromUtf8(s.plasiyerKodu))
-            .in(QStringLiteral("TERMINALNO"), db::ParamType::Integer, s.terminal)
-            .in(QStringLiteral("TUMU"), db::ParamType::Boolean, s.tumu);
-        for (const char* out : {"BRUTTUTAR", "SATIRISK", "TOPLAMISK", "KDV"})
-            call.inOut(QString::fromLatin1(out), db::ParamType::Float, 0.0);
+        db::ProcedureCall call = sepettest::sepetCagrisi(s);
         Sepet out;
         out.rows = d->callProcedure(call);
         out.brut = call.output(QStringLiteral("BRUTTUTAR")).toDouble();
