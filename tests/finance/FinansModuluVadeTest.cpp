@@ -5,6 +5,7 @@
 #include "app/TDataListeModul.h"
 #include "app/windows/TfrmListeMain.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "FinansOturumu.h"
 #include "finance/FinansModulu.h"
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/vade/windows/BeklemedekiEvrakListesi.h"
@@ -31,49 +32,31 @@ const QString kBorcMetni = QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tuta
 
 // The finance module alone in a main window, with a session whose company connection is a small
 // embedded database: customer C1 owes 50, all of it overdue, and has a cheque due today.
-class FinansModuluVade : public ::testing::Test {
+class FinansModuluVade : public FinansOturumu {
 protected:
     void SetUp() override {
-        properties.TezgoHost = true;
         properties.Vade_UyariSistemi = true;
         properties.CekSenetBugunUyari = true;
         user.KullaniciKodu = QStringLiteral("P01");
         user.CariKodu = QStringLiteral("C1");
         user.Plasiyermi = QStringLiteral("E");
         user.KullaniciTipi = 1;
-        // The login itself fails (no terminal row) but leaves the connection open.
-        properties.ProgramKey = app::demoProgramKey();
-        ASSERT_TRUE(app::IniYaz(
-            dir.path(), QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"), QStringLiteral("Port"),
-            app::AyarKodla(QStringLiteral("1433"), properties.ProgramKey, app::AyarTuru::Ini)));
-        dataModule.KullaniciGirisTest(QStringLiteral("P01"), QString(), 0);
-        ASSERT_NE(oturum.dbSirket(), nullptr);
+        baglan(QStringLiteral("P01"));
+        if (HasFatalFailure())
+            return;
         oturum.dbSirket()->execute(QStringLiteral(
             "INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, BAKIYE) VALUES ('C1', 'Kaya Oto', 50)"));
         oturum.dbSirket()->execute(
             QStringLiteral("INSERT INTO TB_CEKSENET (CARI_KOD, EVRAK_TIPI, EVRAKNO, VADETARIH, TUTAR) "
                            "VALUES ('C1', 'Çek', 'CK1', :V, 75)"),
             {{QStringLiteral("V"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"))}});
-        modul.kur(oturum, kabuk);
+        kur();
     }
 
     finance::vade::BeklemedekiEvrakListesi* liste() const {
         return kabuk.findChild<finance::vade::BeklemedekiEvrakListesi*>();
     }
 
-    TempFolder dir;
-    app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
-    app::TProgramUser user;
-    app::TDataListeModul dataModule{
-        properties, user, [this](const db::ConnectionSettings&) {
-            return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
-                dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
-        }};
-    ScriptedPrompter prompter;
-    app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
-    app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};
-    app::TfrmListeMain kabuk;
-    finance::FinansModulu modul;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "FinansOturumu.h"
 #include "app/ErrorHandler.h"
 #include "app/IniFile.h"
 #include "app/Oturum.h"
@@ -29,24 +30,20 @@ using finance::pos::SanalPosSekmesi;
 
 // The finance module in a main window over a small embedded company database; the payment pages
 // it opens are collected instead of going to a browser.
-class SanalPos : public ::testing::Test {
+class SanalPos : public FinansOturumu {
 protected:
     void SetUp() override {
-        properties.TezgoHost = true;
         properties.SanalPosUrl = QStringLiteral("http://127.0.0.1:18473/");
         user.KullaniciKodu = QStringLiteral("C1");
         user.CariKodu = QStringLiteral("C1");
         user.Plasiyermi = QStringLiteral("H");
         user.TerninalNo = 2;
-        properties.ProgramKey = app::demoProgramKey();
-        ASSERT_TRUE(app::IniYaz(
-            dir.path(), QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"), QStringLiteral("Port"),
-            app::AyarKodla(QStringLiteral("1433"), properties.ProgramKey, app::AyarTuru::Ini)));
-        dataModule.KullaniciGirisTest(QStringLiteral("C1"), QString(), 0);
-        ASSERT_NE(oturum.dbSirket(), nullptr);
+        baglan(QStringLiteral("C1"));
+        if (HasFatalFailure())
+            return;
         oturum.dbSirket()->execute(
             QStringLiteral("INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM) VALUES ('C1', 'Kaya Oto')"));
-        modul.kur(oturum, kabuk);
+        kur();
         modul.sanalPosSekmesi()->setAdresAcici([this](const QUrl& u) { acilan << u.toString(); });
         kabuk.resize(900, 600);
         kabuk.show();
@@ -67,19 +64,6 @@ protected:
         return t->currentWidget()->objectName();
     }
 
-    TempFolder dir;
-    app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
-    app::TProgramUser user;
-    app::TDataListeModul dataModule{
-        properties, user, [this](const db::ConnectionSettings&) {
-            return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
-                dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
-        }};
-    ScriptedPrompter prompter;
-    app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
-    app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};
-    app::TfrmListeMain kabuk;
-    finance::FinansModulu modul;
     QStringList acilan;
 };
 
