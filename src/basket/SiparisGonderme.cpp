@@ -1,5 +1,6 @@
 #include "SiparisGonderme.h"
 
+#include "app/ErrorHandler.h"
 #include "db/DbError.h"
 
 namespace basket {
@@ -7,12 +8,6 @@ namespace basket {
 namespace {
 
 constexpr int kOdemeIstekZamanAsimi = 90;  // seconds
-
-QString hataMetni(const std::exception& e) {
-    if (const auto* d = dynamic_cast<const db::DbError*>(&e); d && !d->serverText().isEmpty())
-        return d->serverText();
-    return QString::fromUtf8(e.what());
-}
 
 QString gonderenId(const app::TProgramUser& user) {
     return user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu;
@@ -108,7 +103,6 @@ SiparisGonderIslemi::Sonuc SiparisGonderIslemi::actHemenSiparisExecute() {
     if (m_disari.musteriYukle)
         m_disari.musteriYukle();
     GonderimBilgisi g;
-    g.nakliye = false;
 
     // A closed or empty basket does nothing at all.
     if (!m_sayfa.doluMu || !m_sayfa.doluMu())
@@ -179,7 +173,7 @@ SiparisGonderIslemi::Sonuc SiparisGonderIslemi::actHemenSiparisExecute() {
     try {
         mesaj = siparisKaydet(m_db(), m_user, g, *bilgi);
     } catch (const std::exception& e) {
-        m_prompter.UyariGoster(QStringLiteral("Sipariş Kaydedilemedi ") + hataMetni(e), 1);
+        m_prompter.UyariGoster(QStringLiteral("Sipariş Kaydedilemedi ") + app::hataBilgisi(e).metin, 1);
         return Sonuc::Kaydedilemedi;
     }
     // Saved: whatever happens next is not a failed save (a retry would send it twice).

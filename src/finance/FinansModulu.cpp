@@ -7,6 +7,7 @@
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
+#include "finance/pos/SekmeGosterimi.h"
 #include "finance/vade/VadeUyarilari.h"
 #include "finance/vade/windows/BeklemedekiEvrakListesi.h"
 #include "finance/vade/windows/TFrmVade.h"
@@ -65,16 +66,17 @@ void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
 void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos) {
     auto* sekme = new pos::SanalPosSekmesi([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                            oturum.properties(), tabPos);
-    sekme->setHataBildir([&oturum](const std::exception& e) {
+    const auto hata = [&oturum](const std::exception& e) {
         app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
-    });
+    };
+    sekme->setHataBildir(hata);
     sekme->setHazirla([&oturum] { oturum.odemeSayfasiniHazirla(); });
     QLayout* l = tabPos->layout();
     if (!l)
         l = new QVBoxLayout(tabPos);
     l->addWidget(sekme);
     // Every showing of the tab, however it came: the page, the tab, or the order sending.
-    tabPos->installEventFilter(sekme);
+    pos::gosterildikce(tabPos, [sekme] { sekme->goruntulendi(); }, hata);
     m_sanalPos = sekme;
     // The page opens on "Pos Makbuzları" whenever it is left, so that its tool button registers
     // nothing; only the order sending and a click on the tab open "Sanal Pos İşlem".
@@ -103,15 +105,15 @@ void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget
         if (!l)
             l = new QVBoxLayout(sekme);
         l->addWidget(icerik);
-        sekme->installEventFilter(icerik);  // each showing of the tab reads the list again
     };
     m_makbuzlar = new pos::PosMakbuzlari([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                          oturum.properties(), posMakbuz);
-    m_makbuzlar->setHataBildir(hata);
     yerlestir(posMakbuz, m_makbuzlar);
+    // Each showing of the tab reads the list again.
+    pos::gosterildikce(posMakbuz, [m = m_makbuzlar] { m->yenile(); }, hata);
     auto* hesaplar = new pos::BankaHesaplari([&oturum] { return oturum.dbSirket(); }, bankaHesaplari);
-    hesaplar->setHataBildir(hata);
     yerlestir(bankaHesaplari, hesaplar);
+    pos::gosterildikce(bankaHesaplari, [hesaplar] { hesaplar->yenile(); }, hata);
 }
 
 void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos2) {
@@ -120,7 +122,7 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
     if (!tabPos2->layout())
         new QVBoxLayout(tabPos2);
     tabPos2->layout()->addWidget(m_ikinciSanalPos);
-    tabPos2->installEventFilter(m_ikinciSanalPos);
+    pos::gosterildikce(tabPos2, [w = m_ikinciSanalPos] { w->ac(); });
     // DigerSanalPos, after the warnings: the tab shows once the system is found; errors are ignored.
     oturum.adimEkle(app::BaslangicYeri::Uyarilar, [&oturum, &kabuk] {
         db::Database* db = oturum.dbSirket();

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -76,18 +75,6 @@ void PosMakbuzlari::makbuzYazdir() {
     ui::rapor::RaporOnizleme::goster(belge, window());
 }
 
-bool PosMakbuzlari::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::Show && !olay->spontaneous()) {
-        try {
-            yenile();
-        } catch (const std::exception& e) {
-            if (m_hata)
-                m_hata(e);
-        }
-    }
-    return QWidget::eventFilter(nesne, olay);
-}
-
 BankaHesaplari::BankaHesaplari(std::function<db::Database*()> dbSirket, QWidget* parent)
     : QWidget(parent), m_db(std::move(dbSirket)), m_grid(new ui::TGrid(this)) {
     setObjectName(QStringLiteral("BankaHesaplari"));
@@ -102,18 +89,6 @@ BankaHesaplari::BankaHesaplari(std::function<db::Database*()> dbSirket, QWidget*
 void BankaHesaplari::yenile() {
     if (db::Database* db = m_db())
         m_grid->setVeri(db->query(QStringLiteral("EXEC ap_BankaBilgileri")));
-}
-
-bool BankaHesaplari::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::Show && !olay->spontaneous()) {
-        try {
-            yenile();
-        } catch (const std::exception& e) {
-            if (m_hata)
-                m_hata(e);
-        }
-    }
-    return QWidget::eventFilter(nesne, olay);
 }
 
 SanalPosRaporu::SanalPosRaporu(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,

@@ -25,7 +25,6 @@ public:
     PosMakbuzlari(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
                   const app::TProperties& properties, QWidget* parent = nullptr);
 
-    void setHataBildir(std::function<void(const std::exception&)> bildir) { m_hata = std::move(bildir); }
     // Replaces the preview window (tests write the PDF instead).
     void setYazdir(std::function<void(const ui::rapor::Belge&)> yazdir) { m_yazdir = std::move(yazdir); }
 
@@ -34,14 +33,10 @@ public:
     void makbuzYazdir();
     ui::TGrid* grid() const { return m_grid; }
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     std::function<db::Database*()> m_db;
     const app::TProgramUser& m_user;
     const app::TProperties& m_properties;
-    std::function<void(const std::exception&)> m_hata;
     std::function<void(const ui::rapor::Belge&)> m_yazdir;
     ui::TGrid* m_grid = nullptr;
 };
@@ -52,16 +47,11 @@ class BankaHesaplari final : public QWidget {
     Q_OBJECT
 public:
     BankaHesaplari(std::function<db::Database*()> dbSirket, QWidget* parent = nullptr);
-    void setHataBildir(std::function<void(const std::exception&)> bildir) { m_hata = std::move(bildir); }
     void yenile();
     ui::TGrid* grid() const { return m_grid; }
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     std::function<db::Database*()> m_db;
-    std::function<void(const std::exception&)> m_hata;
     ui::TGrid* m_grid = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include "ui/core/Bicim.h"
 
 #include <QDesktopServices>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -92,7 +91,14 @@ SanalPosSekmesi::SanalPosSekmesi(std::function<db::Database*()> dbSirket, const 
     m_yenile = new QPushButton(QStringLiteral("Sayfayı Yenile"), this);
     m_yenile->setObjectName(QStringLiteral("btnPosYenile"));
     m_yenile->setAutoDefault(false);
-    connect(m_yenile, &QPushButton::clicked, this, &SanalPosSekmesi::korumali);
+    connect(m_yenile, &QPushButton::clicked, this, [this] {
+        try {
+            goruntulendi();
+        } catch (const std::exception& e) {
+            if (m_hata)
+                m_hata(e);
+        }
+    });
     auto* ust = new QHBoxLayout;
     ust->addWidget(m_yenile);
     ust->addStretch(1);
@@ -119,22 +125,6 @@ void SanalPosSekmesi::goruntulendi() {
     if (db == nullptr)
         return;
     SanalPosAc(direkOdemeIstegi(*db, m_user));
-}
-
-void SanalPosSekmesi::korumali() {
-    try {
-        goruntulendi();
-    } catch (const std::exception& e) {
-        if (m_hata)
-            m_hata(e);
-    }
-}
-
-bool SanalPosSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
-    // A window restored from the task bar is no new showing of the tab.
-    if (olay->type() == QEvent::Show && !olay->spontaneous())
-        korumali();
-    return QWidget::eventFilter(nesne, olay);
 }
 
 IkinciSanalPosSekmesi::IkinciSanalPosSekmesi(const app::TProgramUser& user, const app::TProperties& properties,
@@ -168,12 +158,6 @@ void IkinciSanalPosSekmesi::ac() {
     } catch (...) {
         // The second system's page never troubles the user.
     }
-}
-
-bool IkinciSanalPosSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::Show && !olay->spontaneous())
-        ac();
-    return QWidget::eventFilter(nesne, olay);
 }
 
 }  // namespace finance::pos

@@ -50,7 +50,7 @@ public:
     void setAdresAcici(AdresAcici acici) { m_acici = std::move(acici); }
     // Runs before each payment page opens.
     void setHazirla(std::function<void()> hazirla) { m_hazirla = std::move(hazirla); }
-    // Where the errors of a showing or of "Sayfayı Yenile" go (the program's error handler).
+    // Where the errors of "Sayfayı Yenile" go (the program's error handler).
     void setHataBildir(std::function<void(const std::exception&)> bildir) { m_hata = std::move(bildir); }
     // The order sending's mark: the next showing registers nothing.
     void isaretle() { m_isaret = true; }
@@ -64,11 +64,7 @@ public:
     QPushButton* btnYenile() const { return m_yenile; }
     QLabel* lblBekleyin() const { return m_bekleyin; }
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
-    void korumali();
 
     std::function<db::Database*()> m_db;
     std::function<void(const std::exception&)> m_hata;
@@ -92,9 +88,6 @@ public:
     void setHazirla(std::function<void()> hazirla) { m_hazirla = std::move(hazirla); }
     void ac();
     QPushButton* btnYenile() const { return m_yenile; }
-
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     const app::TProgramUser& m_user;
