@@ -2,6 +2,8 @@
 
 #include "db/SqlDialect.h"
 
+#include <cmath>
+
 using namespace orders_test;
 
 namespace {
@@ -81,11 +83,13 @@ inckeyno =:inckeyno)sql"},
      R"sql(update tb_siparis set onaylanmis='S',ONAYLAYAN =:ONAYLAYAN,ONAY_TARIH =GETDATE() where siparis_no=:siparis_no)sql"},
     {"order detail: totals", Connection::Company,
      R"sql(SELECT sum(brutfiyat*miktar) as Bruttutar,
-sum(miktar * brutfiyat * (1-(0.81)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as iskonto,
-sum(miktar * brutfiyat * (0.81)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)*(kdv_orani/100)) as kdv,
+sum(miktar * brutfiyat * (1-(:F)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as iskonto,
+sum(miktar * brutfiyat * (:F)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)*(kdv_orani/100)) as kdv,
 sum(miktar * brutfiyat * (1-(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as satiriskonto
  from tb_siparisdetay
 WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no)sql"},
+    {"order detail: totals write-back", Connection::Company,
+     R"sql(update tb_siparis set brut_toplam=:brut_toplam, iskonto=:iskonto, kdv=:kdv, genel_toplam=:genel_toplam, genel_isk1t=:genel_isk1t, genel_isk2t=:genel_isk2t, genel_isk3t=:genel_isk3t where siparis_no=:siparis_no)sql"},
     {"order closing: list A", Connection::Company,
      R"sql(SELECT CASE WHEN TBLSIPATRA.STHAR_HTUR = 'K' THEN 'Kapalı' WHEN TBLSIPATRA.STHAR_HTUR = 'H' THEN 'Açık' END AS SIPDURUM,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,VW_LISTE.STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU =:SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (TBLSIPATRA.FISNO=:FISNO) ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT)sql"},
     {"order closing: list B", Connection::Company,
@@ -158,6 +162,10 @@ WHERE
   siparis_no = :siparis_no)sql"},
     {"transfer: order pending", Connection::Company,
      R"sql(select siparis_no from tb_siparis where onaylanmis='H' and siparis_no=:siparis_no)sql"},
+    {"transfer: claim", Connection::Company,
+     R"sql(update tb_siparis set aktaran=:aktaran where siparis_no=:n and onaylanmis='H')sql"},
+    {"transfer: claim, unlocked only", Connection::Company,
+     R"sql(update tb_siparis set aktaran=:aktaran where siparis_no=:n and onaylanmis='H' and kilitli='H')sql"},
     {"transfer: condition pricing", Connection::Erp,
      R"sql(SELECT ISNULL(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU =1)sql"},
     {"tracking: lock", Connection::Company,
@@ -316,6 +324,221 @@ TEST_F(OrdersStatements, OrderHeaderCombinesOrderAndCustomerCard) {
     EXPECT_DOUBLE_EQ(row.value("aratoplam").toDouble(), 170);
     EXPECT_DOUBLE_EQ(row.value("satir_isk").toDouble(), 20);
     EXPECT_EQ(row.value("muhasebe_onay"), QVariant(QStringLiteral("H")));
+}
+
+// Order 7 of C1 carries a 10 % general discount on its lines (as the demo writes them): A1 2 x 100
+// at 10 % (net 81) and B2 5 x 40 (net 36); purchase prices 50 and 20. Order 8 holds another A1.
+class OrderDetailEdit : public OrdersStatements {
+protected:
+    void SetUp() override {
+        exec(db.company(), QStringLiteral(R"(
+            INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM) VALUES ('C1', 'Kaya Oto');
+            INSERT INTO TB_STOKSABIT (STOK_ID, STOK_KODU, STOK_ADI, ALIS_FIAT1) VALUES (1, 'A1', 'Balata', 50),
+                                                                                       (2, 'B2', 'Filtre', 20);
+            INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU, GENEL_ISK1O) VALUES (7, 'C1', 10), (8, 'C1', 0);
+            INSERT INTO TB_SIPARISDETAY (INCKEYNO, SIPARIS_NO, CARI_KODU, STOK_KODU, MIKTAR, BRUTFIYAT, NETFIYAT,
+                                         GENEL_ISK1, ISK1, KDV_ORANI)
+                VALUES (1, 7, 'C1', 'A1', 2, 100, 81, 10, 10, 20), (2, 7, 'C1', 'B2', 5, 40, 36, 10, 0, 20),
+                       (3, 8, 'C1', 'A1', 1, 100, 100, 0, 0, 20);
+        )"));
+    }
+
+    QVariantHash margin() {
+        return namedRows(db.company(), translated("order detail: margin"), {{"siparis_no", 7}}).value(0);
+    }
+    QVariantHash totals(double f) {
+        return namedRows(db.company(), translated("order detail: totals"),
+                         {{"F", f}, {"cari_kodu", "C1"}, {"siparis_no", 7}})
+            .value(0);
+    }
+    double net(int key) {
+        return scalar(db.company(),
+                      QStringLiteral("SELECT NETFIYAT FROM TB_SIPARISDETAY WHERE INCKEYNO = :k"),
+                      {{"k", key}})
+            .toDouble();
+    }
+};
+
+// The window writes quantity and rates only; the line's net, the margin query and the totals must
+// still tell the same story afterwards.
+TEST_F(OrderDetailEdit, LineEditKeepsNetMarginAndTotalsInStep) {
+    const auto round2 = [](double v) { return std::round(v * 100.0) / 100.0; };
+    const struct {
+        const char* what;
+        double miktar;
+        double isk[6];
+        double netfiyat;
+    } edits[] = {
+        {"quantity only", 3, {10, 0, 0, 0, 0, 0}, 81},
+        {"a line discount", 3, {10, 0, 0, 5, 0, 0}, 76.95},
+        {"every rate", 3, {10, 5, 2, 3, 1, 0.5}, round2(100 * 0.9 * 0.95 * 0.98 * 0.97 * 0.99 * 0.995 * 0.9)},
+        {"rates taken back", 4, {0, 0, 0, 0, 0, 0}, 90},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        rows(db.company(), translated("order detail: line update"),
+             {{"miktar", e.miktar},
+              {"ISK1", e.isk[0]},
+              {"ISK2", e.isk[1]},
+              {"ISK3", e.isk[2]},
+              {"ISK4", e.isk[3]},
+              {"ISK5", e.isk[4]},
+              {"ISK6", e.isk[5]},
+              {"inckeyno", 1}});
+        EXPECT_EQ(sqlite3_changes(db.company()), 1);
+        EXPECT_DOUBLE_EQ(net(1), e.netfiyat);
+        EXPECT_DOUBLE_EQ(net(2), 36);
+
+        const QVariantHash m = margin();
+        EXPECT_NEAR(m["nettoplam"].toDouble(), e.netfiyat * e.miktar + 180, 1e-9);
+        EXPECT_DOUBLE_EQ(m["alistoplam"].toDouble(), 50 * e.miktar + 100);
+        // With the order's general factor the totals' net is the lines' net, up to the kuruş of
+        // each unit price.
+        const QVariantHash t = totals(0.9);
+        EXPECT_DOUBLE_EQ(t["bruttutar"].toDouble(), 100 * e.miktar + 200);
+        EXPECT_NEAR(t["bruttutar"].toDouble() - t["iskonto"].toDouble(), m["nettoplam"].toDouble(),
+                    0.005 * e.miktar);
+        EXPECT_NEAR(t["kdv"].toDouble(), m["nettoplam"].toDouble() * 0.2, 0.002 * e.miktar);
+    }
+
+    rows(db.company(), translated("order detail: line delete"), {{"inckeyno", 2}});
+    EXPECT_DOUBLE_EQ(margin()["nettoplam"].toDouble(), 360);
+    EXPECT_DOUBLE_EQ(totals(1)["bruttutar"].toDouble(), 400);
+    // The other order's line was never touched.
+    EXPECT_DOUBLE_EQ(net(3), 100);
+}
+
+TEST_F(OrderDetailEdit, TotalsWrittenBackShowInTheHeader) {
+    const QVariantHash t = totals(0.9);
+    // Gross 400, net by the lines' own rates 380, less the general 10 %: 342.
+    EXPECT_DOUBLE_EQ(t["bruttutar"].toDouble(), 400);
+    EXPECT_NEAR(t["iskonto"].toDouble(), 58, 1e-9);
+    EXPECT_NEAR(t["kdv"].toDouble(), 68.4, 1e-9);
+    EXPECT_NEAR(t["satiriskonto"].toDouble(), 20, 1e-9);
+    rows(db.company(), translated("order detail: totals write-back"),
+         {{"brut_toplam", 400.0},
+          {"iskonto", 58.0},
+          {"kdv", 68.4},
+          {"genel_toplam", 410.4},
+          {"genel_isk1t", 38.0},
+          {"genel_isk2t", 0.0},
+          {"genel_isk3t", 0.0},
+          {"siparis_no", 7}});
+    EXPECT_EQ(sqlite3_changes(db.company()), 1);
+    const QVariantHash h =
+        namedRows(db.company(), translated("order detail: header"), {{"siparis_no", 7}}).value(0);
+    EXPECT_DOUBLE_EQ(h["aratoplam"].toDouble(), 342);
+    EXPECT_DOUBLE_EQ(h["satir_isk"].toDouble(), 20);
+    EXPECT_DOUBLE_EQ(h["genel_toplam"].toDouble(), 410.4);
+
+    // An order without lines sums to NULL; the window reads that as 0.
+    const QList<QVariantList> empty = rows(db.company(), translated("order detail: totals"),
+                                           {{"F", 1.0}, {"cari_kodu", "C1"}, {"siparis_no", 99}});
+    ASSERT_EQ(empty.size(), 1);
+    for (const QVariant& v : empty.first())
+        EXPECT_TRUE(v.isNull());
+}
+
+TEST_F(OrdersStatements, BalanceSumsTheAccountOrGivesZeros) {
+    exec(db.erp(), QStringLiteral(R"(
+        INSERT INTO TBLCAHAR (CARI_KOD, TARIH, BORC, ALACAK) VALUES ('C1', '2026-01-02 00:00:00', 100, 0),
+                                                                  ('C1', '2026-01-05 00:00:00', 50, 30);
+    )"));
+    const struct {
+        const char* cari;
+        double borc, alacak;
+    } cases[] = {{"C1", 150, 30}, {"C9", 0, 0}};
+    for (const auto& c : cases) {
+        const QVariantHash r =
+            namedRows(db.company(), translated("order detail: balance"), {{"cari_kod", c.cari}}).value(0);
+        EXPECT_DOUBLE_EQ(r["tborc"].toDouble(), c.borc) << c.cari;
+        EXPECT_DOUBLE_EQ(r["talacak"].toDouble(), c.alacak) << c.cari;
+    }
+}
+
+TEST_F(OrdersStatements, ApprovalAndCancelMarkTheOrder) {
+    exec(db.company(), QStringLiteral(R"(
+        INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU) VALUES (7, 'C1'), (8, 'C1');
+        INSERT INTO TB_SIPARISDETAY (SIPARIS_NO, CARI_KODU, STOK_KODU, MIKTAR) VALUES (8, 'C1', 'A1', 1);
+    )"));
+    rows(db.company(), translated("order detail: approval"), {{"onaylayan", "DESTEK"}, {"siparis_no", 7}});
+    rows(db.company(), translated("order detail: cancel"), {{"ONAYLAYAN", "DESTEK"}, {"siparis_no", 8}});
+    EXPECT_EQ(rows(db.company(), QStringLiteral("SELECT SIPARIS_NO, MUHASEBE_ONAY, ONAYLANMIS, ONAYLAYAN, "
+                                                "substr(ONAY_TARIH, 1, 10) FROM TB_SIPARIS ORDER BY 1")),
+              (QList<QVariantList>{{7, "E", "H", "DESTEK", QVariant()},
+                                   {8, "H", "S", "DESTEK", QDate::currentDate().toString(Qt::ISODate)}}));
+    EXPECT_EQ(scalar(db.company(), QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS_TEMP")).toInt(), 0);
+}
+
+// A transfer starts by claiming the order; only a waiting one (and for the main window's form an
+// unlocked one) can be claimed, so a second transfer stops before anything reaches the ERP.
+TEST_F(OrdersStatements, OnlyAWaitingOrderIsPendingAndCanBeClaimed) {
+    exec(db.company(), QStringLiteral(R"(
+        INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU, ONAYLANMIS, KILITLI)
+            VALUES (11, 'C1', 'H', 'H'), (12, 'C1', 'H', 'E'), (13, 'C1', 'E', 'H'), (14, 'C1', 'S', 'H'),
+                   (15, 'C1', 'X', 'H');
+    )"));
+    const struct {
+        int siparis;
+        int pending, claimed, claimedUnlocked;
+    } cases[] = {{11, 1, 1, 1}, {12, 1, 1, 0}, {13, 0, 0, 0}, {14, 0, 0, 0}, {15, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.siparis);
+        EXPECT_EQ(
+            rows(db.company(), translated("transfer: order pending"), {{"siparis_no", c.siparis}}).size(),
+            c.pending);
+        rows(db.company(), translated("transfer: claim, unlocked only"),
+             {{"aktaran", "P1"}, {"n", c.siparis}});
+        EXPECT_EQ(sqlite3_changes(db.company()), c.claimedUnlocked);
+        rows(db.company(), translated("transfer: claim"), {{"aktaran", "DESTEK"}, {"n", c.siparis}});
+        EXPECT_EQ(sqlite3_changes(db.company()), c.claimed);
+    }
+    EXPECT_EQ(scalar(db.company(), QStringLiteral("SELECT group_concat(SIPARIS_NO || '=' || AKTARAN) FROM "
+                                                  "TB_SIPARIS WHERE AKTARAN IS NOT NULL")),
+              QVariant(QStringLiteral("11=DESTEK,12=DESTEK")));
+}
+
+// A transferred order's lines wait for the waybill merge; a failed transfer queues nothing, and a
+// repeated result does not queue the lines twice.
+TEST_F(OrdersStatements, TransferResultQueuesTheLinesForTheWaybillMerge) {
+    exec(db.company(), QStringLiteral(R"(
+        INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU) VALUES (21, 'C1'), (22, 'C2');
+        INSERT INTO TB_SIPARISDETAY (SIPARIS_NO, SIRA, CARI_KODU, STOK_KODU, MIKTAR)
+            VALUES (21, 2, 'C1', 'B2', 2), (21, 1, 'C1', 'A1', 4), (22, 1, 'C2', 'A1', 1);
+    )"));
+    const auto result = [&](int siparis, const char* onaylanmis) {
+        rows(db.company(), translated("transfer: order update"),
+             {{"siparis_yanit", "Aktarıldı"},
+              {"onaylanmis", onaylanmis},
+              {"aktaran", "DESTEK"},
+              {"entegre", "E"},
+              {"entegre_no", "A00000000000042"},
+              {"siparis_no", siparis}});
+    };
+    const auto queued = [&] {
+        return rows(db.company(), QStringLiteral("SELECT SIPARIS_NO, CARI_KODU, STOK_KODU, MIKTAR FROM "
+                                                 "TB_SIPARIS_TEMP ORDER BY INCKEYNO"));
+    };
+    const QList<QVariantList> lines21{{21, "C1", "A1", 4.0}, {21, "C1", "B2", 2.0}};
+
+    result(22, "X");
+    EXPECT_TRUE(queued().isEmpty());
+    result(21, "E");
+    EXPECT_EQ(queued(), lines21);
+    EXPECT_EQ(
+        rows(db.company(), QStringLiteral("SELECT ONAYLANMIS, ENTEGRE_NO, substr(ONAY_TARIH, 1, 10) FROM "
+                                          "TB_SIPARIS WHERE SIPARIS_NO = 21")),
+        (QList<QVariantList>{{"E", "A00000000000042", QDate::currentDate().toString(Qt::ISODate)}}));
+    result(21, "E");
+    EXPECT_EQ(queued(), lines21);
+
+    rows(db.company(), translated("waybill merge: temporary line delete"),
+         {{"siparis_no", 21}, {"stok_kodu", "A1"}});
+    EXPECT_EQ(queued(), lines21.mid(1));
+    // Sent back to waiting and transferred again: the new transfer's lines replace the old rest.
+    rows(db.company(), translated("order error: retry"), {{"SIPARIS_NO", 21}});
+    result(21, "E");
+    EXPECT_EQ(queued().size(), 2);
 }
 
 }  // namespace
