@@ -10,6 +10,7 @@ void registerBasketProcedures(ProcedureRegistry& r);
 void registerOrderSendProcedures(ProcedureRegistry& r);
 void registerFinanceDueProcedures(ProcedureRegistry& r);
 void registerPosProcedures(ProcedureRegistry& r);
+void registerOrderApprovalProcedures(ProcedureRegistry& r);
 
 // The procedure groups are added here as their features arrive.
 void registerCoreProcedures(ProcedureRegistry& r) {
@@ -20,6 +21,7 @@ void registerCoreProcedures(ProcedureRegistry& r) {
     registerOrderSendProcedures(r);
     registerFinanceDueProcedures(r);
     registerPosProcedures(r);
+    registerOrderApprovalProcedures(r);
 }
 
 }  // namespace embedded
