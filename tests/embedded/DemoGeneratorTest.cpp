@@ -3,6 +3,7 @@
 #include "embedded/demo/DemoCommandLine.h"
 #include "embedded/demo/DemoGenerator.h"
 #include "embedded/demo/DemoSupport.h"
+#include "textcoding/MetinKodlama.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -448,6 +449,85 @@ TEST_F(DemoDatabase, MarketingPicturesArePng) {
         EXPECT_TRUE(rs.value(0).toByteArray().startsWith("\x89PNG\r\n\x1a\n")) << sql;
     }
     EXPECT_EQ(count(QStringLiteral("SELECT BANNER_SURE FROM TB_AYARLAR")), 8);
+}
+
+// Sales support's approval list: waiting orders on both branches whose margins fall into every
+// grade the list colours, with the cases its columns and the transfer tell apart.
+TEST_F(DemoDatabase, ApprovalQueueSpreadsMarginGradesOverBothBranches) {
+    const QString grades = QStringLiteral(
+        "SELECT SUBE_KODU, CASE WHEN m <= 0 THEN 'H' WHEN m <= 5 THEN 'G' WHEN m <= 10 THEN 'F' "
+        "WHEN m <= 15 THEN 'E' WHEN m <= 20 THEN 'D' WHEN m <= 25 THEN 'C' WHEN m <= 30 THEN 'B' "
+        "ELSE 'A' END AS g FROM ("
+        "SELECT o.SIPARIS_NO, o.SUBE_KODU, "
+        "(SUM(d.NETFIYAT * d.MIKTAR) - SUM(p.ALIS_FIAT1 * d.MIKTAR)) * 100 / SUM(d.NETFIYAT * d.MIKTAR) AS m "
+        "FROM TB_SIPARIS o JOIN TB_SIPARISDETAY d ON d.SIPARIS_NO = o.SIPARIS_NO "
+        "JOIN TB_STOKSABIT p ON p.STOK_KODU = d.STOK_KODU WHERE o.ONAYLANMIS = 'H' GROUP BY o.SIPARIS_NO)");
+    for (int branch : {0, 1}) {
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT g) FROM (%1) WHERE SUBE_KODU = %2")
+                            .arg(grades)
+                            .arg(branch)),
+                  8)
+            << branch;
+    }
+
+    const QString waiting = QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS WHERE ONAYLANMIS = 'H' AND ");
+    const qint64 locked = count(waiting + QStringLiteral("KILITLI = 'E'"));
+    EXPECT_GE(locked, 2);
+    EXPECT_LE(locked, 3);
+    EXPECT_EQ(count(waiting + QStringLiteral("KILITLI = 'E' AND KILIT_SIFRE <> '' AND KILIT_ACIKLAMA <> ''")),
+              locked);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS WHERE KILITLI = 'E'")), locked);
+    EXPECT_GT(count(waiting + QStringLiteral("MUHASEBE_ONAY = 'E'")), 0);
+    EXPECT_GT(count(waiting + QStringLiteral("MUHASEBE_ONAY = 'H'")), 0);
+    EXPECT_GT(count(waiting + QStringLiteral("length(SIPARIS_NOT) = 250")), 0);
+    EXPECT_GT(count(waiting + QStringLiteral("ISNAKLIYE = 1 AND NAKLIYE_TUTAR > 0")), 0);
+    EXPECT_GT(count(waiting +
+                    QStringLiteral(
+                        "EXISTS (SELECT 1 FROM TB_SIPARISDETAY d WHERE d.SIPARIS_NO = TB_SIPARIS.SIPARIS_NO "
+                        "AND d.ISK4 > 0)")),
+              0);
+
+    // The transfer writes the ERP's own cards: every waiting order's customer and products have one.
+    EXPECT_EQ(count(waiting + QStringLiteral("NOT EXISTS (SELECT 1 FROM TBLCASABIT c WHERE c.CARI_KOD = "
+                                             "TB_SIPARIS.CARI_KODU)")),
+              0);
+    EXPECT_EQ(count(QStringLiteral(
+                  "SELECT COUNT(*) FROM TB_SIPARISDETAY d JOIN TB_SIPARIS o ON o.SIPARIS_NO = d.SIPARIS_NO "
+                  "WHERE o.ONAYLANMIS = 'H' AND NOT EXISTS (SELECT 1 FROM TBLSTSABIT s WHERE s.STOK_KODU = "
+                  "d.STOK_KODU)")),
+              0);
+}
+
+// What the transfer finds in the ERP file: the company the settings name with its database user,
+// named branches, condition pricing on branch 1 only, and sales support's ERP login, whose
+// password the representative row carries in the program's coding.
+TEST_F(DemoDatabase, ErpKernelKnowsTheCompanyBranchesAndSalesSupportLogin) {
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBLNETSISSIRKET s JOIN TB_AYARLAR a "
+                                   "ON a.vtsunucu_dbase = s.SIRKET_ADI WHERE s.VT_KULLANICI = 'WWHZPXWJ'")),
+              1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM TBLNETSISSUBE WHERE SUBE_KODU IN (0, 1) AND UNVAN <> ''")),
+        2);
+    const db::ResultSet pricing =
+        row(QStringLiteral("SELECT group_concat(SUBE_KODU || C_YEDEK16) AS P FROM "
+                           "(SELECT * FROM TBLSFATUPRM ORDER BY SUBE_KODU)"));
+    EXPECT_EQ(pricing.text(QStringLiteral("P")), QStringLiteral("0H,1E,2H"));
+
+    const db::ResultSet login =
+        row(QStringLiteral("SELECT TUZ, SIFRE_OZETI FROM TBLNETSISKULLANICI WHERE KULLANICI = 'DESTEK'"));
+    ASSERT_EQ(login.rowCount(), 1);
+    const QString salt = login.text(QStringLiteral("TUZ"));
+    EXPECT_FALSE(salt.isEmpty());
+    EXPECT_EQ(login.text(QStringLiteral("SIFRE_OZETI")),
+              QString::fromLatin1(QCryptographicHash::hash((salt + QStringLiteral("1234")).toUtf8(),
+                                                           QCryptographicHash::Sha256)
+                                      .toHex()));
+
+    const db::ResultSet support = row(QStringLiteral(
+        "SELECT NETSISADI, NETSISFIFRE FROM TB_PLASIYER WHERE PLASIYER_GIRIS_KODU = 'DESTEK'"));
+    EXPECT_EQ(support.text(QStringLiteral("NETSISADI")), QStringLiteral("DESTEK"));
+    EXPECT_NE(support.text(QStringLiteral("NETSISFIFRE")), QStringLiteral("1234"));
+    EXPECT_EQ(textcoding::MetinCoz(support.text(QStringLiteral("NETSISFIFRE"))), QStringLiteral("1234"));
 }
 
 TEST(DemoCommandLine, ReadsOptionsAndRejectsBadOnes) {

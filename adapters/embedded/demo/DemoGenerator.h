@@ -42,4 +42,13 @@ inline constexpr char kErpFileName[] = "Netsis.db";
 inline constexpr int kOdemeSayfasiPortu = 18473;
 inline constexpr char kOdemeSayfasiAdresi[] = "http://127.0.0.1:18473/";
 
+// The demo's ERP side: the ERP company is the one the central settings name (vtsunucu_dbase)
+// and expects this database user; sales support logs in to the ERP with its own name and this
+// password, which its representative row also carries (coded) for the transfer. Branch 1 prices
+// by conditions, the others do not.
+inline constexpr char kErpVeritabaniKullanicisi[] = "WWHZPXWJ";
+inline constexpr char kErpDestekKullanicisi[] = "DESTEK";
+inline constexpr char kErpDestekSifresi[] = "1234";
+inline constexpr int kKosulluSube = 1;
+
 }  // namespace embedded::demo

@@ -1,6 +1,7 @@
 #include "DemoNames.h"
 #include "DemoSupport.h"
 #include "textcoding/Md5Hex.h"
+#include "textcoding/MetinKodlama.h"
 
 namespace embedded::demo {
 
@@ -49,8 +50,13 @@ void representatives(Context& ctx, DemoRandom r) {
         cards.insert({rep.code, rep.name, mobile(r),
                       QStringLiteral("%1@belmora.com.tr")
                           .arg(support ? QStringLiteral("destek") : rep.code.toLower())});
-        // A representative sees only his own customers; sales support sees everybody.
-        users.insert({rep.code, rep.code, rep.name, password, rep.type, "NETSIS", "",
+        // A representative sees only his own customers; sales support sees everybody, and
+        // transfers orders with its own ERP login (the password in the program's text coding, as
+        // the settings window stores it).
+        users.insert({rep.code, rep.code, rep.name, password, rep.type,
+                      support ? QString::fromLatin1(kErpDestekKullanicisi) : QStringLiteral("NETSIS"),
+                      support ? SqlValue(textcoding::MetinKodla(QString::fromLatin1(kErpDestekSifresi)))
+                              : SqlValue(""),
                       support ? QString() : QStringLiteral("AND PLASIYER_KODU='%1'").arg(rep.code), 1,
                       support ? 0 : 1, 0, support ? 1 : 0, support ? 1 : 0, support ? 1 : 0,
                       support ? "DESTEK" : "PLASIYER", support ? 0.0 : 1.5, support ? 0.0 : 0.5});

@@ -1,7 +1,13 @@
 #include "DemoPicture.h"
 #include "DemoSupport.h"
 
+#include <QCryptographicHash>
+
 namespace embedded::demo {
+
+QString erpCompanyName(const Context& ctx) {
+    return QStringLiteral("BELMORA%1").arg(ctx.today.year());
+}
 
 namespace {
 
@@ -113,7 +119,7 @@ void settingsRow(Context& ctx) {
     ins.insert({1, "https://katalog.belmora.com.tr", 1, "Repxpert", "127.0.0.1", "netsis",
                 // The transfer password is coded by the program's own text coding, which lives
                 // above this layer; the embedded ERP asks for no password.
-                "", QStringLiteral("BELMORA%1").arg(ctx.today.year()), "A", "1.0.0.0", 60, "İsk1 %", "İsk2 %",
+                "", erpCompanyName(ctx), "A", "1.0.0.0", 60, "İsk1 %", "İsk2 %",
                 "İsk3 %", "Satır İsk %", "Kmp %", "İsk6 %", "İsk7 %", 1, 0, 1, 1, 1, 0,
                 "Fatura işlemlerine kilitlisiniz. Lütfen muhasebe bölümümüzle görüşünüz.", 1,
                 "Hesabınız tüm işlemlere kilitlidir. Lütfen satış temsilcinizi arayınız.",
@@ -178,10 +184,33 @@ void smallTables(Context& ctx) {
         ctx.insert(QStringLiteral("TB_SNLPS_DIGERODEMESISTEMLERI"), {"SISTEM_ADI", "URL", "ISAKTIF"});
     pos.insert({"Belmora", kOdemeSayfasiAdresi, 1});
 
+    // Condition pricing runs on the Ankara branch only, so a transfer shows both ways of pricing.
     BulkInsert params =
         ctx.insert(QStringLiteral("erp.TBLSFATUPRM"), {"SUBE_KODU", "C_YEDEK16", "KDV_DAHIL"});
     for (int branch = 0; branch <= 2; ++branch)
-        params.insert({branch, "H", "H"});
+        params.insert({branch, branch == kKosulluSube ? "E" : "H", "H"});
+}
+
+// What the ERP's kernel checks when the transfer opens the company: the company named in the
+// central settings with its database user, the branches, and sales support's ERP login.
+void erpKernel(Context& ctx, DemoRandom r) {
+    BulkInsert companies = ctx.insert(QStringLiteral("erp.TBLNETSISSIRKET"), {"SIRKET_ADI", "VT_KULLANICI"});
+    companies.insert({erpCompanyName(ctx), kErpVeritabaniKullanicisi});
+
+    BulkInsert branches = ctx.insert(QStringLiteral("erp.TBLNETSISSUBE"), {"SUBE_KODU", "UNVAN"});
+    branches.insert({0, "BELMORA RULMAN MERKEZ"});
+    branches.insert({1, "BELMORA RULMAN ANKARA OSTİM ŞUBESİ"});
+    branches.insert({2, "BELMORA RULMAN İZMİR BORNOVA ŞUBESİ"});
+
+    QByteArray salt(16, '\0');
+    for (char& b : salt)
+        b = char(r.below(256));
+    const QString tuz = QString::fromLatin1(salt.toHex());
+    const QByteArray ozet = QCryptographicHash::hash((tuz + QLatin1String(kErpDestekSifresi)).toUtf8(),
+                                                     QCryptographicHash::Sha256);
+    BulkInsert users =
+        ctx.insert(QStringLiteral("erp.TBLNETSISKULLANICI"), {"KULLANICI", "TUZ", "SIFRE_OZETI"});
+    users.insert({kErpDestekKullanicisi, tuz, QString::fromLatin1(ozet.toHex())});
 }
 
 }  // namespace
@@ -191,6 +220,7 @@ void generateSettings(Context& ctx) {
     RawTransaction tx(ctx.h);
     settingsRow(ctx);
     smallTables(ctx);
+    erpKernel(ctx, ctx.random(11));
     tx.commit();
 }
 

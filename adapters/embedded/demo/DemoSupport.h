@@ -109,6 +109,8 @@ void generateErp(Context& ctx);        // DemoErp.cpp: ERP orders, invoices, mov
 QString customerCode(int index);
 // ERP document numbers: the series letter and 14 digits.
 QString erpNumber(char series, int number);
+// The ERP company the demo's central settings name for transfers (DemoSettings.cpp).
+QString erpCompanyName(const Context& ctx);
 inline constexpr double kUsdRate = 41.8765;
 inline constexpr double kEurRate = 48.9132;
 

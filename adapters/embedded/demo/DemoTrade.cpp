@@ -3,7 +3,9 @@
 #include "embedded/procedures/SqliteStatement.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace embedded::demo {
 
@@ -154,6 +156,172 @@ void baskets(Context& ctx, DemoRandom r) {
     }
 }
 
+// Margin grades of the approval list, by the order's margin in percent of its net:
+// >30 A, >25 B, >20 C, >15 D, >10 E, >5 F, >0 G, else H. Each grade's queue orders aim at the
+// middle of its band, so kuruş roundings cannot move an order into the next one.
+double gradeMargin(char grade) {
+    static const double kMiddle[] = {38.0, 27.5, 22.5, 17.5, 12.5, 7.5, 2.5, -6.0};  // A ... H
+    return kMiddle[grade - 'A'];
+}
+
+// What sales support finds when it opens the approval list: the last days' orders waiting on
+// both branches with margins in every grade (reached through the line discount ISK4, as a
+// representative would give it), a few locked ones, some already approved by accounting, one
+// note of the column's full 250 characters and one order with a shipping charge; and today's
+// finished work: two orders transferred today and one whose transfer failed. Every customer
+// and product here has its ERP card, so each order can be transferred.
+void approvalQueue(Context& ctx, DemoRandom r, BulkInsert& head, BulkInsert& line) {
+    struct Slot {
+        char state;
+        char grade;
+        int branch;
+        bool accounted;  // MUHASEBE_ONAY 'E'
+        const char* lockReason;
+        bool longNote;
+        bool shipping;
+    };
+    static const Slot kSlots[] = {
+        {'H', 'A', 0, true, nullptr, false, false},
+        {'H', 'B', 1, false, nullptr, false, false},
+        {'H', 'C', 0, false, nullptr, true, false},
+        {'H', 'D', 1, true, nullptr, false, true},
+        {'H', 'E', 0, false, "Ödeme bekleniyor", false, false},
+        {'H', 'F', 1, true, nullptr, false, false},
+        {'H', 'G', 0, false, nullptr, false, false},
+        {'H', 'H', 1, false, "Fiyat onayı bekleniyor", false, false},
+        {'H', 'H', 0, true, nullptr, false, false},
+        {'H', 'G', 1, false, nullptr, false, false},
+        {'H', 'F', 0, false, nullptr, false, false},
+        {'H', 'E', 1, true, nullptr, false, false},
+        {'H', 'D', 0, false, nullptr, false, false},
+        {'H', 'C', 1, false, "Müşteri ile görüşülecek", false, false},
+        {'H', 'B', 0, true, nullptr, false, false},
+        {'H', 'A', 1, false, nullptr, false, false},
+        {'E', 'A', 0, true, nullptr, false, false},
+        {'E', 'B', 1, true, nullptr, false, false},
+        {'X', 'C', 0, true, nullptr, false, false},
+    };
+    static const char kLongNote[] =
+        "Müşteri siparişin tamamının tek seferde sevk edilmesini istiyor; eksik kalem olursa parçalı "
+        "gönderim yapılmasın, önce telefonla bilgi verilsin. Teslimat hafta içi 09:00-17:00 arası "
+        "yapılmalı, cumartesi kapalı. Fatura kopyası e-postayla da gönderilsin";
+    static const char* const notes[] = {"", "", "Öğleden önce teslim", "Kargo ile gönderilsin",
+                                        "Acil sipariş"};
+    static const char* const shipping[] = {"ARAS", "YURTICI", "MNG", "SERVIS", "GELAL"};
+    static const int kTerms[] = {30, 60, 90};
+    // Branch 1 ships from the Ankara warehouse (TB_SUBELER).
+    static const int kWarehouse[] = {1, 3};
+
+    // The first three customers keep the orders and risk their own demo stories rely on.
+    std::vector<int> customers;
+    for (int c = 3; c < int(ctx.customers.size()); ++c)
+        customers.push_back(c);
+    if (customers.empty())
+        customers = {0, 2};
+
+    const int count = int(std::size(kSlots));
+    for (int slot = 0; slot < count; ++slot) {
+        const Slot& s = kSlots[slot];
+        const bool waiting = s.state == 'H';
+        DemoOrder o;
+        o.number = 1000 + int(ctx.orders.size()) + 1;
+        o.customer = customers[size_t(slot) % customers.size()];
+        o.state = QString(QLatin1Char(s.state));
+        // The queue fills over the last four days; today's finished work is from this morning.
+        o.date = ctx.today.addDays(waiting ? -(3 - slot * 4 / 16) : 0);
+        const int second =
+            waiting ? (8 * 60 + 30 + (slot % 4) * 120 + r.range(0, 90)) * 60 : (8 * 60 + r.range(0, 60)) * 60;
+        const DemoCustomer& cust = ctx.customers[size_t(o.customer)];
+        const bool byRep = slot % 2 == 0;
+        const QString writer = byRep ? cust.repCode : cust.code;
+        const int depot = kWarehouse[s.branch];
+
+        // Net over list price that gives the grade's margin, with purchase prices at 55 % of list.
+        const double factor = 0.55 / (1.0 - gradeMargin(s.grade) / 100.0);
+        double gross = 0, net = 0, vat = 0;
+        QList<int> used;
+        const int lines = r.range(2, 5);
+        for (int i = 0; i < lines; ++i) {
+            // Products of some value, so that kuruş roundings do not blur the margin.
+            int k = pickProduct(ctx, r);
+            for (int tries = 0; tries < 50; ++tries) {
+                const DemoProduct& p = ctx.products[size_t(k)];
+                if (k != ctx.pricelessProduct && !used.contains(k) &&
+                    p.listPrice * ctx.rate(p.currency) >= 20)
+                    break;
+                k = pickProduct(ctx, r);
+            }
+            if (k == ctx.pricelessProduct)
+                k = (k + 1) % int(ctx.products.size());
+            used << k;
+            const DemoProduct& p = ctx.products[size_t(k)];
+            DemoOrderLine l;
+            l.product = k;
+            l.quantity = quantityFor(p, r);
+            const double list = round2(p.listPrice * ctx.rate(p.currency));
+            const double isk1 = 10.0;
+            double isk2 = r.chance(0.3) ? 5.0 : 0.0;
+            double isk4 = 100.0 * (1.0 - factor / ((1 - isk1 / 100) * (1 - isk2 / 100)));
+            if (isk4 < 0.5) {
+                isk2 = 0;
+                isk4 = 100.0 * (1.0 - factor / (1 - isk1 / 100));
+            }
+            isk4 = round2(isk4);
+            l.netPrice = round2(list * (1 - isk1 / 100) * (1 - isk2 / 100) * (1 - isk4 / 100));
+            gross += list * l.quantity;
+            net += l.netPrice * l.quantity;
+            vat += l.netPrice * l.quantity * p.vatRate / 100.0;
+            line.insert({o.number, i + 1, cust.code, p.code, l.quantity, list, list, l.netPrice, 0.0, 0.0,
+                         isk1, isk2, isk4, double(p.vatRate), depot, p.inStock ? "1VAR" : "5YOK", writer,
+                         writer});
+            o.lines.push_back(l);
+        }
+
+        const bool transferred = s.state == 'E';
+        if (transferred)
+            o.erpNumber = erpNumber('A', ++ctx.lastErpOrder);
+        const QByteArray done = ctx.stamp(ctx.today, second + 3600);
+        head.insert({o.number,
+                     cust.code,
+                     cust.code,
+                     ctx.stamp(o.date, second),
+                     byRep ? "E" : "H",
+                     byRep ? cust.repCode : QString(),
+                     byRep ? 1 : r.range(1, 3),
+                     writer,
+                     writer,
+                     QStringLiteral("K%1").arg(r.range(1, 3)),
+                     s.longNote ? QString::fromUtf8(kLongNote) : QString::fromUtf8(r.pick(notes)),
+                     transferred ? QStringLiteral("Siparişiniz sevkiyata hazırlanıyor.") : QString(),
+                     s.accounted ? "E" : "H",
+                     o.state,
+                     s.accounted ? QStringLiteral("DESTEK") : QString(),
+                     waiting ? SqlValue() : SqlValue(done),
+                     waiting ? nullptr : "DESTEK",
+                     transferred ? "E" : "H",
+                     o.erpNumber.isEmpty() ? SqlValue() : SqlValue(o.erpNumber),
+                     s.state == 'X' ? SqlValue("Netsis Uyari Mesajı: Cari kilitli") : SqlValue(),
+                     s.lockReason ? "E" : "H",
+                     s.lockReason ? "1234" : "",
+                     s.lockReason ? SqlValue(s.lockReason) : SqlValue(),
+                     s.lockReason ? SqlValue("DESTEK") : SqlValue(),
+                     s.shipping ? 1 : 0,
+                     s.shipping ? 185.0 : 0.0,
+                     round2(gross),
+                     round2(gross - net),
+                     round2(vat),
+                     round2(net + vat),
+                     r.pick(kTerms),
+                     0.0,
+                     0.0,
+                     s.branch,
+                     depot,
+                     r.chance(0.7) ? "BVAR" : "BYOK",
+                     r.pick(shipping)});
+        ctx.orders.push_back(std::move(o));
+    }
+}
+
 void orders(Context& ctx, DemoRandom r) {
     BulkInsert head = ctx.insert(
         QStringLiteral("TB_SIPARIS"),
@@ -165,18 +333,19 @@ void orders(Context& ctx, DemoRandom r) {
          QStringLiteral("ONAY_TARIH"),    QStringLiteral("AKTARAN"),        QStringLiteral("ENTEGRE"),
          QStringLiteral("ENTEGRE_NO"),    QStringLiteral("HATAACK"),        QStringLiteral("KILITLI"),
          QStringLiteral("KILIT_SIFRE"),   QStringLiteral("KILIT_ACIKLAMA"), QStringLiteral("KILIT_KULLANICI"),
-         QStringLiteral("ISNAKLIYE"),     QStringLiteral("BRUT_TOPLAM"),    QStringLiteral("ISKONTO"),
-         QStringLiteral("KDV"),           QStringLiteral("GENEL_TOPLAM"),   QStringLiteral("VADE"),
-         QStringLiteral("GENEL_ISK1O"),   QStringLiteral("GENEL_ISK1T"),    QStringLiteral("SUBE_KODU"),
-         QStringLiteral("DEPO_KODU"),     QStringLiteral("SEVKTIPI"),       QStringLiteral("SEVKFIRMA")});
+         QStringLiteral("ISNAKLIYE"),     QStringLiteral("NAKLIYE_TUTAR"),  QStringLiteral("BRUT_TOPLAM"),
+         QStringLiteral("ISKONTO"),       QStringLiteral("KDV"),            QStringLiteral("GENEL_TOPLAM"),
+         QStringLiteral("VADE"),          QStringLiteral("GENEL_ISK1O"),    QStringLiteral("GENEL_ISK1T"),
+         QStringLiteral("SUBE_KODU"),     QStringLiteral("DEPO_KODU"),      QStringLiteral("SEVKTIPI"),
+         QStringLiteral("SEVKFIRMA")});
     BulkInsert line =
         ctx.insert(QStringLiteral("TB_SIPARISDETAY"),
                    {QStringLiteral("SIPARIS_NO"), QStringLiteral("SIRA"), QStringLiteral("CARI_KODU"),
                     QStringLiteral("STOK_KODU"), QStringLiteral("MIKTAR"), QStringLiteral("LISTE_FIAT"),
                     QStringLiteral("BRUTFIYAT"), QStringLiteral("NETFIYAT"), QStringLiteral("CEP_ISK"),
                     QStringLiteral("GENEL_ISK1"), QStringLiteral("ISK1"), QStringLiteral("ISK2"),
-                    QStringLiteral("KDV_ORANI"), QStringLiteral("DEPO_KODU"), QStringLiteral("STOK_DURUM"),
-                    QStringLiteral("KAYIT_ID"), QStringLiteral("GONDEREN_ID")});
+                    QStringLiteral("ISK4"), QStringLiteral("KDV_ORANI"), QStringLiteral("DEPO_KODU"),
+                    QStringLiteral("STOK_DURUM"), QStringLiteral("KAYIT_ID"), QStringLiteral("GONDEREN_ID")});
     static const char* const notes[] = {"",
                                         "",
                                         "",
@@ -221,14 +390,13 @@ void orders(Context& ctx, DemoRandom r) {
             net += l.netPrice * l.quantity;
             vat += l.netPrice * l.quantity * p.vatRate / 100.0;
             line.insert({o.number, i + 1, cust.code, p.code, l.quantity, list, list, l.netPrice, 0.0,
-                         discount, isk1, isk2, double(p.vatRate), 1, p.inStock ? "1VAR" : "5YOK",
+                         discount, isk1, isk2, 0.0, double(p.vatRate), 1, p.inStock ? "1VAR" : "5YOK",
                          byRep ? cust.repCode : cust.code, byRep ? cust.repCode : cust.code});
             o.lines.push_back(l);
         }
         const bool transferred = o.state == QLatin1String("E");
         if (transferred)
             o.erpNumber = erpNumber('A', ++ctx.lastErpOrder);
-        const bool locked = o.state == QLatin1String("H") && r.chance(0.15);
         const QByteArray when = ctx.stamp(o.date, r.range(8 * 3600, 18 * 3600));
         head.insert({o.number,
                      cust.code,
@@ -250,11 +418,13 @@ void orders(Context& ctx, DemoRandom r) {
                      transferred ? "E" : "H",
                      o.erpNumber.isEmpty() ? SqlValue() : SqlValue(o.erpNumber),
                      o.state == QLatin1String("X") ? SqlValue(r.pick(errors)) : SqlValue(),
-                     locked ? "E" : "H",
-                     locked ? "1234" : "",
-                     locked ? QStringLiteral("Ödeme bekleniyor") : QString(),
-                     locked ? QStringLiteral("DESTEK") : QString(),
+                     // The locked orders are the few of the approval queue.
+                     "H",
+                     "",
+                     QString(),
+                     QString(),
                      r.chance(0.2) ? 1 : 0,
+                     0.0,
                      round2(gross),
                      round2(gross - net),
                      round2(vat),
@@ -268,6 +438,7 @@ void orders(Context& ctx, DemoRandom r) {
                      r.pick(shipping)});
         ctx.orders.push_back(std::move(o));
     }
+    approvalQueue(ctx, ctx.random(53), head, line);
 }
 
 }  // namespace
