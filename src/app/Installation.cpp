@@ -173,6 +173,8 @@ KurulumOkumaSonucu Installation::readIdentity() const {
         return sonuc;
     }
 
+    k.netsisVtKullanici = oku("Netsis", "VtKullanici");
+
     k.userName = oku("Gizli", "UserName");
     k.password = oku("Gizli", "Password");
     k.dataBase = oku("Gizli", "DataBase");

@@ -30,6 +30,9 @@ struct KurulumKimligi {
     bool sifrelemeZorunlu = true;
     bool sertifikayaGuven = false;
 
+    // [Netsis] VtKullanici: the database user the ERP company is opened with
+    QString netsisVtKullanici;
+
     // [Gizli]
     QString userName;             // AyarCoz credential text, 24 characters
     QString password;             // AyarCoz credential text, 24 characters

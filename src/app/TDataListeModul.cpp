@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "db/OdbcDatabase.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "erp/GomuluKernel.h"
 #include "textcoding/Md5Hex.h"
 #include "textcoding/Windows1254.h"
 
@@ -50,6 +51,23 @@ DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik) {
         return std::make_unique<embedded::EmbeddedDatabase>(
             embedded::EmbeddedFiles{sirket, netsis, s.applicationName});
     };
+}
+
+KernelFactory makeKernelFactory(const KurulumKimligi& kimlik) {
+    if (kimlik.motor == VeritabaniMotoru::SqlServer) {
+        // The ERP's own automation library exists only on the distributor's Windows desks.
+        return []() -> std::unique_ptr<erp::Kernel> {
+            throw erp::ErpHatasi(QStringLiteral("Bu iş istasyonunda Netsis bağlantı bileşeni kurulu değil."));
+        };
+    }
+    const QString netsis = kimlik.netsisDosyasi;
+    return [netsis] { return erp::gomuluKernelOlustur(netsis); };
+}
+
+std::unique_ptr<erp::Kernel> TDataListeModul::kernelOlustur() const {
+    if (!m_kernelFactory)
+        throw erp::ErpHatasi(QStringLiteral("Netsis bağlantı bileşeni tanımlanmamış."));
+    return m_kernelFactory();
 }
 
 TDataListeModul::TDataListeModul(TProperties& properties, TProgramUser& user, DatabaseFactory factory,

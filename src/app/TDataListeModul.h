@@ -6,6 +6,7 @@
 #include "app/Yetkiler.h"
 #include "db/ConnectionString.h"
 #include "db/Database.h"
+#include "erp/Erp.h"
 
 #include <QObject>
 #include <QTimer>
@@ -32,6 +33,11 @@ enum GirisSonucu {
 using DatabaseFactory = std::function<std::unique_ptr<db::Database>(const db::ConnectionSettings&)>;
 DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik);
 
+// Creates the ERP's automation kernel: the embedded ERP on the installation's ERP file, or, on a
+// workstation whose ERP the program cannot reach, a failure carrying the reason.
+using KernelFactory = std::function<std::unique_ptr<erp::Kernel>()>;
+KernelFactory makeKernelFactory(const KurulumKimligi& kimlik);
+
 // The data module: owns the company connection `dbSirket`, runs the login test, loads a
 // customer's permissions, reopens a lost connection, and keeps the presence channel alive.
 class TDataListeModul final : public QObject {
@@ -54,6 +60,10 @@ public:
 
     static bool PortKontrol(const QString& host, int port);
 
+    // A new ERP kernel for one piece of work; throws erp::ErpHatasi when none can be made.
+    std::unique_ptr<erp::Kernel> kernelOlustur() const;
+    void setKernelFactory(KernelFactory factory) { m_kernelFactory = std::move(factory); }
+
     // Presence channel (only when TezgoHost is false).
     void AppUserKontrol();
     QTimer& tmrKontrol() { return m_tmrKontrol; }
@@ -72,6 +82,7 @@ private:
     TProperties& m_properties;
     TProgramUser& m_user;
     DatabaseFactory m_factory;
+    KernelFactory m_kernelFactory;
     std::unique_ptr<db::Database> m_dbSirket;
     db::ConnectionSettings m_settings;
     QTcpSocket* m_tcpClient = nullptr;  // owned by this object

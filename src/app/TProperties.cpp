@@ -56,6 +56,7 @@ TProperties::TProperties(Installation installation, const KurulumKimligi& kimlik
     kurulumDegeri(EmailPass, kimlik.emailPass);
     kurulumDegeri(GuncellemeKullanici, kimlik.guncellemeKullanici);
     kurulumDegeri(GuncellemeSifre, kimlik.guncellemeSifre);
+    kurulumDegeri(NetsisVtKullanici, kimlik.netsisVtKullanici);
     OnAyar = kimlik.onAyar;
 #ifdef Q_OS_WIN
     istemciTakmaAdiYaz(m_installation);

@@ -46,6 +46,8 @@ public:
     QString DigerSanalPosAdi = QStringLiteral("Belmora");
     QString GuncellemeKullanici;  // coded update-server account
     QString GuncellemeSifre;
+    // The database user the ERP company is opened with (Kurulum.ini [Netsis] VtKullanici).
+    QString NetsisVtKullanici = QStringLiteral("WWHZPXWJ");
 
     // ---- B. Appearance
     QString P_Skin = QStringLiteral("Office2007Black");

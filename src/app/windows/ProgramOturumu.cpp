@@ -44,6 +44,7 @@ ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik,
     m_prompter.setAnaPencere(m_anaPencere.get());
 
     m_dataModule = std::make_unique<TDataListeModul>(*m_properties, m_user, makeDatabaseFactory(m_kimlik));
+    m_dataModule->setKernelFactory(makeKernelFactory(m_kimlik));
 
     ErrorHandler::Kancalar kancalar = pencereKancalari(
         m_anaPencere.get(), TfrmHata::Baglam{}, [this] { return m_oturum->baglantiKontrol(); },
