@@ -23,9 +23,28 @@ TfrmPreloader::TfrmPreloader(QWidget* anaPencere)
     etiket->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     etiket->setFont(calibri(14, true));
 
+    m_ilerleme = new QLabel(this);
+    m_ilerleme->setObjectName(QStringLiteral("lblIlerleme"));
+    m_ilerleme->setAlignment(Qt::AlignCenter);
+    m_ilerleme->setFont(calibri(11, false));
+    m_ilerleme->hide();
+
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(3, 3, 3, 3);
+    l->setSpacing(1);
     l->addWidget(etiket);
+    l->addWidget(m_ilerleme);
+}
+
+void TfrmPreloader::ilerleme(int n, int toplam) {
+    if (m_ilerleme->isHidden()) {
+        setFixedSize(kGenislik, kYukseklik + 22);
+        m_ilerleme->show();
+        anaPencereyeOrtala(this);
+    }
+    m_ilerleme->setText(QStringLiteral("%1 / %2").arg(n).arg(toplam));
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmPreloader::goster() {
@@ -39,6 +58,10 @@ void TfrmPreloader::goster() {
 
 void TfrmPreloader::gizle() {
     hide();
+    if (!m_ilerleme->isHidden()) {
+        m_ilerleme->hide();
+        setFixedSize(kGenislik, kYukseklik);
+    }
 }
 
 }  // namespace app

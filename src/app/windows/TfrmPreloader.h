@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class QLabel;
+
 namespace app {
 
 // The busy window "Lütfen Bekleyin...", shown around long operations on the user-interface
@@ -18,6 +20,12 @@ public:
     // Centres on the main window, shows, and paints at once.
     void goster();
     void gizle();
+    // Long work over many items shows how far it is ("3 / 200") under the text and repaints
+    // while the work keeps the event loop busy; user input waits until the work ends.
+    void ilerleme(int n, int toplam);
+
+private:
+    QLabel* m_ilerleme = nullptr;
 };
 
 // Shows the busy window for a scope; hides it however the scope is left.

@@ -82,6 +82,12 @@ public:
         m_etiketler = nullptr;
     }
 
+    void operator()(const SayfaSonu&) {
+        m_sayfaSonu = true;
+        m_ara = 0;
+        m_etiketler = nullptr;
+    }
+
     void operator()(const Tablo& t) {
         const int kolonSayisi = int(t.kolonlar.size());
         if (kolonSayisi == 0)
@@ -150,6 +156,10 @@ private:
     void blokAc(QTextBlockFormat blok, const QTextCharFormat& yazi) {
         const qreal ust = blok.topMargin() + m_ara;
         m_ara = 0;
+        if (m_sayfaSonu) {
+            blok.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            m_sayfaSonu = false;
+        }
         if (m_oncekiTablo) {
             // The layout ignores a block's margin next to a table; the table keeps the space.
             QTextTableFormat bicim = m_oncekiTablo->format();
@@ -174,6 +184,10 @@ private:
     QTextTable* tabloAc(int satir, int kolon, QTextTableFormat bicim) {
         bicim.setTopMargin(bicim.topMargin() + m_ara);
         m_ara = 0;
+        if (m_sayfaSonu) {
+            bicim.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            m_sayfaSonu = false;
+        }
         QTextTable* tablo = m_imlec.insertTable(satir, kolon, bicim);
         m_imlec.movePosition(QTextCursor::End);
         m_bosBlok = true;
@@ -200,6 +214,7 @@ private:
     // Space owed to whatever comes next (a block's bottom margin is lost before a table).
     qreal m_ara = 0;
     QTextTable* m_etiketler = nullptr;  // the label/value block being filled
+    bool m_sayfaSonu = false;           // the next block or table starts a page
 };
 
 }  // namespace
@@ -254,6 +269,10 @@ Belge& Belge::paragraf(const QString& metin, Hiza hiza, bool kalin) {
 
 Belge& Belge::bosluk(qreal mm) {
     return ekle(Bosluk{mm});
+}
+
+Belge& Belge::sayfaSonu() {
+    return ekle(SayfaSonu{});
 }
 
 Belge& Belge::tablo(Tablo tablo) {

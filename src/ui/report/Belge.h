@@ -81,7 +81,10 @@ struct Tablo {
     QString toplamEtiketi;
 };
 
-using Bant = std::variant<Baslik, EtiketDeger, Paragraf, Bosluk, Tablo>;
+// What follows starts on a new page (several printouts in one preview).
+struct SayfaSonu {};
+
+using Bant = std::variant<Baslik, EtiketDeger, Paragraf, Bosluk, Tablo, SayfaSonu>;
 
 class Belge final {
 public:
@@ -110,6 +113,7 @@ public:
     Belge& paragraf(const QString& metin, Hiza hiza = Hiza::Sol, bool kalin = false);
     Belge& bosluk(qreal mm);
     Belge& tablo(Tablo tablo);
+    Belge& sayfaSonu();
 
     const QList<Bant>& bantlar() const { return m_bantlar; }
 
