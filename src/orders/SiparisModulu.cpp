@@ -4,7 +4,15 @@
 #include "app/windows/TfrmListeMain.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
+#include "orders/NetsisAktarim.h"
+#include "orders/SiparisFormu.h"
 #include "orders/SiparisSayfaAdlari.h"
+#include "orders/windows/SiparisOnaySayfasi.h"
+#include "orders/windows/TFrmSiparisDetay.h"
+#include "app/windows/TfrmListeMainYardimcilar.h"
+#include "app/windows/TfrmPreloader.h"
+#include "ui/grid/TGrid.h"
+#include "ui/report/RaporOnizleme.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,6 +23,39 @@ namespace orders {
 namespace {
 constexpr int kSiparisOnayAraligiMs = 60000;
 }  // namespace
+
+SiparisModulu::SiparisModulu() = default;
+SiparisModulu::~SiparisModulu() = default;
+
+std::unique_ptr<NetsisAktarim> SiparisModulu::aktarimOlustur(app::Oturum& oturum) {
+    auto aktarim = std::make_unique<NetsisAktarim>(NetsisAktarim::Ortam{
+        *oturum.dbSirket(), oturum.prompter(), oturum.properties(), oturum.user(),
+        [&oturum] { return oturum.dataModule().kernelOlustur(); }, *m_baski});
+    if (m_irsaliyeTeklifi)
+        aktarim->setIrsaliyeTeklifi(m_irsaliyeTeklifi);
+    return aktarim;
+}
+
+void SiparisModulu::siparisDetayAc(app::Oturum& oturum, app::TfrmListeMain& kabuk, int siparisNo) {
+    const std::unique_ptr<NetsisAktarim> aktarim = aktarimOlustur(oturum);
+    TFrmSiparisDetay pencere({*oturum.dbSirket(), oturum.prompter(), oturum.properties(), oturum.user(), *aktarim, {}},
+                             &kabuk);
+    pencere.SiparisNo = siparisNo;
+    // The detail window goes without the modal notifications: no veil over the main window.
+    struct Askida {
+        app::DimmingOverlay* o;
+        explicit Askida(app::DimmingOverlay* overlay) : o(overlay) {
+            if (o)
+                o->setSuspended(true);
+        }
+        ~Askida() {
+            if (o)
+                o->setSuspended(false);
+        }
+    } askida(kabuk.dimmingOverlay());
+    pencere.setWindowState(Qt::WindowMaximized);
+    pencere.exec();
+}
 
 void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     using app::TabDef;
@@ -42,7 +83,21 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                                                 ToolBarId::Catalogues, 40, false});
 
     const QString destek = QLatin1String(destek::sayfa::SatisDestek);
-    kabuk.addTab(destek, TabDef{QStringLiteral("tabSiparisOnay"), QStringLiteral("Sipariş Onay"), 10});
+    QWidget* onayTab = kabuk.addTab(destek, TabDef{QStringLiteral("tabSiparisOnay"), QStringLiteral("Sipariş Onay"), 10});
+    m_baski = std::make_unique<SiparisBaskiServisi>(
+        QString(), [&kabuk](const ui::rapor::Belge& belge) { ui::rapor::RaporOnizleme::goster(belge, &kabuk); });
+    m_siparisOnay = new SiparisOnaySayfasi(
+        SiparisOnaySayfasi::Baglam{[&oturum] { return oturum.dbSirket(); }, oturum.prompter(),
+                                   [this, &oturum] { return aktarimOlustur(oturum); },
+                                   [this, &oturum, &kabuk](int no) { siparisDetayAc(oturum, kabuk, no); }, *m_baski,
+                                   m_tmrSiparisOnay, &kabuk.busyWindow()},
+        onayTab);
+    onayTab->layout()->addWidget(m_siparisOnay);
+    // The list is read when sales support first comes to it, then by the timer and "Yenile".
+    QObject::connect(&kabuk, &app::TfrmListeMain::pageShown, m_siparisOnay, [this, &oturum, destek](const QString& ad) {
+        if (ad == destek && oturum.girisYapildi() && m_siparisOnay->grid()->satirSayisi() == 0)
+            m_siparisOnay->yenile();
+    });
     kabuk.addTab(destek, TabDef{QStringLiteral("tabSiparisBakiyeIslemleri"), QStringLiteral("Sipariş Bakiye İşlemleri"), 20});
     kabuk.addTab(destek, TabDef{QStringLiteral("tabSevkEdilemeyen"), QStringLiteral("Sevk Edilemeyen"), 60});
     kabuk.addTab(destek, TabDef{QStringLiteral("tabSevkeHazir"), QStringLiteral("Sevke Hazır"), 70});
@@ -59,6 +114,7 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, iadeDugmesi, [this, iadeDugmesi, &oturum] {
         iadeDugmesi->setVisible(oturum.properties().IadeAktif);
+        m_baski->setFirmaUnvan(oturum.properties().FirmaUnvan);
         // Sales support hears of new orders.
         const app::TProgramUser& u = oturum.user();
         if (u.isSalesSupport() && u.SiparisMessage)

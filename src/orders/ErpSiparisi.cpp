@@ -1,0 +1,75 @@
+#include "ErpSiparisi.h"
+
+#include "orders/NetsisYardimcilari.h"
+
+namespace orders {
+
+std::unique_ptr<erp::Belge> erpSiparisiOlustur(erp::Kernel& kernel, erp::Sirket& sirket, const db::ResultSet& baslik,
+                                               db::ResultSet kalemler, const ErpSiparisSecenekleri& secenek) {
+    std::unique_ptr<erp::Belge> belge = kernel.yeniBelge(sirket, erp::BelgeTuru::MusteriSiparisi);
+    belge->hazirla(false);
+    erp::BelgeBasligi& b = belge->baslik();
+    b.belgeNo = secenek.belgeNo;
+    b.cariKodu = baslik.text(QStringLiteral("kayit_carikodu"));
+    b.tarih = secenek.tarih;
+    b.digerTarihler.fill(secenek.tarih);
+    b.kdvDahil = secenek.kdvDahil;
+
+    const QString kartPlasiyeri = baslik.text(QStringLiteral("kart_plasiyer_kodu"));
+    // A representative picked in the detail window is the one the user meant.
+    const QString plasiyer = secenek.secilenPlasiyer.isEmpty() ? kartPlasiyeri : secenek.secilenPlasiyer;
+    if (secenek.kosullu) {
+        belge->kosulBelirle();
+        belge->kosulUygula();
+    } else {
+        belge->setKosulsuz(true);
+    }
+    b.plasiyerKodu = plasiyer;
+    b.aciklama = baslik.text(QStringLiteral("siparis_no"));
+
+    b.acik(3) = baslik.text(QStringLiteral("SEVKTIPI"));
+    b.acik(4) = baslik.text(QStringLiteral("SEVKFIRMA"));
+    const QString not_ = baslik.text(QStringLiteral("siparis_not"));
+    b.acik(8) = not_.mid(0, 100);
+    b.acik(9) = not_.mid(100, 100);
+    b.acik(10) = not_.mid(200, 100);
+    b.acik(11) = baslik.text(QStringLiteral("plasiyermi")) == QLatin1String("E")
+                     ? baslik.text(QStringLiteral("plasiyer_kodu"))
+                     : baslik.text(QStringLiteral("kayit_carikodu"));
+    if (baslik.boolean(QStringLiteral("ISNAKLIYE"))) {
+        b.acik(14) = QStringLiteral("NAKLİYE YAZILACAK");
+        b.nakliyeTutari = baslik.number(QStringLiteral("NAKLIYE_TUTAR"));
+    }
+    if (secenek.evetHayirYaz)
+        b.evetHayir = QStringLiteral("E");
+    if (secenek.projeAktif)
+        b.projeKodu = secenek.projeKodu;
+
+    const double cariCarpan = baslik.number(QStringLiteral("CARICARPAN"));
+    int sayac = 0;
+    for (kalemler.first(); !kalemler.atEnd(); kalemler.next(), ++sayac) {
+        erp::Kalem& k = belge->kalemEkle(ReelCode(kalemler.text(QStringLiteral("STOK_KODU"))));
+        k.miktar = kalemler.number(QStringLiteral("MIKTAR"));
+        const erp::KalemVarsayilani v = secenek.kosullu ? belge->kosulluVarsayilan(sayac) : belge->varsayilan(sayac);
+        // kalemEkle may have moved the lines; take the line afresh.
+        erp::Kalem& kalem = belge->kalemler()[size_t(sayac)];
+        kalem.depoKodu = kalemler.integer(QStringLiteral("DEPO_KODU"));
+        kalem.tamsayiAlan1 = v.tamsayi;
+        kalem.tamsayiAlan2 = v.tamsayi;
+        kalem.tutarAlan = v.tutar * cariCarpan;
+        kalem.kdvOrani = kalemler.number(QStringLiteral("KDV_ORANI"));
+        for (int i = 0; i < 6; ++i)
+            kalem.iskonto[size_t(i)] = kalemler.number(QStringLiteral("isk%1").arg(i + 1));
+        kalem.brutFiyat = kalemler.number(QStringLiteral("brutfiyat"));
+        if (secenek.kosullu) {
+            kalem.odemeGunu = v.odemeGunu;
+            kalem.vadeTarihi = v.vadeTarihi;
+        }
+        kalem.ekAciklama = kalemler.text(QStringLiteral("sp_not"));
+        if (secenek.projeAktif)
+            kalem.projeKodu = secenek.projeKodu;
+    }
+    return belge;
+}
+
+}  // namespace orders

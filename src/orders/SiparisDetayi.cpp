@@ -1,0 +1,206 @@
+#include "SiparisDetayi.h"
+
+#include "orders/SiparisSorgulari.h"
+
+#include "db/DbError.h"
+
+#include <cmath>
+
+namespace orders {
+
+namespace {
+
+using db::Tutar;
+
+const QString kSiparisNo = QStringLiteral("siparis_no");
+
+// margin ≤ sinir, with margin = (net − alış) × 100 / net, compared without dividing so that the
+// borders (5, 30 ...) fall where the table puts them.
+bool karEnFazla(qint64 net, qint64 alis, int sinir) {
+    const __int128 sol = __int128(net - alis) * 100;
+    const __int128 sag = __int128(sinir) * net;
+    return net > 0 ? sol <= sag : sol >= sag;
+}
+
+}  // namespace
+
+QString puanNotu(Tutar netToplam, Tutar alisToplam) {
+    const qint64 net = netToplam.onbindeBirler();
+    const qint64 alis = alisToplam.onbindeBirler();
+    if (net == 0 || karEnFazla(net, alis, 0))
+        return QStringLiteral("H");
+    static const struct {
+        int sinir;
+        const char* not_;
+    } kTablo[] = {{5, "G"}, {10, "F"}, {15, "E"}, {20, "D"}, {25, "C"}, {30, "B"}};
+    for (const auto& s : kTablo)
+        if (karEnFazla(net, alis, s.sinir))
+            return QLatin1String(s.not_);
+    return QStringLiteral("A");
+}
+
+double genelIskontoCarpani(double g1, double g2, double g3) {
+    return (1 - g1 / 100) * (1 - g2 / 100) * (1 - g3 / 100);
+}
+
+AltToplamlar altToplamlariHesapla(Tutar brut, Tutar iskonto, Tutar kdv, Tutar satirIskonto, double g1, double g2,
+                                  double g3) {
+    AltToplamlar t;
+    t.brut = brut;
+    t.iskonto = iskonto;
+    t.kdv = kdv;
+    t.genelToplam = brut - iskonto + kdv;
+    const Tutar taban = brut - satirIskonto;
+    t.genelIsk1t = taban.carp(g1 / 100);
+    t.genelIsk2t = (taban - t.genelIsk1t).carp(g2 / 100);
+    t.genelIsk3t = (taban - t.genelIsk1t - t.genelIsk2t).carp(g3 / 100);
+    return t;
+}
+
+SiparisDetayi::SiparisDetayi(db::Database& db, app::Prompter& prompter) : m_db(db), m_prompter(prompter) {}
+
+bool SiparisDetayi::SiparisYukle(int siparisNo) {
+    m_siparisNo = siparisNo;
+    try {
+        baslikYenile();
+        kalemleriYenile();
+        if (m_kalemler.rowCount() == 0)
+            return false;
+        m_subeKodu = m_baslik.rowCount() > 0 ? m_baslik.integer(QStringLiteral("SUBE_KODU")) : 0;
+        GetBakiye();
+        PuanHesapla();
+        return true;
+    } catch (const std::exception& e) {
+        const auto* dbHata = dynamic_cast<const db::DbError*>(&e);
+        m_prompter.UyariGoster(QStringLiteral("Sipariş Açılamadı : ") +
+                                   (dbHata ? dbHata->serverText() : QString::fromUtf8(e.what())),
+                               app::Dikkat);
+        return false;
+    }
+}
+
+void SiparisDetayi::baslikYenile() {
+    m_baslik = m_db.query(sorgu::siparisBasligi(), {{kSiparisNo, m_siparisNo}});
+}
+
+void SiparisDetayi::kalemleriYenile() {
+    m_kalemler = m_db.query(sorgu::siparisKalemleri(), {{kSiparisNo, m_siparisNo}});
+}
+
+BakiyeBilgisi SiparisDetayi::GetBakiye() {
+    m_bakiye = {};
+    if (!baslikVar())
+        return m_bakiye;
+    const db::ResultSet rs = m_db.query(
+        sorgu::bakiye(), {{QStringLiteral("cari_kod"), m_baslik.text(QStringLiteral("kayit_carikodu"))}});
+    if (rs.rowCount() > 0) {
+        m_bakiye.borc = Tutar::fromVariant(rs.value(QStringLiteral("TBORC")));
+        m_bakiye.alacak = Tutar::fromVariant(rs.value(QStringLiteral("TALACAK")));
+        const Tutar fark = m_bakiye.borc - m_bakiye.alacak;
+        m_bakiye.bakiye = fark < Tutar() ? -fark : fark;
+    }
+    return m_bakiye;
+}
+
+QString SiparisDetayi::PuanHesapla() {
+    const db::ResultSet rs = m_db.query(sorgu::karlilik(), {{kSiparisNo, QString::number(m_siparisNo)}});
+    if (rs.rowCount() > 0)
+        m_puan = puanNotu(Tutar::fromVariant(rs.value(QStringLiteral("nettoplam"))),
+                          Tutar::fromVariant(rs.value(QStringLiteral("alistoplam"))));
+    return m_puan;
+}
+
+void SiparisDetayi::actAltHesap() {
+    if (!baslikVar())
+        return;
+    const double g1 = m_baslik.number(QStringLiteral("genel_isk1o"));
+    const double g2 = m_baslik.number(QStringLiteral("genel_isk2o"));
+    const double g3 = m_baslik.number(QStringLiteral("genel_isk3o"));
+    // The factor travels as a bound number: no decimal comma of any locale can reach the text.
+    const db::ResultSet rs = m_db.query(
+        sorgu::altToplamlar(), {{QStringLiteral("F"), genelIskontoCarpani(g1, g2, g3)},
+                                {QStringLiteral("cari_kodu"), m_baslik.text(QStringLiteral("cari_kodu"))},
+                                {kSiparisNo, m_baslik.text(kSiparisNo)}});
+    // An order without lines sums to NULL: its totals are 0.
+    const auto oku = [&rs](const char* ad) {
+        return rs.rowCount() > 0 ? Tutar::fromVariant(rs.value(QLatin1String(ad))) : Tutar();
+    };
+    const AltToplamlar t = altToplamlariHesapla(oku("Bruttutar"), oku("iskonto"), oku("kdv"),
+                                                oku("satiriskonto"), g1, g2, g3);
+    m_db.execute(sorgu::altToplamlariYaz(),
+                 {{QStringLiteral("brut_toplam"), t.brut.toDouble()},
+                  {QStringLiteral("iskonto"), t.iskonto.toDouble()},
+                  {QStringLiteral("kdv"), t.kdv.toDouble()},
+                  {QStringLiteral("genel_toplam"), t.genelToplam.toDouble()},
+                  {QStringLiteral("genel_isk1t"), t.genelIsk1t.toDouble()},
+                  {QStringLiteral("genel_isk2t"), t.genelIsk2t.toDouble()},
+                  {QStringLiteral("genel_isk3t"), t.genelIsk3t.toDouble()},
+                  {kSiparisNo, m_siparisNo}});
+    baslikYenile();
+}
+
+void SiparisDetayi::satirSil(qint64 incKeyNo) {
+    if (!m_prompter.SorguOnay(QStringLiteral("Satır silinecek eminmisiniz..."))) {
+        PuanHesapla();
+        return;
+    }
+    try {
+        m_db.execute(sorgu::satirSil(), {{QStringLiteral("inckeyno"), incKeyNo}});
+    } catch (...) {
+        kalemleriYenile();
+        actAltHesap();
+        throw;
+    }
+    kalemleriYenile();
+    actAltHesap();
+    PuanHesapla();
+}
+
+bool SiparisDetayi::satirGuncelle(const SatirDegisikligi& d) {
+    try {
+        db::TransactionGuard islem(m_db);
+        db::Params p{{QStringLiteral("miktar"), d.miktar}};
+        for (int i = 0; i < 6; ++i)
+            p.append({QStringLiteral("ISK%1").arg(i + 1), d.iskonto[size_t(i)]});
+        p.append({QStringLiteral("inckeyno"), d.incKeyNo});
+        m_db.execute(sorgu::satirGuncelle(), p);
+        islem.commit();
+        return true;
+    } catch (const std::exception&) {
+        m_prompter.UyariGoster(QStringLiteral("İşlem Tamamlanamadı.."), app::Dikkat);
+        return false;
+    }
+}
+
+void SiparisDetayi::satirDegistiktenSonra() {
+    kalemleriYenile();
+    actAltHesap();
+    PuanHesapla();
+}
+
+bool SiparisDetayi::muhasebeOnayla(const QString& kullaniciKodu, const std::function<void()>& yaslandirma) {
+    if (!baslikVar() || m_baslik.text(QStringLiteral("muhasebe_onay")) != QLatin1String("H"))
+        return false;
+    if (yaslandirma)
+        yaslandirma();
+    if (!m_prompter.SorguOnay(QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa onaylanacak eminmisiniz...")))
+        return false;
+    m_db.execute(sorgu::muhasebeOnay(),
+                 {{QStringLiteral("onaylayan"), kullaniciKodu}, {kSiparisNo, m_siparisNo}});
+    return true;
+}
+
+bool SiparisDetayi::siparisiSil(const QString& kullaniciKodu) {
+    if (!m_prompter.SorguOnay(QStringLiteral("Sipariş Silinecek Eminmisiniz")))
+        return false;
+    // Only a waiting order can be cancelled: one already in the ERP must not turn "S" behind it.
+    const int n = m_db.execute(sorgu::siparisIptal() + QStringLiteral(" and onaylanmis='H'"),
+                               {{QStringLiteral("ONAYLAYAN"), kullaniciKodu}, {kSiparisNo, m_siparisNo}});
+    if (n == 0) {
+        m_prompter.UyariGoster(QStringLiteral("Sipariş sisteme aktarılmış, silinemez.."), app::Dikkat);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orders

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QString>
+
+// The statements the order detail and the ERP transfer send to the company database, as the
+// server gets them.
+namespace orders::sorgu {
+
+inline QString siparisBasligi() {
+    return QStringLiteral(
+        "select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS BIT) AS "
+        "ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,muhasebe_onay,"
+        "tb_siparis.kosul_kodu,ISNAKLIYE,\n"
+        "  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis.iskonto,"
+        "CARICARPAN,SUBE_KODU,DEPO_KODU,NAKLIYE_TUTAR,\n"
+        "  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,(brut_toplam-tb_siparis.iskonto) "
+        "as aratoplam,\n"
+        "  kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o\n"
+        "  ,genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA from tb_siparis,tb_carisabit where "
+        "siparis_no=:siparis_no\n"
+        "  and tb_siparis.cari_kodu=tb_carisabit.cari_kod\n"
+        "\n");
+}
+
+inline QString siparisKalemleri() { return QStringLiteral("EXEC ap_SiparisDetayKalem :siparis_no "); }
+
+inline QString bakiye() {
+    return QStringLiteral(
+        "SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC \n"
+        ",case when sum(alacak)>0 then sum(alacak) else 0 end TALACAK \n"
+        " from tblcahar where cari_kod=:cari_kod");
+}
+
+inline QString karlilik() {
+    return QStringLiteral(
+        "select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam from "
+        "tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no \n"
+        "   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu");
+}
+
+inline QString plasiyerler() { return QStringLiteral("EXEC ap_GetPlasiyer"); }
+
+inline QString satirSil() { return QStringLiteral("DELETE FROM tb_siparisdetay where inckeyno=:inckeyno"); }
+
+inline QString satirGuncelle() {
+    return QStringLiteral(
+        "update  tb_siparisdetay set\n"
+        "miktar=:miktar,\n"
+        "ISK1 =:ISK1,\n"
+        "ISK2 =:ISK2,\n"
+        "ISK3 =:ISK3,\n"
+        "ISK4 =:ISK4,\n"
+        "ISK5 =:ISK5,\n"
+        "ISK6 =:ISK6\n"
+        "where\n"
+        "inckeyno =:inckeyno");
+}
+
+inline QString muhasebeOnay() {
+    return QStringLiteral(
+        "update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan where siparis_no=:siparis_no");
+}
+
+inline QString siparisIptal() {
+    return QStringLiteral(
+        "update tb_siparis set onaylanmis='S',ONAYLAYAN =:ONAYLAYAN,ONAY_TARIH =GETDATE() where "
+        "siparis_no=:siparis_no");
+}
+
+// The general-discount factor travels as the parameter F.
+inline QString altToplamlar() {
+    return QStringLiteral(
+        "SELECT sum(brutfiyat*miktar) as Bruttutar,\n"
+        "sum(miktar * brutfiyat * "
+        "(1-(:F)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as iskonto,\n"
+        "sum(miktar * brutfiyat * "
+        "(:F)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)*(kdv_orani/100)) as "
+        "kdv,\n"
+        "sum(miktar * brutfiyat * "
+        "(1-(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as satiriskonto\n"
+        " from tb_siparisdetay\n"
+        "WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no");
+}
+
+inline QString altToplamlariYaz() {
+    return QStringLiteral(
+        "update tb_siparis set brut_toplam=:brut_toplam, iskonto=:iskonto, kdv=:kdv, "
+        "genel_toplam=:genel_toplam, genel_isk1t=:genel_isk1t, genel_isk2t=:genel_isk2t, "
+        "genel_isk3t=:genel_isk3t where siparis_no=:siparis_no");
+}
+
+inline QString siparisBeklemede() {
+    return QStringLiteral("select siparis_no from tb_siparis where onaylanmis='H' and siparis_no=:siparis_no");
+}
+
+// Takes the order for this transfer inside the company transaction; a second transfer of the
+// same order finds no waiting row and stops before anything reaches the ERP.
+inline QString aktarimSahiplen() {
+    return QStringLiteral("update tb_siparis set aktaran=:aktaran where siparis_no=:n and onaylanmis='H'");
+}
+inline QString aktarimSahiplenKilitsiz() {
+    return QStringLiteral(
+        "update tb_siparis set aktaran=:aktaran where siparis_no=:n and onaylanmis='H' and kilitli='H'");
+}
+
+inline QString aktarimSonucu() {
+    return QStringLiteral(
+        "UPDATE \n"
+        "  tb_siparis  \n"
+        "SET \n"
+        "  siparis_yanit = :siparis_yanit,\n"
+        "  onaylanmis = :onaylanmis,\n"
+        "  onay_tarih = GETDATE(),\n"
+        "  aktaran = :aktaran,\n"
+        "  entegre = :entegre,\n"
+        "  entegre_no = :entegre_no\n"
+        "WHERE \n"
+        "  siparis_no = :siparis_no");
+}
+
+inline QString bekleyenSiparisler() { return QStringLiteral("EXEC ap_BekleyenSiparis :KILIT"); }
+
+}  // namespace orders::sorgu

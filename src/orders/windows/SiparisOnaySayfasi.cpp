@@ -1,0 +1,224 @@
+#include "SiparisOnaySayfasi.h"
+
+#include "app/windows/TfrmPreloader.h"
+#include "orders/SiparisSorgulari.h"
+#include "ui/grid/TGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orders {
+
+namespace {
+
+const QString kIslemDurumu = QStringLiteral("ISLEM_DURUMU");
+
+const ui::KodTablosu& kilitResmi() {
+    static const ui::KodTablosu t{{{QStringLiteral("E"), QStringLiteral(":/icons/kod/kilit.svg"), QString()}}};
+    return t;
+}
+
+QList<ui::GridKolonu> onayKolonlari() {
+    using ui::Gosterim;
+    const auto k = [](const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin,
+                      const QString& bicim = {}) {
+        return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
+    };
+    ui::GridKolonu sebep = k("KILIT_SEBEP", "Sebep", 120);
+    sebep.gorunur = false;
+    ui::GridKolonu kilit = k("kilitli", "Kilit", 36, Gosterim::KodIkonu);
+    kilit.kodlar = &kilitResmi();
+    return {sebep,
+            k("siparis_no", "Sipariş No", 80, Gosterim::Tamsayi, QStringLiteral("0")),
+            k("SUBEADI", "Sevkiyat Yeri", 110),
+            k("tarih", "Sipariş Tarihi", 125, Gosterim::TarihSaat),
+            k("SEVKTIPI", "Bakiye Takip", 80),
+            k("SEVKFIRMA", "Sevk Firma", 90),
+            kilit,
+            k("cari_kodu", "Cari Kodu", 95),
+            k("kosul_kodu", "Koşul Kodu", 75),
+            k("KALEMADEDI", "Kalem Adedi", 75, Gosterim::Tamsayi),
+            k("plasiyer_kodu", "Plasiyer Kodu", 85),
+            k("muhasebe_onay", "Muhasebe Onay", 95),
+            k("cari_isim", "Cari İsim", 220),
+            k("ilce", "İlçe", 90),
+            k("il", "İl", 80),
+            k("genel_toplam", "Tutar", 95, Gosterim::Tutar),
+            k("siparis_not", "Siparis Not", 160, Gosterim::Memo),
+            k("ISLEM_DURUMU", "İşlem Durumu", 110),
+            k("YETKILI", "Bilgi", 120)};
+}
+
+}  // namespace
+
+db::ResultSet islemDurumuEkle(db::ResultSet liste) {
+    QStringList kolonlar = liste.columns();
+    kolonlar << kIslemDurumu;
+    db::ResultSet sonuc(liste.statement(), kolonlar);
+    const int durum = liste.hasColumn(QStringLiteral("ONAYLANMIS")) ? liste.columnIndex(QStringLiteral("ONAYLANMIS")) : -1;
+    for (int r = 0; r < liste.rowCount(); ++r) {
+        std::vector<QVariant> satir;
+        satir.reserve(size_t(kolonlar.size()));
+        for (int c = 0; c < liste.columnCount(); ++c)
+            satir.push_back(liste.at(r, c));
+        const QString kod = durum >= 0 ? liste.at(r, durum).toString() : QString();
+        QString metin;
+        if (kod == QLatin1String("H"))
+            metin = QStringLiteral("Beklemede");
+        else if (kod == QLatin1String("E"))
+            metin = QStringLiteral("Aktarildi");
+        else if (kod == QLatin1String("X"))
+            metin = QStringLiteral("Hata Aktarılamadı");
+        satir.push_back(metin);
+        sonuc.appendRow(std::move(satir));
+    }
+    return sonuc;
+}
+
+SiparisOnaySayfasi::SiparisOnaySayfasi(Baglam baglam, QWidget* parent) : QWidget(parent), m_baglam(std::move(baglam)) {
+    setObjectName(QStringLiteral("SiparisOnaySayfasi"));
+    auto* yenileDugmesi = new QPushButton(QStringLiteral("Yenile"), this);
+    yenileDugmesi->setObjectName(QStringLiteral("btnSiparisOnayYenile"));
+    auto* acDugmesi = new QPushButton(QStringLiteral("Sipariş Aç"), this);
+    acDugmesi->setObjectName(QStringLiteral("btnSiparisAc"));
+    m_ses = new QCheckBox(QStringLiteral("Ses"), this);
+    m_ses->setObjectName(QStringLiteral("chkSes"));
+    m_mesaj = new QCheckBox(QStringLiteral("Mesaj"), this);
+    m_mesaj->setObjectName(QStringLiteral("chkMesaj"));
+    m_kilitliler = new QCheckBox(QStringLiteral("Kilitliler Gelmesin"), this);
+    m_kilitliler->setObjectName(QStringLiteral("chkKilitlilerGelmesin"));
+    for (QCheckBox* k : {m_ses, m_mesaj, m_kilitliler})
+        k->setChecked(true);
+    connect(yenileDugmesi, &QPushButton::clicked, this, &SiparisOnaySayfasi::yenile);
+    connect(acDugmesi, &QPushButton::clicked, this, &SiparisOnaySayfasi::siparisAc);
+
+    m_grid = new ui::TGrid(this);
+    m_grid->setObjectName(QStringLiteral("grdSiparisOnay"));
+    m_grid->setKolonlar(onayKolonlari());
+    m_grid->setCokluSecim(true);
+    m_grid->addOzet({QStringLiteral("genel_toplam"), QString(), ui::OzetTuru::Toplam, QStringLiteral("###,##0.00")});
+    m_grid->addOzet({QStringLiteral("siparis_no"), QString(), ui::OzetTuru::Adet, {}});
+    m_grid->setIpucuSaglayici([](const ui::GridSatiri& s, const ui::GridKolonu& k) -> QString {
+        if (k.alan == QLatin1String("kilitli")) {
+            if (s.deger(QStringLiteral("kilitli")).toString() == QLatin1String("H"))
+                return {};
+            const QString aciklama = s.deger(QStringLiteral("KILIT_ACIKLAMA")).toString();
+            return aciklama.isEmpty() ? s.deger(QStringLiteral("KILIT_SEBEP")).toString() : aciklama;
+        }
+        if (k.gosterim == ui::Gosterim::Memo)
+            return s.deger(k.alan).toString();
+        return {};
+    });
+    m_grid->setHucreStili([](const ui::GridSatiri& s, const ui::GridKolonu& k) -> std::optional<ui::HucreStili> {
+        if (k.alan == kIslemDurumu && s.deger(QStringLiteral("ONAYLANMIS")).toString() == QLatin1String("X"))
+            return ui::HucreStili{QColor(0xFF, 0xC8, 0xC8), QColor(0x90, 0x00, 0x00), true};
+        return std::nullopt;
+    });
+    connect(m_grid, &ui::TGrid::satirEylemi, this, [this] { siparisAc(); });
+    auto* aktar = new QAction(QStringLiteral("Netsis'e Aktar ve Yazdır"), this);
+    aktar->setObjectName(QStringLiteral("mmNetsisAktar"));
+    connect(aktar, &QAction::triggered, this, &SiparisOnaySayfasi::mmNetsisAktarClick);
+    m_grid->baglamMenusu()->addAction(aktar);
+
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(yenileDugmesi);
+    ust->addWidget(acDugmesi);
+    ust->addSpacing(16);
+    ust->addWidget(m_ses);
+    ust->addWidget(m_mesaj);
+    ust->addWidget(m_kilitliler);
+    ust->addStretch(1);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(4, 4, 4, 4);
+    duzen->addLayout(ust);
+    duzen->addWidget(m_grid, 1);
+
+    connect(&m_baglam.zamanlayici, &QTimer::timeout, this, &SiparisOnaySayfasi::yenile);
+}
+
+void SiparisOnaySayfasi::yenile() {
+    db::Database* db = m_baglam.db();
+    if (!db)
+        return;
+    try {
+        const QVariant kilit = m_kilitliler->isChecked() ? QVariant(QStringLiteral("H")) : QVariant();
+        db::ResultSet liste = db->query(sorgu::bekleyenSiparisler(), {{QStringLiteral("KILIT"), kilit}});
+        m_grid->satiriHatirla(QStringLiteral("siparis_no"));
+        m_grid->setVeri(islemDurumuEkle(std::move(liste)));
+        m_grid->hatirlananSatiraGit();
+    } catch (const std::exception&) {
+        // A failed refresh keeps the list the user is looking at.
+    }
+}
+
+void SiparisOnaySayfasi::siparisAc() {
+    if (m_grid->satirSayisi() == 0 || m_grid->odakSatir() < 0)
+        return;
+    if (m_grid->odakDeger(QStringLiteral("kilitli")).toString() != QLatin1String("H")) {
+        m_baglam.prompter.UyariGoster(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), app::Dikkat);
+        return;
+    }
+    const int no = m_grid->odakDeger(QStringLiteral("siparis_no")).toInt();
+    struct Yenile {
+        SiparisOnaySayfasi* s;
+        ~Yenile() { s->yenile(); }
+    } yenile{this};
+    if (m_baglam.detayAc)
+        m_baglam.detayAc(no);
+}
+
+void SiparisOnaySayfasi::mmNetsisAktarClick() {
+    QTimer& zamanlayici = m_baglam.zamanlayici;
+    const bool calisiyordu = zamanlayici.isActive();
+    zamanlayici.stop();
+    // However the run ends, the list comes back to life as it was.
+    struct Bitis {
+        QTimer& z;
+        bool calisiyordu;
+        ~Bitis() {
+            if (calisiyordu)
+                z.start();
+        }
+    } bitis{zamanlayici, calisiyordu};
+
+    const QList<int> secili = m_grid->seciliSatirlar();
+    if (secili.isEmpty()) {
+        m_baglam.prompter.UyariGoster(QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."), app::Dikkat);
+        return;
+    }
+    if (!m_baglam.prompter.SorguOnay(QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz")))
+        return;
+    QList<SecilenSiparis> siparisler;
+    for (int satir : secili)
+        siparisler.append({m_grid->deger(satir, QStringLiteral("siparis_no")).toInt(),
+                           m_grid->deger(satir, QStringLiteral("kilitli")).toString()});
+
+    const std::unique_ptr<NetsisAktarim> aktarim = m_baglam.aktarim();
+    const auto bitir = [this] {
+        if (m_baglam.mesgul)
+            m_baglam.mesgul->gizle();
+        yenile();
+        // What was printed before a failure is shown too: those orders are in the ERP.
+        m_baglam.baski.toplananlariGoster();
+    };
+    m_baglam.baski.toplamayaBasla();
+    if (m_baglam.mesgul)
+        m_baglam.mesgul->goster();
+    try {
+        aktarim->topluAktar(siparisler, [this](int n, int toplam) {
+            if (m_baglam.mesgul)
+                m_baglam.mesgul->ilerleme(n, toplam);
+        });
+    } catch (...) {
+        bitir();
+        throw;
+    }
+    bitir();
+}
+
+}  // namespace orders
