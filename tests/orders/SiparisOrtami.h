@@ -39,8 +39,8 @@ struct SiparisOrtami {
                            "('S1', 'Rulman', 60, 100, 10), ('S2', 'Conta', 20, 50, 1), ('S3_K2', 'Kit', 10, 40, 1)"));
         sql(QStringLiteral("INSERT INTO erp.TBLCASABIT (CARI_KOD, CARI_ISIM) VALUES ('C1', 'Birinci Oto'), "
                            "('C2', 'İkinci Oto')"));
-        sql(QStringLiteral("INSERT INTO erp.TBLSTSABIT (STOK_KODU, STOK_ADI, SATIS_FIAT1) VALUES ('S1', 'Rulman', 100), "
-                           "('S2', 'Conta', 50), ('S3', 'Kit', 40)"));
+        sql(QStringLiteral("INSERT INTO erp.TBLSTSABIT (STOK_KODU, STOK_ADI, SATIS_FIAT1, PAYDA_1) VALUES "
+                           "('S1', 'Rulman', 100, 10), ('S2', 'Conta', 50, 1), ('S3', 'Kit', 40, 1)"));
         sql(QStringLiteral("INSERT INTO erp.TBLSFATUPRM (SUBE_KODU, C_YEDEK16) VALUES (0, 'H'), (1, 'E')"));
         sql(QStringLiteral("INSERT INTO erp.TBLNETSISSIRKET (SIRKET_ADI, VT_KULLANICI) VALUES ('B2BSIRKET', 'WWHZPXWJ')"));
         sql(QStringLiteral("INSERT INTO erp.TBLNETSISSUBE (SUBE_KODU, UNVAN) VALUES (0, 'Merkez'), (1, 'Şube')"));
