@@ -86,38 +86,38 @@ private:
     double satisFiyati(const QString& stokKodu) const {
         sqlite3* h = m_sirket->tutamak();
         return erpIcinde([&] {
-            embedded::SqliteStatement st(
+            HazirKomut st(
                 h, QStringLiteral("SELECT SATIS_FIAT1 FROM TBLSTSABIT WHERE STOK_KODU = ?1"));
-            st.bind(1, stokKodu);
-            if (!st.step())
+            st->bind(1, stokKodu);
+            if (!st->step())
                 throw ErpHatasi(QStringLiteral("Stok kartı bulunamadı: ") + stokKodu);
-            return st.number(0);
+            return st->number(0);
         });
     }
 
     int vadeGunu() const {
         sqlite3* h = m_sirket->tutamak();
         return erpIcinde([&] {
-            embedded::SqliteStatement st(
+            HazirKomut st(
                 h, QStringLiteral("SELECT VADE_GUNU FROM TBLCASABIT WHERE CARI_KOD = ?1"));
-            st.bind(1, m_baslik.cariKodu);
-            if (!st.step())
+            st->bind(1, m_baslik.cariKodu);
+            if (!st->step())
                 throw ErpHatasi(QStringLiteral("Cari kartı bulunamadı: ") + m_baslik.cariKodu);
-            return int(st.integer(0));
+            return int(st->integer(0));
         });
     }
 
     QVariant kosulKodu() const {
         sqlite3* h = m_sirket->tutamak();
         return erpIcinde([&]() -> QVariant {
-            embedded::SqliteStatement sutun(
+            HazirKomut sutun(
                 h, QStringLiteral("SELECT 1 FROM pragma_table_info('TBLCASABIT') WHERE name = 'KOSULKODU'"));
-            if (!sutun.step())
+            if (!sutun->step())
                 return QVariant();
-            embedded::SqliteStatement st(
+            HazirKomut st(
                 h, QStringLiteral("SELECT KOSULKODU FROM TBLCASABIT WHERE CARI_KOD = ?1"));
-            st.bind(1, m_baslik.cariKodu);
-            return st.step() ? metinDegeri(st.text(0)) : QVariant();
+            st->bind(1, m_baslik.cariKodu);
+            return st->step() ? metinDegeri(st->text(0)) : QVariant();
         });
     }
 

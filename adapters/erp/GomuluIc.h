@@ -17,7 +17,31 @@
 
 struct sqlite3;
 
+namespace embedded {
+class SqliteStatement;
+}
+
 namespace erp::gomulu {
+
+// The ERP file's connection for a new kernel: one a released kernel of this thread left, or a
+// new one. A released kernel hands its connection back here.
+std::unique_ptr<embedded::EmbeddedDatabase> baglantiAc(const QString& dosya);
+void baglantiBirak(std::unique_ptr<embedded::EmbeddedDatabase> vt);
+
+// A statement prepared once per connection and used many times (rows of documents, card
+// checks); bind every parameter on each use. It is reset when this goes out of scope.
+class HazirKomut final {
+public:
+    HazirKomut(sqlite3* h, const QString& sql);
+    ~HazirKomut();
+    HazirKomut(const HazirKomut&) = delete;
+    HazirKomut& operator=(const HazirKomut&) = delete;
+    embedded::SqliteStatement* operator->() const { return m_st; }
+    embedded::SqliteStatement& operator*() const { return *m_st; }
+
+private:
+    embedded::SqliteStatement* m_st;
+};
 
 // The kernel's connection to the ERP file. Documents, queries and printers made through the
 // kernel hold it too, so a call after the kernel was released meets a closed connection and
@@ -25,6 +49,7 @@ namespace erp::gomulu {
 struct Baglanti {
     std::unique_ptr<embedded::EmbeddedDatabase> vt;
     bool birakildi = false;
+    ~Baglanti() { baglantiBirak(std::move(vt)); }
 };
 
 // An open company: who opened it and on which branch.

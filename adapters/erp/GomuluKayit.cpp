@@ -10,13 +10,13 @@ namespace erp::gomulu {
 namespace {
 
 bool numaraKullanilmis(sqlite3* h, const TurBilgisi& t, int subeKodu, const QString& no) {
-    embedded::SqliteStatement st(
+    HazirKomut st(
         h, QStringLiteral("SELECT 1 FROM ") + t.baslikTablo +
                QStringLiteral(" WHERE SUBE_KODU = ?1 AND FTIRSIP = ?2 AND FATIRS_NO = ?3"));
-    st.bindInt(1, subeKodu);
-    st.bind(2, t.ftirsip);
-    st.bind(3, no);
-    return st.step();
+    st->bindInt(1, subeKodu);
+    st->bind(2, t.ftirsip);
+    st->bind(3, no);
+    return st->step();
 }
 
 // What every write of one document shares.

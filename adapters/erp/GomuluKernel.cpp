@@ -64,38 +64,38 @@ public:
         return erpIcinde([&]() -> std::unique_ptr<Sirket> {
             sqlite3* h = m_baglanti->vt->sqliteHandle();
             const QString sirketAdi = giris.sirketAdi.trimmed();
-            embedded::SqliteStatement sirket(
+            HazirKomut sirket(
                 h,
                 QStringLiteral("SELECT SIRKET_ADI, VT_KULLANICI FROM TBLNETSISSIRKET WHERE SIRKET_ADI = ?1"));
-            sirket.bind(1, sirketAdi);
-            if (sirketAdi.isEmpty() || !sirket.step())
+            sirket->bind(1, sirketAdi);
+            if (sirketAdi.isEmpty() || !sirket->step())
                 throw ErpHatasi(QStringLiteral("Şirket bulunamadı: ") + giris.sirketAdi);
             // Database logins compare without regard to case, as on the ERP's server.
-            if (sirket.text(1).compare(giris.vtKullanici.trimmed(), Qt::CaseInsensitive) != 0)
+            if (sirket->text(1).compare(giris.vtKullanici.trimmed(), Qt::CaseInsensitive) != 0)
                 throw ErpHatasi(QStringLiteral("Veritabanı kullanıcısı hatalı: ") + giris.vtKullanici);
 
-            embedded::SqliteStatement sube(
+            HazirKomut sube(
                 h, QStringLiteral("SELECT 1 FROM TBLNETSISSUBE WHERE SUBE_KODU = ?1"));
-            sube.bindInt(1, giris.subeKodu);
-            if (!sube.step())
+            sube->bindInt(1, giris.subeKodu);
+            if (!sube->step())
                 throw ErpHatasi(QStringLiteral("Şube bulunamadı: %1").arg(giris.subeKodu));
 
             // One text for an unknown login and a wrong password: the error must not tell which
             // of the two was right.
             const QString hatali = QStringLiteral("Kullanıcı adı veya şifre hatalı");
-            embedded::SqliteStatement kullanici(
+            HazirKomut kullanici(
                 h, QStringLiteral(
                        "SELECT KULLANICI, TUZ, SIFRE_OZETI FROM TBLNETSISKULLANICI WHERE KULLANICI = ?1"));
-            kullanici.bind(1, giris.erpKullanici.trimmed());
-            if (giris.erpKullanici.trimmed().isEmpty() || !kullanici.step())
+            kullanici->bind(1, giris.erpKullanici.trimmed());
+            if (giris.erpKullanici.trimmed().isEmpty() || !kullanici->step())
                 throw ErpHatasi(hatali);
-            if (sifreOzeti(kullanici.text(1), giris.erpSifre) != kullanici.text(2))
+            if (sifreOzeti(kullanici->text(1), giris.erpSifre) != kullanici->text(2))
                 throw ErpHatasi(hatali);
 
             auto bilgi = std::make_shared<SirketBilgisi>();
             bilgi->baglanti = m_baglanti;
-            bilgi->sirketAdi = sirket.text(0);
-            bilgi->kullanici = kullanici.text(0);
+            bilgi->sirketAdi = sirket->text(0);
+            bilgi->kullanici = kullanici->text(0);
             bilgi->subeKodu = giris.subeKodu;
             return std::make_unique<GomuluSirket>(std::move(bilgi));
         });
@@ -117,7 +117,7 @@ public:
         if (m_baglanti->birakildi)
             return;
         m_baglanti->birakildi = true;
-        m_baglanti->vt.reset();
+        baglantiBirak(std::move(m_baglanti->vt));
     }
 
 private:
@@ -140,10 +140,8 @@ std::unique_ptr<Kernel> gomuluKernelOlustur(const QString& erpDosyasi) {
     if (erpDosyasi.trimmed().isEmpty() || !QFileInfo(erpDosyasi).isFile())
         throw ErpHatasi(QStringLiteral("Netsis veritabanı dosyası bulunamadı: ") + erpDosyasi);
     auto baglanti = std::make_shared<gomulu::Baglanti>();
-    baglanti->vt =
-        std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{QString(), erpDosyasi});
     try {
-        baglanti->vt->open();
+        baglanti->vt = gomulu::baglantiAc(erpDosyasi);
     } catch (const db::DbError& e) {
         throw ErpHatasi(QStringLiteral("Netsis veritabanı açılamadı: ") + e.serverText());
     }

@@ -37,24 +37,23 @@ void satirEkle(sqlite3* h, const QString& tablo, const Alanlar& alanlar) {
         adlar << alanlar[i].first;
         yerler << QStringLiteral("?%1").arg(i + 1);
     }
-    embedded::SqliteStatement st(h, QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
-                                        adlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                        yerler.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    HazirKomut st(h, QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") + adlar.join(QStringLiteral(", ")) +
+                         QStringLiteral(") VALUES (") + yerler.join(QStringLiteral(", ")) + QLatin1Char(')'));
     for (int i = 0; i < alanlar.size(); ++i)
-        st.bind(i + 1, alanlar[i].second);
-    st.step();
+        st->bind(i + 1, alanlar[i].second);
+    st->step();
 }
 
 bool stokVar(sqlite3* h, const QString& stokKodu) {
-    embedded::SqliteStatement st(h, QStringLiteral("SELECT 1 FROM TBLSTSABIT WHERE STOK_KODU = ?1"));
-    st.bind(1, stokKodu);
-    return st.step();
+    HazirKomut st(h, QStringLiteral("SELECT 1 FROM TBLSTSABIT WHERE STOK_KODU = ?1"));
+    st->bind(1, stokKodu);
+    return st->step();
 }
 
 bool cariVar(sqlite3* h, const QString& cariKodu) {
-    embedded::SqliteStatement st(h, QStringLiteral("SELECT 1 FROM TBLCASABIT WHERE CARI_KOD = ?1"));
-    st.bind(1, cariKodu);
-    return st.step();
+    HazirKomut st(h, QStringLiteral("SELECT 1 FROM TBLCASABIT WHERE CARI_KOD = ?1"));
+    st->bind(1, cariKodu);
+    return st->step();
 }
 
 }  // namespace erp::gomulu

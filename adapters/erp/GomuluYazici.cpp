@@ -39,7 +39,7 @@ public:
 private:
     bool baslikOku(sqlite3* h, const TurBilgisi& t, const QString& no, const QString& cari,
                    BasilacakBelge& b) const {
-        embedded::SqliteStatement st(
+        HazirKomut st(
             h,
             QStringLiteral("SELECT b.FATIRS_NO, b.CARI_KODU, c.CARI_ISIM, b.PLA_KODU, b.ACIKLAMA, b.TARIH, "
                            "b.BRUTTUTAR, b.SAT_ISKT, b.KDV, b.NAKLIYETUTAR, b.GENELTOPLAM FROM ") +
@@ -47,24 +47,24 @@ private:
                 QStringLiteral(
                     " b LEFT JOIN TBLCASABIT c ON c.CARI_KOD = b.CARI_KODU "
                     "WHERE b.SUBE_KODU = ?1 AND b.FTIRSIP = ?2 AND b.FATIRS_NO = ?3 AND b.CARI_KODU = ?4"));
-        st.bindInt(1, b.subeKodu);
-        st.bind(2, t.ftirsip);
-        st.bind(3, no);
-        st.bind(4, cari);
-        if (!st.step())
+        st->bindInt(1, b.subeKodu);
+        st->bind(2, t.ftirsip);
+        st->bind(3, no);
+        st->bind(4, cari);
+        if (!st->step())
             return false;
-        b.belgeNo = st.text(0);
-        b.cariKodu = st.text(1);
-        b.cariIsim = st.text(2);
-        b.plasiyerKodu = st.text(3);
-        b.aciklama = st.text(4);
-        b.tarih = tarihOku(st.text(5));
-        b.brutToplam = Tutar::fromDouble(st.number(6));
-        b.iskonto = Tutar::fromDouble(st.number(7));
+        b.belgeNo = st->text(0);
+        b.cariKodu = st->text(1);
+        b.cariIsim = st->text(2);
+        b.plasiyerKodu = st->text(3);
+        b.aciklama = st->text(4);
+        b.tarih = tarihOku(st->text(5));
+        b.brutToplam = Tutar::fromDouble(st->number(6));
+        b.iskonto = Tutar::fromDouble(st->number(7));
         b.araToplam = b.brutToplam - b.iskonto;
-        b.kdv = Tutar::fromDouble(st.number(8));
-        b.nakliye = Tutar::fromDouble(st.number(9));
-        b.genelToplam = Tutar::fromDouble(st.number(10));
+        b.kdv = Tutar::fromDouble(st->number(8));
+        b.nakliye = Tutar::fromDouble(st->number(9));
+        b.genelToplam = Tutar::fromDouble(st->number(10));
         return true;
     }
 
@@ -72,24 +72,24 @@ private:
         QString sutunlar;
         for (int n = 1; n <= int(b.ek.size()); ++n)
             sutunlar += (n > 1 ? QStringLiteral(", ACIK") : QStringLiteral("ACIK")) + QString::number(n);
-        embedded::SqliteStatement st(h,
+        HazirKomut st(h,
                                      QStringLiteral("SELECT ") + sutunlar +
                                          QStringLiteral(" FROM TBLFATUEK WHERE SUBE_KODU = ?1 AND FKOD = ?2 "
                                                         "AND FATIRSNO = ?3 AND CKOD = ?4"));
-        st.bindInt(1, b.subeKodu);
-        st.bind(2, t.ftirsip);
-        st.bind(3, b.belgeNo);
-        st.bind(4, b.cariKodu);
-        if (!st.step())
+        st->bindInt(1, b.subeKodu);
+        st->bind(2, t.ftirsip);
+        st->bind(3, b.belgeNo);
+        st->bind(4, b.cariKodu);
+        if (!st->step())
             return;
         for (int i = 0; i < int(b.ek.size()); ++i)
-            b.ek[size_t(i)] = st.text(i);
+            b.ek[size_t(i)] = st->text(i);
     }
 
     void kalemleriOku(sqlite3* h, const TurBilgisi& t, BelgeTuru tur, BasilacakBelge& b) const {
         const QString sira =
             tur == BelgeTuru::Irsaliye ? QStringLiteral("k.SIRA") : QStringLiteral("k.STRA_SIPKONT");
-        embedded::SqliteStatement st(
+        HazirKomut st(
             h, QStringLiteral(
                    "SELECT k.STOK_KODU, s.STOK_ADI, k.EKALAN1, k.STHAR_GCMIK, k.STHAR_KDV, k.STHAR_BF, "
                    "k.STHAR_NF, k.STHAR_SATISK, k.STHAR_SATISK2, k.STRA_SATISK3, k.STRA_SATISK4, "
@@ -99,25 +99,25 @@ private:
                                   "WHERE k.SUBE_KODU = ?1 AND k.STHAR_FTIRSIP = ?2 AND k.FISNO = ?3 "
                                   "AND k.STHAR_ACIKLAMA = ?4 ORDER BY ") +
                    sira + QStringLiteral(", k.INCKEYNO"));
-        st.bindInt(1, b.subeKodu);
-        st.bind(2, t.ftirsip);
-        st.bind(3, b.belgeNo);
-        st.bind(4, b.cariKodu);
-        while (st.step()) {
+        st->bindInt(1, b.subeKodu);
+        st->bind(2, t.ftirsip);
+        st->bind(3, b.belgeNo);
+        st->bind(4, b.cariKodu);
+        while (st->step()) {
             BasilacakBelge::Satir s;
-            s.stokKodu = st.text(0);
-            s.stokAdi = st.text(1);
-            s.aciklama = st.text(2);
-            s.miktar = st.number(3);
-            s.kdvOrani = st.number(4);
-            s.brutFiyat = Tutar::fromDouble(st.number(5));
-            s.netFiyat = Tutar::fromDouble(st.number(6));
+            s.stokKodu = st->text(0);
+            s.stokAdi = st->text(1);
+            s.aciklama = st->text(2);
+            s.miktar = st->number(3);
+            s.kdvOrani = st->number(4);
+            s.brutFiyat = Tutar::fromDouble(st->number(5));
+            s.netFiyat = Tutar::fromDouble(st->number(6));
             s.tutar = s.netFiyat.carp(s.miktar);
             // Back from the ERP's storage of the first rate; the round trip through the
             // division must not print 10.000000000000002.
-            s.iskonto[0] = Tutar::fromDouble(st.number(7) * 100000.0).toDouble();
+            s.iskonto[0] = Tutar::fromDouble(st->number(7) * 100000.0).toDouble();
             for (int i = 1; i < 6; ++i)
-                s.iskonto[size_t(i)] = st.number(7 + i);
+                s.iskonto[size_t(i)] = st->number(7 + i);
             b.satirlar.push_back(s);
         }
     }
