@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -111,3 +112,34 @@ TEST(ErpKernel, CompanyOfAnotherKernelIsRefused) {
 }
 
 }  // namespace
+
+// A released kernel's connection serves the next kernel of the thread, but never for a file
+// that was replaced at the same path meanwhile: the new kernel must see the new file.
+TEST(ErpKernel, ReplacedFileIsNotServedByAnOldConnection) {
+    erptest::ErpDosyasi ilk;
+    const QString yol = ilk.yol;
+    {
+        auto kernel = erp::gomuluKernelOlustur(yol);
+        kernel->sirketAc(erptest::dogruGiris());
+        kernel->birak();
+    }
+    ilk.vt.reset();
+    ASSERT_TRUE(QFile::remove(yol));
+    QFile::remove(yol + QStringLiteral("-wal"));
+    QFile::remove(yol + QStringLiteral("-shm"));
+    {
+        embedded::EmbeddedDatabase yeni(embedded::EmbeddedFiles{QString(), yol});
+        yeni.open();
+        yeni.native().execute(QStringLiteral("INSERT INTO TBLNETSISSIRKET VALUES ('YENİ ŞİRKET', 'netsis')"));
+    }
+    auto kernel = erp::gomuluKernelOlustur(yol);
+    erp::SirketGirisi g = erptest::dogruGiris();
+    EXPECT_THROW(kernel->sirketAc(g), erp::ErpHatasi);  // the old file's company is gone
+    g.sirketAdi = QStringLiteral("YENİ ŞİRKET");
+    try {
+        kernel->sirketAc(g);
+        ADD_FAILURE() << "login accepted on a file without logins";
+    } catch (const erp::ErpHatasi& e) {
+        EXPECT_EQ(e.mesaj(), QStringLiteral("Şube bulunamadı: 0"));
+    }
+}
