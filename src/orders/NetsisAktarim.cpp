@@ -62,6 +62,7 @@ DetayAktarimSonucu NetsisAktarim::detaydan(SiparisDetayi& detay, DetayAktarimGir
     s.basim = girdi.basim;
     s.basariMesaji = true;
     s.secilenPlasiyer = girdi.secilenPlasiyer;
+    s.numaraGoster = girdi.numaraGoster;
     Sonuc sonuc;
     try {
         sonuc = aktar(detay.baslik(), detay.kalemler(), s);
@@ -164,6 +165,8 @@ NetsisAktarim::Sonuc NetsisAktarim::aktar(const db::ResultSet& baslik, const db:
                                             {QStringLiteral("entegre_no"), s.belgeNo},
                                             {QStringLiteral("siparis_no"), siparisNo}});
         islem.commit();
+        if (s.numaraGoster)
+            s.numaraGoster(s.belgeNo);
         if (s.basariMesaji)
             m_ortam.prompter.UyariGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."),
                                          app::Olumlu);

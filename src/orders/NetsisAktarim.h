@@ -26,6 +26,8 @@ struct DetayAktarimGirdisi {
     QString cevap;
     bool basim = false;
     QString secilenPlasiyer;
+    // Shows the number as soon as the ERP gave it, before the messages and the printout.
+    std::function<void(const QString&)> numaraGoster;
 };
 
 enum class DetayAktarimSonucu {
@@ -80,6 +82,7 @@ private:
         bool basariMesaji = false;
         bool kilitKontrolu = false;
         QString secilenPlasiyer;
+        std::function<void(const QString&)> numaraGoster;
     };
     enum class Sonuc { Aktarildi, Aktarilmis, Durdu };
     Sonuc aktar(const db::ResultSet& baslik, const db::ResultSet& kalemler, Secenek& secenek);

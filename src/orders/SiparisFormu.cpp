@@ -28,24 +28,22 @@ void formuEkle(Belge& b, const erp::BasilacakBelge& s, const QString& firmaUnvan
     b.bosluk(4);
 
     ui::rapor::Tablo t;
-    t.kolonlar = {{QStringLiteral("Sıra"), {}, false, 6},
-                  {QStringLiteral("Stok Kodu"), {}, false, 16},
+    t.kolonlar = {{QStringLiteral("Stok Kodu"), {}, false, 17},
                   {QStringLiteral("Stok Adı"), {}, false, 0},
-                  {QStringLiteral("Miktar"), QStringLiteral("###,##0.##"), false, 8},
-                  {QStringLiteral("Brüt Fiyat"), kTutar, false, 11},
-                  {QStringLiteral("İskonto %"), {}, false, 12},
-                  {QStringLiteral("Net Fiyat"), kTutar, false, 11},
-                  {QStringLiteral("Tutar"), kTutar, true, 12}};
+                  {QStringLiteral("Miktar"), QStringLiteral("###,##0.##"), false, 9},
+                  {QStringLiteral("Brüt Fiyat"), kTutar, false, 12},
+                  {QStringLiteral("İsk. %"), {}, false, 9},
+                  {QStringLiteral("Net Fiyat"), kTutar, false, 12},
+                  {QStringLiteral("Tutar"), kTutar, true, 14}};
     t.toplamEtiketi = QStringLiteral("Toplam");
-    int sira = 0;
     for (const erp::BasilacakBelge::Satir& k : s.satirlar) {
         QStringList iskontolar;
         for (double i : k.iskonto)
             if (i != 0)
                 iskontolar << ui::BicimliSayi(i, QStringLiteral("0.##"));
-        t.satirlar.append({++sira, k.stokKodu, k.aciklama.isEmpty() ? k.stokAdi : k.stokAdi + QStringLiteral("\n") + k.aciklama,
+        t.satirlar.append({k.stokKodu, k.aciklama.isEmpty() ? k.stokAdi : k.stokAdi + QStringLiteral("\n") + k.aciklama,
                            k.miktar, k.brutFiyat.toDouble(), iskontolar.join(QLatin1Char('+')),
-                           k.netFiyat.toDouble(), QString(tutar(k.tutar))});
+                           k.netFiyat.toDouble(), k.tutar.toDouble()});
     }
     b.tablo(t);
     b.bosluk(3);

@@ -105,7 +105,12 @@ TEST_F(NetsisAktarimTest, DetaydanAktarimVeIkinciAktarimReddi) {
     const int no = o.siparisEkle({QStringLiteral("S1:2:100:10"), QStringLiteral("S3_K2:1:40:0")}, QStringLiteral("C1"), 0, not_);
     DetayAktarimGirdisi g = girdi();
     g.basim = true;
+    // The number box shows the number before the success message comes up.
+    QString gosterilen, mesajdaGorulen;
+    g.numaraGoster = [&](const QString& n) { gosterilen = n; };
+    o.prompter.uyariGosterilince = [&](const QString&, int) { mesajdaGorulen = gosterilen; };
     EXPECT_EQ(detaydan(no, g), DetayAktarimSonucu::Kapat);
+    EXPECT_EQ(mesajdaGorulen, g.belgeNo);
 
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^B\\d{14}$")).match(g.belgeNo).hasMatch()) << g.belgeNo.toStdString();
     EXPECT_EQ(o.prompter.uyarilar(), QStringList{QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı...")});

@@ -35,7 +35,7 @@ QList<ui::GridKolonu> onayKolonlari() {
     kilit.kodlar = &kilitResmi();
     return {sebep,
             k("siparis_no", "Sipariş No", 80, Gosterim::Tamsayi, QStringLiteral("0")),
-            k("SUBEADI", "Sevkiyat Yeri", 110),
+            k("SUBEADI", "Sevkiyat Yeri", 190),
             k("tarih", "Sipariş Tarihi", 125, Gosterim::TarihSaat),
             k("SEVKTIPI", "Bakiye Takip", 80),
             k("SEVKFIRMA", "Sevk Firma", 90),
@@ -101,6 +101,7 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Baglam baglam, QWidget* parent) : QWidget
     m_grid->setObjectName(QStringLiteral("grdSiparisOnay"));
     m_grid->setKolonlar(onayKolonlari());
     m_grid->setCokluSecim(true);
+    m_grid->setBaslikYuksekligi(40);
     m_grid->addOzet({QStringLiteral("genel_toplam"), QString(), ui::OzetTuru::Toplam, QStringLiteral("###,##0.00")});
     m_grid->addOzet({QStringLiteral("siparis_no"), QString(), ui::OzetTuru::Adet, {}});
     m_grid->setIpucuSaglayici([](const ui::GridSatiri& s, const ui::GridKolonu& k) -> QString {

@@ -439,6 +439,7 @@ void TFrmSiparisDetay::actTicariExecute() {
     girdi.tarih = m_belgeTarihi->date();
     girdi.cevap = m_cevap->toPlainText();
     girdi.basim = m_basim->isChecked();
+    girdi.numaraGoster = [this](const QString& no) { m_belgeNo->setText(no); };
     if (m_plasiyerSecimi->isVisible() && m_plasiyerSecimi->currentIndex() >= 0)
         girdi.secilenPlasiyer = m_plasiyerSecimi->currentText();
     DetayAktarimSonucu sonuc;
