@@ -4,7 +4,8 @@
 // rows by plain prepared statements on one connection. The two work on two copies of the same files, order by order in turns;
 // prints the per-order percentiles of both and their ratio (goal: ≤ 2× the statements).
 //
-// Usage: bench_transfer [folder]. Without a folder everything happens in a temporary folder.
+// Usage: bench_transfer [folder [products]]. Without a folder everything happens in a temporary
+// folder; the demo catalogue has 20,000 products unless told otherwise.
 #include "BenchOrtak.h"
 
 #include "app/TProgramUser.h"
@@ -224,7 +225,7 @@ int main(int argc, char** argv) {
             QDir(k).removeRecursively();
             QDir().mkpath(k);
             embedded::demo::DemoOptions o;
-            o.products = 20000;
+            o.products = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20000;
             o.customers = 120;
             o.referenceDate = QDate::currentDate();
             embedded::demo::createDatabases(k, o);

@@ -33,6 +33,7 @@ QtSqlDatabase::QtSqlDatabase(const QString& driver, QString databaseName, QStrin
 }
 
 QtSqlDatabase::~QtSqlDatabase() {
+    dropPrepared();
     {
         QSqlDatabase d = QSqlDatabase::database(m_connectionName, false);
         if (d.isOpen()) {
@@ -61,6 +62,7 @@ void QtSqlDatabase::close() {
     QSqlDatabase d = handle();
     if (!d.isOpen()) return;
     beforeClose();
+    dropPrepared();
     d.close();
     m_inTransaction = false;
 }
@@ -86,11 +88,48 @@ ResultSet QtSqlDatabase::readAll(QSqlQuery& q, const QString& sql) {
     return rs;
 }
 
-ResultSet QtSqlDatabase::run(const QString& sql, const Params& params, int timeoutSeconds, int* affected) {
-    if (!isOpen()) throw DbError::closedConnection(sql);
+namespace {
+// Statement texts that carry literals vary without end; the kept ones are simply dropped when
+// there are too many.
+constexpr int kKeptPreparedLimit = 128;
+}  // namespace
+
+void QtSqlDatabase::dropPrepared() {
+    for (QSqlQuery& q : m_prepared) q.finish();
+    m_prepared.clear();
+}
+
+QSqlQuery QtSqlDatabase::preparedQuery(const QString& sql) {
+    // A kept statement is taken out while it runs: a statement run again from inside this run
+    // (a procedure reading through the same connection) prepares its own.
+    if (m_keepPrepared) {
+        const auto it = m_prepared.find(sql);
+        if (it != m_prepared.end()) {
+            QSqlQuery q = *it;
+            m_prepared.erase(it);
+            return q;
+        }
+    }
     QSqlQuery q(handle());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw failure(q.lastError(), sql);
+    return q;
+}
+
+ResultSet QtSqlDatabase::run(const QString& sql, const Params& params, int timeoutSeconds, int* affected) {
+    if (!isOpen()) throw DbError::closedConnection(sql);
+    QSqlQuery q = preparedQuery(sql);
+    struct Sakla {
+        QtSqlDatabase* db;
+        const QString& sql;
+        QSqlQuery& q;
+        ~Sakla() {
+            if (!db->m_keepPrepared || !db->isOpen()) return;
+            q.finish();
+            if (db->m_prepared.size() >= kKeptPreparedLimit) db->dropPrepared();
+            db->m_prepared.insert(sql, q);
+        }
+    } sakla{this, sql, q};
     statementPrepared(q, timeoutSeconds);
     for (const Param& p : params) q.bindValue(QLatin1Char(':') + p.name, toBindValue(p.value));
     beginCommand(timeoutSeconds);

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 class QSqlError;
@@ -65,12 +66,20 @@ protected:
     ResultSet runCallEscape(ProcedureCall& call, int timeoutSeconds);
     ResultSet runOutputBatch(ProcedureCall& call, int timeoutSeconds);
 
+    // Keeps statements prepared on this connection for the next run of the same text. Only for
+    // drivers whose prepared statements stay valid across runs and survive an error (SQLite).
+    void setKeepPrepared(bool keep) { m_keepPrepared = keep; }
+
 private:
     ResultSet readAll(QSqlQuery& q, const QString& sql);
+    QSqlQuery preparedQuery(const QString& sql);
+    void dropPrepared();
 
     QString m_connectionName;
     bool m_inTransaction = false;
     QHash<QString, QList<DeclaredParam>> m_declared;
+    bool m_keepPrepared = false;
+    QHash<QString, QSqlQuery> m_prepared;
 };
 
 }  // namespace db

@@ -93,7 +93,9 @@ EmbeddedDatabase::EmbeddedDatabase(EmbeddedFiles files, const ProcedureRegistry&
                         QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000")),
       m_files(std::move(files)),
       m_procedures(procedures),
-      m_native(std::make_unique<NativeView>(*this)) {}
+      m_native(std::make_unique<NativeView>(*this)) {
+    setKeepPrepared(true);
+}
 
 EmbeddedDatabase::~EmbeddedDatabase() {
     // The base class closes without the hook; closing here takes the session row away too.

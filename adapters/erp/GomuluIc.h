@@ -100,6 +100,9 @@ bool cariVar(sqlite3* h, const QString& cariKodu);
 // Reserves the next number of the series for this kind on the company's branch: inside the
 // caller's transaction as a savepoint, else in a short write transaction of its own.
 QString numaraAyir(sqlite3* h, int subeKodu, BelgeTuru tur, const QString& seri);
+// A number typed by hand was used: its series' counter moves past it, so the counter never
+// offers it (the counter then only has to look for the highest number when it starts).
+void numaraKullanildi(sqlite3* h, int subeKodu, BelgeTuru tur, const QString& no);
 
 // A document's amounts, exact to ten-thousandths.
 struct KalemTutari {

@@ -164,6 +164,8 @@ QString belgeYaz(const SirketBilgisi& sirket, BelgeTuru tur, const BelgeBasligi&
             y.no = numaraAyir(h, sirket.subeKodu, tur, QStringLiteral("A"));
         else if (numaraKullanilmis(h, t, sirket.subeKodu, y.no))
             throw ErpHatasi(y.no + QStringLiteral(" belge numarası daha önce kullanılmış"));
+        else
+            numaraKullanildi(h, sirket.subeKodu, tur, y.no);
 
         baslikYaz(h, y);
         kalemleriYaz(h, y);

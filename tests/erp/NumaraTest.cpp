@@ -96,3 +96,15 @@ TEST(ErpNumara, SeriesMustBeOneCharacter) {
 }
 
 }  // namespace
+
+// A number written into the file by someone else than the kernel is not offered by a counter
+// that has already started.
+TEST(ErpNumara, CounterSkipsANumberWrittenBehindIt) {
+    AcikSirket s;
+    auto siparis = s.belge();
+    EXPECT_EQ(siparis->yeniNumara(QStringLiteral("B")), QStringLiteral("B00000000000001"));
+    s.dosya.sql("INSERT INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU, TARIH) VALUES "
+                "('6', 'B00000000000002', 'C1', '2026-01-01 00:00:00'), "
+                "('6', 'B00000000000005', 'C1', '2026-01-01 00:00:00')");
+    EXPECT_EQ(siparis->yeniNumara(QStringLiteral("B")), QStringLiteral("B00000000000006"));
+}
