@@ -32,13 +32,31 @@ QVariant metinDegeri(const QString& metin) {
 }
 
 void satirEkle(sqlite3* h, const QString& tablo, const Alanlar& alanlar) {
-    QStringList adlar, yerler;
+    // The statement text is the key of the prepared statement: built without formatting numbers.
+    static const QStringList yerTutucular = [] {
+        QStringList l;
+        for (int i = 1; i <= 64; ++i)
+            l << QLatin1Char('?') + QString::number(i);
+        return l;
+    }();
+    if (alanlar.size() > yerTutucular.size())
+        throw ErpHatasi(QStringLiteral("Bir satırda en çok 64 alan yazılabilir: ") + tablo);
+    QString sql;
+    sql.reserve(64 + alanlar.size() * 24);
+    sql += QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (");
     for (int i = 0; i < alanlar.size(); ++i) {
-        adlar << alanlar[i].first;
-        yerler << QStringLiteral("?%1").arg(i + 1);
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += alanlar[i].first;
     }
-    HazirKomut st(h, QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") + adlar.join(QStringLiteral(", ")) +
-                         QStringLiteral(") VALUES (") + yerler.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    sql += QStringLiteral(") VALUES (");
+    for (int i = 0; i < alanlar.size(); ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += yerTutucular[i];
+    }
+    sql += QLatin1Char(')');
+    HazirKomut st(h, sql);
     for (int i = 0; i < alanlar.size(); ++i)
         st->bind(i + 1, alanlar[i].second);
     st->step();

@@ -2,10 +2,12 @@
 
 #include "orders/NetsisYardimcilari.h"
 
+#include <array>
+
 namespace orders {
 
 std::unique_ptr<erp::Belge> erpSiparisiOlustur(erp::Kernel& kernel, erp::Sirket& sirket, const db::ResultSet& baslik,
-                                               db::ResultSet kalemler, const ErpSiparisSecenekleri& secenek) {
+                                               const db::ResultSet& kalemler, const ErpSiparisSecenekleri& secenek) {
     std::unique_ptr<erp::Belge> belge = kernel.yeniBelge(sirket, erp::BelgeTuru::MusteriSiparisi);
     belge->hazirla(false);
     erp::BelgeBasligi& b = belge->baslik();
@@ -46,26 +48,31 @@ std::unique_ptr<erp::Belge> erpSiparisiOlustur(erp::Kernel& kernel, erp::Sirket&
         b.projeKodu = secenek.projeKodu;
 
     const double cariCarpan = baslik.number(QStringLiteral("CARICARPAN"));
-    int sayac = 0;
-    for (kalemler.first(); !kalemler.atEnd(); kalemler.next(), ++sayac) {
-        erp::Kalem& k = belge->kalemEkle(ReelCode(kalemler.text(QStringLiteral("STOK_KODU"))));
-        k.miktar = kalemler.number(QStringLiteral("MIKTAR"));
-        const erp::KalemVarsayilani v = secenek.kosullu ? belge->kosulluVarsayilan(sayac) : belge->varsayilan(sayac);
-        // kalemEkle may have moved the lines; take the line afresh.
-        erp::Kalem& kalem = belge->kalemler()[size_t(sayac)];
-        kalem.depoKodu = kalemler.integer(QStringLiteral("DEPO_KODU"));
+    // Columns found once: an order may have many lines.
+    const auto sutun = [&kalemler](const char* ad) { return kalemler.columnIndex(QLatin1String(ad)); };
+    const int stokKodu = sutun("STOK_KODU"), miktar = sutun("MIKTAR"), depo = sutun("DEPO_KODU"),
+              kdv = sutun("KDV_ORANI"), brut = sutun("brutfiyat"), spNot = sutun("sp_not");
+    std::array<int, 6> iskonto{};
+    for (int i = 0; i < 6; ++i)
+        iskonto[size_t(i)] = kalemler.columnIndex(QStringLiteral("isk%1").arg(i + 1));
+    for (int r = 0; r < kalemler.rowCount(); ++r) {
+        const auto deger = [&kalemler, r](int c) { return kalemler.at(r, c); };
+        belge->kalemEkle(ReelCode(deger(stokKodu).toString())).miktar = deger(miktar).toDouble();
+        const erp::KalemVarsayilani v = secenek.kosullu ? belge->kosulluVarsayilan(r) : belge->varsayilan(r);
+        erp::Kalem& kalem = belge->kalemler()[size_t(r)];
+        kalem.depoKodu = deger(depo).toInt();
         kalem.tamsayiAlan1 = v.tamsayi;
         kalem.tamsayiAlan2 = v.tamsayi;
         kalem.tutarAlan = v.tutar * cariCarpan;
-        kalem.kdvOrani = kalemler.number(QStringLiteral("KDV_ORANI"));
-        for (int i = 0; i < 6; ++i)
-            kalem.iskonto[size_t(i)] = kalemler.number(QStringLiteral("isk%1").arg(i + 1));
-        kalem.brutFiyat = kalemler.number(QStringLiteral("brutfiyat"));
+        kalem.kdvOrani = deger(kdv).toDouble();
+        for (size_t i = 0; i < 6; ++i)
+            kalem.iskonto[i] = deger(iskonto[i]).toDouble();
+        kalem.brutFiyat = deger(brut).toDouble();
         if (secenek.kosullu) {
             kalem.odemeGunu = v.odemeGunu;
             kalem.vadeTarihi = v.vadeTarihi;
         }
-        kalem.ekAciklama = kalemler.text(QStringLiteral("sp_not"));
+        kalem.ekAciklama = deger(spNot).toString();
         if (secenek.projeAktif)
             kalem.projeKodu = secenek.projeKodu;
     }

@@ -26,6 +26,6 @@ struct ErpSiparisSecenekleri {
 // Builds the ERP customer order of a company order (header row and lines as the detail reads
 // them); the caller saves it.
 std::unique_ptr<erp::Belge> erpSiparisiOlustur(erp::Kernel& kernel, erp::Sirket& sirket, const db::ResultSet& baslik,
-                                               db::ResultSet kalemler, const ErpSiparisSecenekleri& secenek);
+                                               const db::ResultSet& kalemler, const ErpSiparisSecenekleri& secenek);
 
 }  // namespace orders
