@@ -324,3 +324,39 @@ TEST_F(NetsisAktarimTest, IkiIsParcacigiAyniSiparisiBirKezYazar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetsisAktarimTest, VarsayilanTutarCarpanlaVeVelsarEvetHayir) {
+    o.ayarlar.OnAyar = QStringLiteral("Velsar");
+    const int no = o.siparisEkle({QStringLiteral("S1:1:100:0")});
+    o.sql(QStringLiteral("UPDATE TB_SIPARIS SET CARICARPAN = 1.25 WHERE SIPARIS_NO = :N"), {{QStringLiteral("N"), no}});
+    DetayAktarimGirdisi g = girdi();
+    ASSERT_EQ(detaydan(no, g), DetayAktarimSonucu::Kapat);
+    // The ERP's proposal for S1 is its list price 100.
+    EXPECT_DOUBLE_EQ(o.deger(QStringLiteral("SELECT STHAR_DOVFIAT FROM erp.TBLSIPATRA WHERE FISNO = :F"),
+                             {{QStringLiteral("F"), g.belgeNo}})
+                         .toDouble(),
+                     125);
+    EXPECT_EQ(erp(QStringLiteral("SELECT C_YEDEK1 FROM erp.TBLSIPAMAS WHERE ACIKLAMA = :A"), no), QStringLiteral("E"));
+}
+
+TEST_F(NetsisAktarimTest, IrsaliyeTeklifiAncakVarsaSorulur) {
+    o.ayarlar.IsIrsaliye = true;
+    const int sessiz = o.siparisEkle({QStringLiteral("S1:1:100:0")});
+    DetayAktarimGirdisi g = girdi();
+    ASSERT_EQ(detaydan(sessiz, g), DetayAktarimSonucu::Kapat);
+    EXPECT_EQ(o.prompter.kayitlar.size(), 2);  // the confirmation and the success message only
+
+    QStringList teklifEdilen;
+    aktarim.setIrsaliyeTeklifi([&](const QString& cari) { teklifEdilen << cari; });
+    const int no = o.siparisEkle({QStringLiteral("S1:1:100:0")});
+    o.prompter.kayitlar.clear();
+    o.prompter.cevaplar.enqueue(true);  // the waybill question
+    DetayAktarimGirdisi ikinci = girdi();
+    ASSERT_EQ(detaydan(no, ikinci), DetayAktarimSonucu::Kapat);
+    EXPECT_EQ(o.prompter.kayitlar.last().metin, QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?"));
+    EXPECT_EQ(teklifEdilen, QStringList{QStringLiteral("C1")});
+}
+
+}  // namespace
