@@ -7,6 +7,7 @@
 #include "orders/NetsisAktarim.h"
 #include "orders/SiparisFormu.h"
 #include "orders/SiparisSayfaAdlari.h"
+#include "orders/takip/TakipKurulumu.h"
 #include "orders/windows/SiparisOnaySayfasi.h"
 #include "orders/windows/TFrmSiparisDetay.h"
 #include "app/windows/TfrmListeMainYardimcilar.h"
@@ -55,6 +56,11 @@ void SiparisModulu::siparisDetayAc(app::Oturum& oturum, app::TfrmListeMain& kabu
     } askida(kabuk.dimmingOverlay());
     pencere.setWindowState(Qt::WindowMaximized);
     pencere.exec();
+}
+
+void SiparisModulu::siparisBirlestir(const BirlestirmeAcilisi& acilis) {
+    if (m_birlestir)
+        m_birlestir(acilis);
 }
 
 void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
@@ -124,6 +130,10 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     QObject::connect(&oturum, &app::Oturum::bildirimTiklandi, iadeDugmesi,
                      [&kabuk, destek] { kabuk.showTab(destek, QStringLiteral("tabSiparisOnay")); });
     QObject::connect(&oturum, &app::Oturum::kapaniyor, &m_tmrSiparisOnay, &QTimer::stop);
+
+    TakipKancalari kancalar;
+    kancalar.birlestir = [this](const BirlestirmeAcilisi& a) { siparisBirlestir(a); };
+    takipSayfalariniKur(oturum, kabuk, std::move(kancalar));
 }
 
 }  // namespace orders

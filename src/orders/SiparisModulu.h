@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/windows/Modul.h"
+#include "orders/windows/BirlestirmeAcilisi.h"
 
 #include <QTimer>
 
@@ -35,6 +36,8 @@ public:
     // After a transfer from the detail window the order may go on a waybill at once; while
     // nobody offers that, nothing is asked.
     void setIrsaliyeTeklifi(std::function<void(const QString& cariKodu)> teklif) { m_irsaliyeTeklifi = std::move(teklif); }
+    // Opens the waybill merge window modally.
+    void siparisBirlestir(const BirlestirmeAcilisi& acilis);
 
 private:
     void siparisDetayAc(app::Oturum& oturum, app::TfrmListeMain& kabuk, int siparisNo);
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<SiparisBaskiServisi> m_baski;
     SiparisOnaySayfasi* m_siparisOnay = nullptr;
     std::function<void(const QString&)> m_irsaliyeTeklifi;
+    std::function<void(const BirlestirmeAcilisi&)> m_birlestir;
 };
 
 }  // namespace orders
