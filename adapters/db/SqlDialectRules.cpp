@@ -191,6 +191,19 @@ void cleanupLevel(NodeList& list) {
                 n = makeCall(QStringLiteral("last_insert_rowid"), {}, ValueHint::None);
         } else if (n.isWord(u"CURRENT_TIMESTAMP")) {
             n = makeCall(QStringLiteral("ts_getdate"), {}, ValueHint::Date);
+        } else if (n.isWord(u"COLLATE")) {
+            // A server collation becomes SQLite's: binary ones compare byte for byte (BINARY),
+            // case-insensitive ones NOCASE.
+            qsizetype k = i + 1;
+            while (k < qsizetype(list.size()) && list[k].isSpace())
+                ++k;
+            if (k < qsizetype(list.size()) && list[k].type == NodeType::Token && list[k].kind == TokenKind::Word) {
+                const QString ad = list[k].text.toUpper();
+                if (ad.endsWith(u"_BIN") || ad.endsWith(u"_BIN2"))
+                    list[k].text = QStringLiteral("BINARY");
+                else if (ad.contains(u"_CI_"))
+                    list[k].text = QStringLiteral("NOCASE");
+            }
         }
     }
 }

@@ -108,6 +108,9 @@ const Translation kTranslations[] = {
     {"SELECT a -- it's :X\nFROM t /* GETDATE() /* nested */ ' */ WHERE 1=1",
      "SELECT a  \nFROM t   WHERE 1=1"},
     {"SELECT TOP 1 a FROM t -- last", "SELECT a FROM t LIMIT 1  "},
+    // collations: binary ones compare byte for byte, case-insensitive ones fold
+    {"UPDATE t SET a=1 WHERE s=:s COLLATE Latin1_General_BIN", "UPDATE t SET a=1 WHERE s=:s COLLATE BINARY"},
+    {"SELECT a FROM t WHERE s = b COLLATE Turkish_CI_AS", "SELECT a FROM t WHERE s = b COLLATE NOCASE"},
     // procedure calls are answered by the registry as written
     {"EXEC ap_Liste :METIN, :MARKA", "EXEC ap_Liste :METIN, :MARKA"},
     {"  exec ap_X 'dbo.a'", "  exec ap_X 'dbo.a'"},
