@@ -133,6 +133,14 @@ public:
             m_sanalPos.SanalPosAc(odemeNo);
     }
 
+    // The program's notification sound (loaded for sales support at its start-up place); the
+    // subsystem that owns the player sets it, the others play it. Silent while unset.
+    void setBildirimSesi(std::function<void()> cal) { m_bildirimSesi = std::move(cal); }
+    void bildirimSesiCal() {
+        if (m_bildirimSesi)
+            m_bildirimSesi();
+    }
+
     // Runs before a payment page opens: the demo makes sure its local payment page is served.
     void setOdemeSayfasiHazirlayici(std::function<void()> hazirla) { m_odemeSayfasiHazirla = std::move(hazirla); }
     void odemeSayfasiniHazirla() {
@@ -175,6 +183,7 @@ private:
     std::function<void()> m_vadeKontrol;
     SanalPosGirisi m_sanalPos;
     std::function<void()> m_odemeSayfasiHazirla;
+    std::function<void()> m_bildirimSesi;
     QTimer m_tmrAktif;
     int m_aktifSaniye = 0;
 };

@@ -64,6 +64,42 @@ KernelFactory makeKernelFactory(const KurulumKimligi& kimlik) {
     return [netsis] { return erp::gomuluKernelOlustur(netsis); };
 }
 
+DatabaseFactory makeNetsisFactory(const KurulumKimligi& kimlik) {
+    if (kimlik.motor == VeritabaniMotoru::SqlServer)
+        return makeDatabaseFactory(kimlik);
+    const QString netsis = kimlik.netsisDosyasi;
+    return [netsis](const db::ConnectionSettings&) -> std::unique_ptr<db::Database> {
+        if (!QFileInfo(netsis).isFile())
+            throw db::DbError(QStringLiteral("Netsis veritabanı bulunamadı: ") + netsis, QStringLiteral("open"));
+        return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{QString(), netsis});
+    };
+}
+
+bool TDataListeModul::NetsisBaglan(Prompter& prompter) {
+    if (m_dbNetsis && m_dbNetsis->isOpen())
+        return true;
+    try {
+        if (m_dbNetsis)
+            m_dbNetsis->close();
+        if (!m_netsisFactory)
+            throw db::DbError(QStringLiteral("Netsis bağlantısı tanımlanmamış."), QStringLiteral("open"));
+        db::ConnectionSettings s;
+        s.user = m_properties.vtUserName;
+        s.database = m_properties.AktarimSirketi;
+        s.host = m_properties.vtHostName;
+        s.withPort = false;
+        s.password = m_properties.vtPassword;
+        s.applicationName = QStringLiteral("B2B");
+        std::unique_ptr<db::Database> yeni = m_netsisFactory(s);
+        yeni->open();
+        m_dbNetsis = std::move(yeni);
+        return true;
+    } catch (const db::DbError& e) {
+        prompter.UyariGoster(QStringLiteral("Netsis Server'e bağlanamadı !...") + e.serverText(), Dikkat);
+        return false;
+    }
+}
+
 std::unique_ptr<erp::Kernel> TDataListeModul::kernelOlustur() const {
     if (!m_kernelFactory)
         throw erp::ErpHatasi(QStringLiteral("Netsis bağlantı bileşeni tanımlanmamış."));

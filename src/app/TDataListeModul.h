@@ -38,6 +38,10 @@ DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik);
 using KernelFactory = std::function<std::unique_ptr<erp::Kernel>()>;
 KernelFactory makeKernelFactory(const KurulumKimligi& kimlik);
 
+// Opens the ERP company database itself (`dbNetsis`): the embedded ERP file alone, or SQL Server
+// through ODBC with the connection's values.
+DatabaseFactory makeNetsisFactory(const KurulumKimligi& kimlik);
+
 // The data module: owns the company connection `dbSirket`, runs the login test, loads a
 // customer's permissions, reopens a lost connection, and keeps the presence channel alive.
 class TDataListeModul final : public QObject {
@@ -59,6 +63,14 @@ public:
     bool BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost);
 
     static bool PortKontrol(const QString& host, int port);
+
+    // The ERP company database, for the statements that read the ERP's tables directly; null
+    // until NetsisBaglan opened it.
+    db::Database* dbNetsis() const { return m_dbNetsis.get(); }
+    // Opens dbNetsis when it is not open (closing a broken one first); on failure tells the user
+    // "Netsis Server'e bağlanamadı !..." with the reason and gives false.
+    bool NetsisBaglan(Prompter& prompter);
+    void setNetsisFactory(DatabaseFactory factory) { m_netsisFactory = std::move(factory); }
 
     // A new ERP kernel for one piece of work; throws erp::ErpHatasi when none can be made.
     std::unique_ptr<erp::Kernel> kernelOlustur() const;
@@ -83,6 +95,8 @@ private:
     TProgramUser& m_user;
     DatabaseFactory m_factory;
     KernelFactory m_kernelFactory;
+    DatabaseFactory m_netsisFactory;
+    std::unique_ptr<db::Database> m_dbNetsis;
     std::unique_ptr<db::Database> m_dbSirket;
     db::ConnectionSettings m_settings;
     QTcpSocket* m_tcpClient = nullptr;  // owned by this object

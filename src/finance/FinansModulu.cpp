@@ -219,6 +219,8 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         if (oturum.user().isSalesSupport())
             m_ses.yukle(QStringLiteral(":/ses/ses_wav"));
     });
+    // The same chime announces new orders on the approval list.
+    oturum.setBildirimSesi([this] { m_ses.cal(); });
     // Stopped while it runs, so a slow poll never overlaps the next.
     QObject::connect(&m_timerPos, &QTimer::timeout, &m_timerPos, [this, &oturum] {
         m_timerPos.stop();

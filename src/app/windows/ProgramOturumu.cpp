@@ -45,6 +45,7 @@ ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik,
 
     m_dataModule = std::make_unique<TDataListeModul>(*m_properties, m_user, makeDatabaseFactory(m_kimlik));
     m_dataModule->setKernelFactory(makeKernelFactory(m_kimlik));
+    m_dataModule->setNetsisFactory(makeNetsisFactory(m_kimlik));
 
     ErrorHandler::Kancalar kancalar = pencereKancalari(
         m_anaPencere.get(), TfrmHata::Baglam{}, [this] { return m_oturum->baglantiKontrol(); },
