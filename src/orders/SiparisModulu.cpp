@@ -4,7 +4,12 @@
 #include "app/windows/TfrmListeMain.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
+#include "orders/KontrolFisi.h"
 #include "orders/NetsisAktarim.h"
+#include "orders/windows/TfrmSiparisBirlestirme.h"
+#include "ui/TRehber.h"
+#include "app/ErrorHandler.h"
+#include "app/windows/OrdaviaApplication.h"
 #include "orders/SiparisFormu.h"
 #include "orders/SiparisSayfaAdlari.h"
 #include "orders/takip/TakipKurulumu.h"
@@ -16,6 +21,10 @@
 #include "ui/report/RaporOnizleme.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QBoxLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QLayout>
 
@@ -25,6 +34,22 @@ namespace {
 constexpr int kSiparisOnayAraligiMs = 60000;
 }  // namespace
 
+namespace {
+// Keeps the veil of modal windows off for one window.
+struct VeilAskida {
+    app::DimmingOverlay* o;
+    bool askida;
+    VeilAskida(app::DimmingOverlay* overlay, bool a) : o(overlay), askida(a) {
+        if (o && askida)
+            o->setSuspended(true);
+    }
+    ~VeilAskida() {
+        if (o && askida)
+            o->setSuspended(false);
+    }
+};
+}  // namespace
+
 SiparisModulu::SiparisModulu() = default;
 SiparisModulu::~SiparisModulu() = default;
 
@@ -32,8 +57,9 @@ std::unique_ptr<NetsisAktarim> SiparisModulu::aktarimOlustur(app::Oturum& oturum
     auto aktarim = std::make_unique<NetsisAktarim>(NetsisAktarim::Ortam{
         *oturum.dbSirket(), oturum.prompter(), oturum.properties(), oturum.user(),
         [&oturum] { return oturum.dataModule().kernelOlustur(); }, *m_baski});
-    if (m_irsaliyeTeklifi)
-        aktarim->setIrsaliyeTeklifi(m_irsaliyeTeklifi);
+    aktarim->setIrsaliyeTeklifi(m_irsaliyeTeklifi ? m_irsaliyeTeklifi : [this](const QString& cari) {
+        siparisBirlestir({cari, false, false});
+    });
     return aktarim;
 }
 
@@ -43,18 +69,45 @@ void SiparisModulu::siparisDetayAc(app::Oturum& oturum, app::TfrmListeMain& kabu
                              &kabuk);
     pencere.SiparisNo = siparisNo;
     // The detail window goes without the modal notifications: no veil over the main window.
-    struct Askida {
-        app::DimmingOverlay* o;
-        explicit Askida(app::DimmingOverlay* overlay) : o(overlay) {
-            if (o)
-                o->setSuspended(true);
-        }
-        ~Askida() {
-            if (o)
-                o->setSuspended(false);
-        }
-    } askida(kabuk.dimmingOverlay());
+    VeilAskida askida(kabuk.dimmingOverlay(), true);
     pencere.setWindowState(Qt::WindowMaximized);
+    pencere.exec();
+}
+
+
+void SiparisModulu::birlestirmeAc(app::Oturum& oturum, app::TfrmListeMain& kabuk, const BirlestirmeAcilisi& acilis) {
+    db::Database* db = oturum.dbSirket();
+    if (!db)
+        return;
+    app::TDataListeModul& veri = oturum.dataModule();
+    SiparisBirlestirme::Ortam ortam{
+        *db,
+        [&veri, &oturum]() -> db::Database* { return veri.NetsisBaglan(oturum.prompter()) ? veri.dbNetsis() : nullptr; },
+        oturum.prompter(),
+        oturum.properties(),
+        oturum.user(),
+        [&oturum] { return oturum.dataModule().kernelOlustur(); },
+        *m_baski,
+        [&oturum, &veri, &kabuk](const QString& no, const QString& cari) {
+            if (!veri.NetsisBaglan(oturum.prompter()))
+                return;
+            const std::optional<ui::rapor::Belge> fis =
+                SiparisKontrolFisi(*veri.dbNetsis(), oturum.prompter(), no, cari, oturum.user().KullaniciKodu);
+            if (fis)
+                ui::rapor::RaporOnizleme::goster(*fis, &kabuk);
+        }};
+    const auto rehber = [&oturum, &kabuk](ui::TRehberListType tur) {
+        QString kod;
+        ui::TRehber r(*oturum.dbSirket(), &kabuk, [&oturum](const std::exception& e) {
+            app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        });
+        r.RehberCreate(tur, false, kod);
+        return kod;
+    };
+    TfrmSiparisBirlestirme pencere(std::move(ortam), rehber, &kabuk);
+    if (!acilis.cariKodu.isEmpty())
+        pencere.cariIleAc(acilis.cariKodu, acilis.bakiyeIslemleri);
+    VeilAskida askida(kabuk.dimmingOverlay(), acilis.bildirimlerAskida);
     pencere.exec();
 }
 
@@ -96,7 +149,16 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         SiparisOnaySayfasi::Baglam{[&oturum] { return oturum.dbSirket(); }, oturum.prompter(),
                                    [this, &oturum] { return aktarimOlustur(oturum); },
                                    [this, &oturum, &kabuk](int no) { siparisDetayAc(oturum, kabuk, no); }, *m_baski,
-                                   m_tmrSiparisOnay, &kabuk.busyWindow()},
+                                   m_tmrSiparisOnay, &kabuk.busyWindow(),
+                                   [&kabuk, destek, onayTab] {
+                                       return QApplication::activeWindow() != nullptr &&
+                                              kabuk.currentPageName() == destek &&
+                                              kabuk.pageTabs(destek) &&
+                                              kabuk.pageTabs(destek)->currentWidget() == onayTab;
+                                   },
+                                   [&oturum] { oturum.bildirimSesiCal(); },
+                                   oturum.properties().installation().folder(),
+                                   [&oturum] { return oturum.user().KullaniciKodu; }},
         onayTab);
     onayTab->layout()->addWidget(m_siparisOnay);
     // The list is read when sales support first comes to it, then by the timer and "Yenile".
@@ -130,6 +192,22 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     QObject::connect(&oturum, &app::Oturum::bildirimTiklandi, iadeDugmesi,
                      [&kabuk, destek] { kabuk.showTab(destek, QStringLiteral("tabSiparisOnay")); });
     QObject::connect(&oturum, &app::Oturum::kapaniyor, &m_tmrSiparisOnay, &QTimer::stop);
+
+    m_birlestir = [this, &oturum, &kabuk](const BirlestirmeAcilisi& a) { birlestirmeAc(oturum, kabuk, a); };
+    // "Sipariş İrsaliyeleştirme" among sales support's operations, once every page is in place.
+    oturum.adimEkle(app::BaslangicYeri::EkranHazirla, [this, &kabuk, destek] {
+        QWidget* islemler = kabuk.tab(destek, QStringLiteral("tabIslemler"));
+        if (!islemler || islemler->findChild<QPushButton*>(QStringLiteral("btnSiparisIrsaliyelestirme")))
+            return;
+        auto* dugme = new QPushButton(QStringLiteral("Sipariş İrsaliyeleştirme"), islemler);
+        dugme->setObjectName(QStringLiteral("btnSiparisIrsaliyelestirme"));
+        dugme->setMinimumHeight(32);
+        QObject::connect(dugme, &QPushButton::clicked, dugme, [this] { siparisBirlestir({QString(), false, true}); });
+        if (auto* kutu = qobject_cast<QBoxLayout*>(islemler->layout()))
+            kutu->insertWidget(0, dugme, 0, Qt::AlignLeft);
+        else if (islemler->layout())
+            islemler->layout()->addWidget(dugme);
+    });
 
     TakipKancalari kancalar;
     kancalar.birlestir = [this](const BirlestirmeAcilisi& a) { siparisBirlestir(a); };

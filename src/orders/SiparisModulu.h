@@ -41,6 +41,7 @@ public:
 
 private:
     void siparisDetayAc(app::Oturum& oturum, app::TfrmListeMain& kabuk, int siparisNo);
+    void birlestirmeAc(app::Oturum& oturum, app::TfrmListeMain& kabuk, const BirlestirmeAcilisi& acilis);
 
     QTimer m_tmrSiparisOnay;
     std::unique_ptr<SiparisBaskiServisi> m_baski;

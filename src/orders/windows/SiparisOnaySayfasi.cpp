@@ -1,6 +1,9 @@
 #include "SiparisOnaySayfasi.h"
 
+#include "app/IniFile.h"
 #include "app/windows/TfrmPreloader.h"
+#include "orders/windows/TfrmHataAciklama.h"
+#include "orders/windows/TfrmSiparisKilit.h"
 #include "orders/SiparisSorgulari.h"
 #include "ui/grid/TGrid.h"
 
@@ -94,8 +97,24 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Baglam baglam, QWidget* parent) : QWidget
     m_kilitliler->setObjectName(QStringLiteral("chkKilitlilerGelmesin"));
     for (QCheckBox* k : {m_ses, m_mesaj, m_kilitliler})
         k->setChecked(true);
+    auto* kilitDugmesi = new QPushButton(QStringLiteral("Kilitle / Aç"), this);
+    kilitDugmesi->setObjectName(QStringLiteral("btnKilitleAc"));
     connect(yenileDugmesi, &QPushButton::clicked, this, &SiparisOnaySayfasi::yenile);
     connect(acDugmesi, &QPushButton::clicked, this, &SiparisOnaySayfasi::siparisAc);
+    connect(kilitDugmesi, &QPushButton::clicked, this, &SiparisOnaySayfasi::kilitleAc);
+    // The ticks are the workstation's own: they come back as they were left.
+    const struct {
+        QCheckBox* kutu;
+        const char* anahtar;
+    } isaretler[] = {{m_ses, "Ses"}, {m_mesaj, "Mesaj"}, {m_kilitliler, "KilitlilerGelmesin"}};
+    for (const auto& i : isaretler) {
+        if (!m_baglam.ayarKlasoru.isEmpty())
+            i.kutu->setChecked(app::IniOku(m_baglam.ayarKlasoru, QStringLiteral("Ayarlar.ini"),
+                                           QStringLiteral("SiparisOnay"), QLatin1String(i.anahtar),
+                                           QStringLiteral("1")) != QLatin1String("0"));
+        const char* anahtar = i.anahtar;
+        connect(i.kutu, &QCheckBox::toggled, this, [this, anahtar](bool deger) { ayarYaz(anahtar, deger); });
+    }
 
     m_grid = new ui::TGrid(this);
     m_grid->setObjectName(QStringLiteral("grdSiparisOnay"));
@@ -125,10 +144,15 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Baglam baglam, QWidget* parent) : QWidget
     aktar->setObjectName(QStringLiteral("mmNetsisAktar"));
     connect(aktar, &QAction::triggered, this, &SiparisOnaySayfasi::mmNetsisAktarClick);
     m_grid->baglamMenusu()->addAction(aktar);
+    auto* hata = new QAction(QStringLiteral("Hata  Göster"), this);
+    hata->setObjectName(QStringLiteral("mmHataGoster"));
+    connect(hata, &QAction::triggered, this, &SiparisOnaySayfasi::hataGoster);
+    m_grid->baglamMenusu()->addAction(hata);
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(yenileDugmesi);
     ust->addWidget(acDugmesi);
+    ust->addWidget(kilitDugmesi);
     ust->addSpacing(16);
     ust->addWidget(m_ses);
     ust->addWidget(m_mesaj);
@@ -154,7 +178,57 @@ void SiparisOnaySayfasi::yenile() {
         m_grid->hatirlananSatiraGit();
     } catch (const std::exception&) {
         // A failed refresh keeps the list the user is looking at.
+        return;
     }
+    bildir();
+}
+
+void SiparisOnaySayfasi::bildir() {
+    if (m_baglam.bakiliyor && m_baglam.bakiliyor())
+        return;
+    const int satir = m_grid->satirSayisi();
+    if (satir == 0)
+        return;
+    m_grid->setOdakSatir(satir - 1);
+    if (m_ses->isChecked() && m_baglam.sesCal)
+        m_baglam.sesCal();
+    if (m_mesaj->isChecked())
+        m_baglam.prompter.PopupMessage(m_grid->deger(satir - 1, QStringLiteral("cari_kodu")).toString() +
+                                           QLatin1Char(' ') +
+                                           m_grid->deger(satir - 1, QStringLiteral("cari_isim")).toString(),
+                                       QString::number(satir));
+}
+
+void SiparisOnaySayfasi::ayarYaz(const char* anahtar, bool deger) {
+    if (!m_baglam.ayarKlasoru.isEmpty())
+        app::IniYaz(m_baglam.ayarKlasoru, QStringLiteral("Ayarlar.ini"), QStringLiteral("SiparisOnay"),
+                    QLatin1String(anahtar), deger ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SiparisOnaySayfasi::kilitleAc() {
+    db::Database* db = m_baglam.db();
+    if (!db || m_grid->satirSayisi() == 0 || m_grid->odakSatir() < 0)
+        return;
+    TfrmSiparisKilit pencere(*db, m_baglam.prompter, m_grid->odakDeger(QStringLiteral("siparis_no")).toInt(),
+                             m_grid->odakDeger(QStringLiteral("kilitli")).toString(),
+                             m_grid->odakDeger(QStringLiteral("KILIT_ACIKLAMA")).toString(),
+                             m_baglam.kullaniciKodu ? m_baglam.kullaniciKodu() : QString(),
+                             window());
+    pencere.exec();
+    yenile();
+}
+
+void SiparisOnaySayfasi::hataGoster() {
+    db::Database* db = m_baglam.db();
+    if (!db || m_grid->odakSatir() < 0 ||
+        m_grid->odakDeger(QStringLiteral("ONAYLANMIS")).toString() != QLatin1String("X"))
+        return;
+    const int no = m_grid->odakDeger(QStringLiteral("siparis_no")).toInt();
+    const db::ResultSet rs = db->query(QStringLiteral("select HATAACK from tb_siparis where siparis_no=:siparis_no"),
+                                       {{QStringLiteral("siparis_no"), no}});
+    TfrmHataAciklama pencere(*db, no, rs.rowCount() > 0 ? rs.text(QStringLiteral("HATAACK")) : QString(), window());
+    pencere.exec();
+    yenile();
 }
 
 void SiparisOnaySayfasi::siparisAc() {

@@ -39,6 +39,14 @@ public:
         SiparisBaskiServisi& baski;
         QTimer& zamanlayici;
         app::TfrmPreloader* mesgul = nullptr;
+        // Whether the user looks at this list now (the program active, this tab on the screen):
+        // then a refresh raises no sound and no alert.
+        std::function<bool()> bakiliyor = {};
+        std::function<void()> sesCal = {};
+        // Where the ticks are remembered for the workstation (the installation folder); empty:
+        // not remembered.
+        QString ayarKlasoru = {};
+        std::function<QString()> kullaniciKodu = {};
     };
     SiparisOnaySayfasi(Baglam baglam, QWidget* parent = nullptr);
 
@@ -48,11 +56,21 @@ public:
     void siparisAc();
     // "Netsis'e Aktar ve Yazdır" for the selected rows.
     void mmNetsisAktarClick();
+    // "Kilitle / Aç" for the current row.
+    void kilitleAc();
+    // "Hata  Göster" for the current row when its transfer failed.
+    void hataGoster();
+
+    QCheckBox* ses() const { return m_ses; }
+    QCheckBox* mesaj() const { return m_mesaj; }
 
     ui::TGrid* grid() const { return m_grid; }
     QCheckBox* kilitlilerGelmesin() const { return m_kilitliler; }
 
 private:
+    void bildir();
+    void ayarYaz(const char* anahtar, bool deger);
+
     Baglam m_baglam;
     ui::TGrid* m_grid;
     QCheckBox* m_ses;

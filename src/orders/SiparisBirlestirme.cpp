@@ -1,0 +1,244 @@
+#include "SiparisBirlestirme.h"
+
+#include "orders/BirlestirmeSorgulari.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace orders {
+
+namespace b = birlestirme;
+
+SiparisBirlestirme::SiparisBirlestirme(Ortam ortam) : m_ortam(std::move(ortam)) {}
+
+QStringList SiparisBirlestirme::SubeListesiDoldur() {
+    const db::ResultSet rs =
+        m_ortam.dbSirket.query(m_ortam.ayarlar.IsCokluSube ? b::subeListesiCokluSube() : b::subeListesi());
+    QStringList subeler;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        subeler << rs.at(r, rs.columnIndex(QStringLiteral("SUBE_KODU"))).toString();
+    return subeler;
+}
+
+QString SiparisBirlestirme::siparisNoKontrol(const QString& siparisNo) {
+    const db::ResultSet rs = m_ortam.dbSirket.query(b::siparisNoKontrol(), {{QStringLiteral("BELGENO"), siparisNo}});
+    return rs.rowCount() > 0 ? rs.text(QStringLiteral("CARI_KODU")) : QString();
+}
+
+bool SiparisBirlestirme::cariKontrol(const QString& cariKodu) {
+    const db::ResultSet rs = m_ortam.dbSirket.query(b::cariKontrol(), {{QStringLiteral("CARI_KOD"), cariKodu}});
+    if (rs.rowCount() == 0)
+        return false;
+    m_iskosul = rs.boolean(QStringLiteral("ISKOSUL"));
+    m_cariPlasiyeri = rs.text(QStringLiteral("PLASIYER_KODU"));
+    return true;
+}
+
+void SiparisBirlestirme::listeyiKapat() {
+    m_liste = db::ResultSet();
+    m_listeAcik = false;
+    m_ekMetinler.reset();
+}
+
+db::Database* SiparisBirlestirme::listeBaglantisi() const {
+    return m_listeNetsiste ? m_ortam.dbNetsis() : &m_ortam.dbSirket;
+}
+
+SiparisBirlestirme::Getir SiparisBirlestirme::stoklariGetir(const QString& siparisNo, const QString& cariKodu,
+                                                            bool bakiyeIslemleri, int subeKodu) {
+    listeyiKapat();
+    const db::Param sube{QStringLiteral("SUBE_KODU"), subeKodu};
+    db::Database* baglanti = nullptr;
+    QString sql;
+    db::Params degerler{sube};
+    if (!siparisNo.isEmpty()) {
+        m_listeNetsiste = true;
+        baglanti = m_ortam.dbNetsis();
+        sql = b::siparisNoListesi();
+        degerler.append({QStringLiteral("FISNO"), siparisNo});
+    } else if (cariKodu.isEmpty()) {
+        return Getir::CariOdak;
+    } else {
+        m_listeNetsiste = !bakiyeIslemleri;
+        baglanti = m_listeNetsiste ? m_ortam.dbNetsis() : &m_ortam.dbSirket;
+        sql = bakiyeIslemleri ? b::bakiyeIslemListesi() : b::cariListesi();
+        degerler.append({QStringLiteral("CKOD1"), cariKodu});
+        degerler.append({QStringLiteral("CKOD2"), cariKodu});
+    }
+    // Without the ERP connection the user has been told; the list stays closed.
+    if (!baglanti)
+        return Getir::Durdu;
+    m_liste = baglanti->query(sql, degerler);
+    m_listeAcik = true;
+    if (m_liste.rowCount() > 0)
+        ekMetinleriOku();
+    return Getir::Listelendi;
+}
+
+void SiparisBirlestirme::ekMetinleriOku() {
+    db::Database* baglanti = listeBaglantisi();
+    if (!baglanti)
+        return;
+    const db::ResultSet rs =
+        baglanti->query(b::ekMetinler(), {{QStringLiteral("FATIRSNO"), m_liste.at(0, m_liste.columnIndex(QStringLiteral("FATIRS_NO")))},
+                                          {QStringLiteral("CKOD"), m_liste.at(0, m_liste.columnIndex(QStringLiteral("CARI_KODU")))}});
+    if (rs.rowCount() == 0)
+        return;
+    std::array<QString, 14> ek;
+    for (int i = 0; i < 14; ++i)
+        ek[size_t(i)] = rs.text(QStringLiteral("ACIK%1").arg(i + 1));
+    m_ekMetinler = ek;
+}
+
+db::Tutar SiparisBirlestirme::seciliTutar(const QList<int>& satirlar) const {
+    db::Tutar toplam;
+    if (!m_listeAcik)
+        return toplam;
+    const int net = m_liste.columnIndex(QStringLiteral("NETTUTAR"));
+    for (int r : satirlar)
+        if (r >= 0 && r < m_liste.rowCount())
+            toplam += db::Tutar::fromVariant(m_liste.at(r, net));
+    return toplam;
+}
+
+QString SiparisBirlestirme::tutarMetni(db::Tutar tutar) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(tutar.yuvarla(2).toDouble(), 'f', 2).remove(QLatin1Char('.'));
+}
+
+SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g) {
+    app::Prompter& p = m_ortam.prompter;
+    const app::TProperties& ayar = m_ortam.ayarlar;
+    if (m_listeAcik && m_liste.rowCount() == 0)
+        return Odak::SiparisNo;
+    if (g.cariKodu.isEmpty())
+        return Odak::CariKodu;
+    if (!g.irsaliyeNo.isEmpty() && g.irsaliyeNo.size() != 15)
+        return Odak::IrsaliyeNo;
+    if (g.secili.isEmpty() || !m_listeAcik) {
+        p.UyariGoster(QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."), app::Dikkat);
+        return Odak::Dur;
+    }
+    const auto sutun = [this](const char* ad) { return m_liste.columnIndex(QLatin1String(ad)); };
+    const int kesilecek = sutun("KESILECEKMIK");
+    // TeslimKontrol: only lines with stock to deliver go on the waybill.
+    QList<int> teslimEdilecek;
+    for (int r : g.secili)
+        if (m_liste.at(r, kesilecek).toDouble() > 0)
+            teslimEdilecek << r;
+    if (teslimEdilecek.isEmpty()) {
+        p.UyariGoster(QStringLiteral("Teslim edilecek stok bulunamadı......"), app::Dikkat);
+        return Odak::Dur;
+    }
+    if (!p.SorguOnay(QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz")))
+        return Odak::Dur;
+
+    db::Database& db = m_ortam.dbSirket;
+    db::TransactionGuard islem(db);
+    NetsisBaglantisi netsis(m_ortam.kernelUretici, p);
+    if (!netsis.KernelCreate())
+        return Odak::Yok;
+    erp::SirketGirisi giris;
+    giris.sirketAdi = ayar.AktarimSirketi;
+    giris.vtKullanici = ayar.NetsisVtKullanici;
+    giris.erpKullanici = m_ortam.kullanici.TicarisetUser;
+    giris.erpSifre = m_ortam.kullanici.TicarisetPassword;
+    giris.subeKodu = g.subeKodu;
+    if (!netsis.SirketCreate(giris))
+        return Odak::Yok;
+    try {
+        const std::unique_ptr<erp::Belge> belge = netsis.kernel().yeniBelge(netsis.sirket(), erp::BelgeTuru::Irsaliye);
+        if (g.irsaliyeNo.isEmpty() && ayar.SeriOtomatik) {
+            try {
+                g.irsaliyeNo = belge->yeniNumara(g.seri);
+            } catch (const std::exception& e) {
+                throw AktarimHatasi(QStringLiteral("Fatura Kaydedilemedi. Hata mesaji: %1").arg(hataMetni(e)));
+            }
+            if (g.numaraGoster)
+                g.numaraGoster(g.irsaliyeNo);
+        }
+        const bool kosullu = KosulKontrol(netsis.kernel(), netsis.sirket(), g.subeKodu) && m_iskosul;
+
+        belge->hazirla(false);
+        erp::BelgeBasligi& h = belge->baslik();
+        h.belgeNo = g.irsaliyeNo;
+        h.cariKodu = g.cariKodu;
+        h.tarih = g.tarih;
+        h.digerTarihler[0] = g.tarih;
+        h.digerTarihler[1] = g.tarih;
+        h.digerTarihler[2] = QDate::currentDate();
+        h.digerTarihler[3] = QDate::currentDate();
+        h.tarihSaat = QDateTime::currentDateTime();
+        h.kdvDahil = false;
+        if (m_ekMetinler)
+            h.ek = *m_ekMetinler;
+        if (kosullu) {
+            belge->kosulBelirle();
+            belge->kosulUygula();
+        } else {
+            belge->setKosulsuz(true);
+            h.plasiyerKodu = m_cariPlasiyeri;
+        }
+        if (ayar.ProjeAktif)
+            h.projeKodu = ayar.ProjeKodu;
+
+        const int stok = sutun("STOK_KODU"), bf = sutun("STHAR_BF"), fis = sutun("FISNO"), sira = sutun("STRA_SIPKONT"),
+                  aciklama = sutun("ACIKLAMA"), nf = sutun("STHAR_NF"), depo = sutun("DEPO_KODU"),
+                  ekAlan = sutun("EKALAN1"), vade = sutun("VADE_TARIHI"), odeGun = sutun("STHAR_ODEGUN");
+        const int isk[6] = {sutun("STHAR_SATISK1"), sutun("STHAR_SATISK2"), sutun("STRA_SATISK3"),
+                            sutun("STRA_SATISK4"),  sutun("STRA_SATISK5"),  sutun("STRA_SATISK6")};
+        const int talep = g.bakiyeIslemleri && m_liste.hasColumn(QStringLiteral("INC_KEY_NO")) ? sutun("INC_KEY_NO") : -1;
+        for (int r : teslimEdilecek) {
+            const auto d = [this, r](int c) { return m_liste.at(r, c); };
+            erp::Kalem& k = belge->kalemEkle(d(stok).toString());
+            k.miktar = d(kesilecek).toDouble();
+            k.brutFiyat = d(bf).toDouble();
+            k.siparisNo = d(fis).toString();
+            k.siparisSira = d(sira).toInt();
+            // The temporary order lines belong to the company database order the description
+            // names; a description that is no number has none to remove.
+            bool sayi = false;
+            const int sirketSiparisi = d(aciklama).toString().trimmed().toInt(&sayi);
+            if (sayi) {
+                try {
+                    db.execute(b::geciciSatirSil(), {{QStringLiteral("siparis_no"), sirketSiparisi},
+                                                     {QStringLiteral("stok_kodu"), d(stok).toString()}});
+                } catch (const std::exception&) {
+                }
+            }
+            for (size_t i = 0; i < 6; ++i)
+                k.iskonto[i] = d(isk[i]).toDouble();
+            k.netFiyat = d(nf).toDouble();
+            k.depoKodu = d(depo).toInt();
+            k.ekAciklama = d(ekAlan).toString();
+            k.vadeTarihi = db::variantToDateTime(d(vade)).date();
+            k.odemeGunu = d(odeGun).toInt();
+            if (ayar.ProjeAktif)
+                k.projeKodu = ayar.ProjeKodu;
+            if (talep >= 0)
+                db.execute(b::bakiyeIslemKapat(), {{QStringLiteral("kapatan_kullanici"), m_ortam.kullanici.PlasiyerKodu},
+                                                   {QStringLiteral("inc_key_no"), d(talep).toLongLong()}});
+        }
+        belge->kaydet();
+        const QString kaydedilen = belge->baslik().belgeNo;
+        islem.commit();
+        p.UyariGoster(QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."), app::Olumlu);
+        if (g.basim) {
+            try {
+                if (ayar.IrsaliyeOzelBasim) {
+                    if (m_ortam.kontrolFisi)
+                        m_ortam.kontrolFisi(kaydedilen, g.cariKodu);
+                } else {
+                    const std::unique_ptr<erp::Yazici> yazici = netsis.kernel().yeniYazici(netsis.sirket(), m_ortam.baski);
+                    yazici->yazdir(erp::BelgeTuru::Irsaliye, kaydedilen, g.cariKodu);
+                }
+            } catch (const std::exception& e) {
+                throw AktarimHatasi(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(hataMetni(e)));
+            }
+        }
+    } catch (const std::exception& e) {
+        throw AktarimHatasi(QStringLiteral("Netsis Uyari Mesajı: %1").arg(hataMetni(e)));
+    }
+    return Odak::Yok;
+}
+
+}  // namespace orders
