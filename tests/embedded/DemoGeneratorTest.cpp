@@ -498,6 +498,51 @@ TEST_F(DemoDatabase, ApprovalQueueSpreadsMarginGradesOverBothBranches) {
               0);
 }
 
+// What a new user finds to track and merge: an open transferred order of 120.01.001 whose lines
+// ask for more than the stock, for less, are partly delivered (on a waybill) or have no stock;
+// its waiting ship and cancel requests, two on one line; the balances the merge reads in the
+// ERP file the same as the company's; and the waybill printed by the order control sheet.
+TEST_F(DemoDatabase, FirstCustomerHasAnOpenOrderToTrackAndMerge) {
+    const db::ResultSet order = row(QStringLiteral(
+        "SELECT SIPARIS_NO FROM TB_SIPARISBAKIYEISLEM WHERE CARI_KOD = '120.01.001' AND DURUM = 'A' "
+        "GROUP BY SIPARIS_NO, STOK_KODU HAVING COUNT(*) = 2"));
+    ASSERT_EQ(order.rowCount(), 1);
+    const db::Params no{{QStringLiteral("NO"), order.text(QStringLiteral("SIPARIS_NO"))}};
+    EXPECT_EQ(row(QStringLiteral("SELECT ONAYLANMIS FROM TB_SIPARIS WHERE ENTEGRE_NO = :NO"), no)
+                  .text(QStringLiteral("ONAYLANMIS")),
+              QStringLiteral("E"));
+    // Per line: state, ordered/delivered, ERP balance = company balance, waiting requests.
+    const db::ResultSet lines = row(
+        QStringLiteral(
+            "SELECT group_concat(x, ' | ') AS L FROM (SELECT t.STHAR_HTUR || ' ' || "
+            "CAST(t.STHAR_GCMIK AS INT) || '/' || CAST(t.FIRMA_DOVTUT AS INT) || ' ' || "
+            "CAST(v.STOK_BAKIYE AS INT) || '=' || "
+            "CAST(b.STOK_BAKIYE AS INT) || ' ' || IFNULL((SELECT group_concat(ISLEM, '+') FROM (SELECT ISLEM "
+            "FROM TB_SIPARISBAKIYEISLEM r WHERE r.SIPARIS_NO = t.FISNO AND r.STOK_KODU = t.STOK_KODU "
+            "AND r.DURUM = 'A' ORDER BY r.ISLEM_TARIH)), '-') AS x "
+            "FROM TBLSIPATRA t JOIN Tezgo_VW_STOKSABIT v ON v.STOK_KODU = t.STOK_KODU "
+            "JOIN TB_STOKSABIT p ON p.STOK_KODU = t.STOK_KODU JOIN TB_STOKBAKIYE b ON b.STOK_ID = p.STOK_ID "
+            "WHERE t.FISNO = :NO AND t.STHAR_FTIRSIP = '6' ORDER BY t.STRA_SIPKONT)"),
+        no);
+    EXPECT_EQ(lines.text(QStringLiteral("L")),
+              QStringLiteral("H 10/0 4=4 SEVK | H 3/0 8=8 - | H 6/2 12=12 SEVK+IPTAL | H 2/0 0=0 IPTAL"));
+    // No other open line of the customer holds these products.
+    EXPECT_EQ(row(QStringLiteral("SELECT COUNT(*) FROM TBLSIPATRA o JOIN TBLSIPATRA t ON t.STOK_KODU = "
+                                 "o.STOK_KODU AND t.FISNO = :NO WHERE o.FISNO <> t.FISNO AND "
+                                 "o.STHAR_ACIKLAMA = '120.01.001' AND o.STHAR_HTUR = 'H'"),
+                  no)
+                  .value(0)
+                  .toLongLong(),
+              0);
+    const db::ResultSet waybill =
+        row(QStringLiteral("SELECT COUNT(DISTINCT FISNO) AS N, SUM(STHAR_GCMIK) AS Q FROM TBLSTHAR "
+                           "WHERE STHAR_SIPNUM = :NO AND STHAR_FTIRSIP = '3'"),
+            no);
+    EXPECT_EQ(waybill.value(QStringLiteral("N")).toInt(), 1);
+    EXPECT_EQ(waybill.value(QStringLiteral("Q")).toDouble(), 2.0);
+    EXPECT_EQ(count(QStringLiteral("SELECT IRSALIYE_OZELDIZAYN FROM TB_AYARLAR")), 1);
+}
+
 // What the transfer finds in the ERP file: the company the settings name with its database user,
 // named branches, condition pricing on branch 1 only, and sales support's ERP login, whose
 // password the representative row carries in the program's coding.

@@ -102,6 +102,9 @@ private:
         double rest = 0;
         QDate date;
         bool waiting = false;  // nothing shipped yet
+        // A tracking order's line: its waiting requests, one letter each ('S' ship, 'I' cancel),
+        // instead of random ones.
+        const char* requests = nullptr;
     };
 
     std::vector<Invoice> m_invoices;
@@ -119,14 +122,19 @@ void ErpWriter::customerOrders() {
             continue;
         const DemoCustomer& cust = customer(o.customer);
         const QDate erpDay = std::min(o.date.addDays(1), m_ctx.today);
-        const int term = m_r.pick(kTerms);
+        // A tracking order keeps its lines' own deliveries, on one waybill, and draws nothing:
+        // the orders before it keep their draws.
+        const bool tracking = o.tracking;
+        const int term = tracking ? 30 : m_r.pick(kTerms);
         const int age = int(erpDay.daysTo(m_ctx.today));
         // Older orders went out on an invoice; recent ones are open, partly shipped on a
         // waybill, or waiting, so every list of open order lines has something to show.
-        const int roll = m_r.range(1, 100);
-        const bool invoiced = age > 14 ? roll <= 92 : roll <= 30;
-        const bool waybilled = !invoiced && roll <= 65;
-        const bool partial = m_r.chance(0.15);
+        const int roll = tracking ? 100 : m_r.range(1, 100);
+        const bool invoiced = !tracking && (age > 14 ? roll <= 92 : roll <= 30);
+        const bool waybilled = tracking ? std::any_of(o.lines.begin(), o.lines.end(),
+                                                      [](const DemoOrderLine& l) { return l.shipped > 0; })
+                                        : !invoiced && roll <= 65;
+        const bool partial = !tracking && m_r.chance(0.15);
 
         double gross = 0, net = 0, vat = 0;
         std::vector<double> shipped;
@@ -135,12 +143,14 @@ void ErpWriter::customerOrders() {
             const DemoProduct& p = m_ctx.products[size_t(l.product)];
             const double list = round2(p.listPrice * m_ctx.rate(p.currency));
             double sent = 0;
-            if (invoiced || waybilled)
+            if (tracking)
+                sent = l.shipped;
+            else if (invoiced || waybilled)
                 sent = partial && i == 0 ? std::floor(l.quantity / 2) : l.quantity;
             shipped.push_back(sent);
             if (sent < l.quantity) {
-                m_open.push_back(
-                    {o.erpNumber, o.number, o.customer, p.code, l.quantity - sent, erpDay, sent <= 0});
+                m_open.push_back({o.erpNumber, o.number, o.customer, p.code, l.quantity - sent, erpDay,
+                                  sent <= 0, tracking ? l.requests : nullptr});
             }
             gross += list * l.quantity;
             net += l.netPrice * l.quantity;
@@ -173,13 +183,15 @@ void ErpWriter::customerOrders() {
         if (!invoiced && !waybilled)
             continue;
 
-        const QDate docDay = std::min(erpDay.addDays(m_r.range(1, 4)), m_ctx.today);
+        const QDate docDay = std::min(erpDay.addDays(tracking ? 2 : m_r.range(1, 4)), m_ctx.today);
         const QString number = invoiced ? erpNumber(kInvoiceSeries, ++m_lastInvoice)
                                         : erpNumber(kWaybillSeries, ++m_lastWaybill);
         double docNet = 0, docVat = 0, docGross = 0;
+        int docLines = 0;
         for (size_t i = 0; i < o.lines.size(); ++i) {
             if (shipped[i] <= 0)
                 continue;
+            ++docLines;
             const DemoOrderLine& l = o.lines[i];
             const DemoProduct& p = m_ctx.products[size_t(l.product)];
             const double list = round2(p.listPrice * m_ctx.rate(p.currency));
@@ -211,8 +223,8 @@ void ErpWriter::customerOrders() {
         const double total = round2(docNet + docVat);
         m_docHead.insert({invoiced ? "1" : "3", number, cust.code, Context::day(docDay), 2, round2(docGross),
                           round2(docGross - docNet), round2(docVat), total, QString::number(o.number), term,
-                          Context::day(docDay.addDays(term)), int(o.lines.size()), "K1", cust.repCode,
-                          "DESTEK", m_ctx.stamp(docDay, 16 * 3600)});
+                          Context::day(docDay.addDays(term)), docLines, "K1", cust.repCode, "DESTEK",
+                          m_ctx.stamp(docDay, 16 * 3600)});
         if (invoiced)
             m_invoices.push_back({number, o.customer, docDay, docDay.addDays(term), total});
     }
@@ -479,6 +491,19 @@ void ErpWriter::followUps() {
         const DemoCustomer& c = customer(l.customer);
         if (l.waiting)
             waiting.insert({l.companyOrder, c.code, l.product, l.rest, m_ctx.stamp(l.date, 10 * 3600)});
+        if (l.requests) {
+            // This morning's, a quarter of an hour apart, all still waiting.
+            int minute = 0;
+            for (const char* k = l.requests; *k; ++k, minute += 15) {
+                const bool cancel = *k == 'I';
+                balance.insert({c.code, m_ctx.stamp(m_ctx.today, 11 * 3600 + minute * 60), l.product, l.order,
+                                l.rest, cancel ? "IPTAL" : "SEVK", "A",
+                                cancel ? QStringLiteral("Müşteri kalan miktarı istemiyor")
+                                       : QStringLiteral("Kalan miktar sevk edilsin"),
+                                c.code, 1, SqlValue(), SqlValue()});
+            }
+            continue;
+        }
         if (!m_r.chance(0.2))
             continue;
         const bool closed = m_r.chance(0.4);

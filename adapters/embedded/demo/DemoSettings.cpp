@@ -124,7 +124,7 @@ void settingsRow(Context& ctx) {
                 "Fatura işlemlerine kilitlisiniz. Lütfen muhasebe bölümümüzle görüşünüz.", 1,
                 "Hesabınız tüm işlemlere kilitlidir. Lütfen satış temsilcinizi arayınız.",
                 "BELMORA RULMAN - Bayi Sipariş Sistemi", 1, 1, 1, "Minimum sipariş tutarı 500,00 TL'dir.",
-                "1.500,00 TL altındaki siparişlerde kargo ücreti alıcıya aittir.", 500.0, 1500.0, 1, 0, 0, 1,
+                "1.500,00 TL altındaki siparişlerde kargo ücreti alıcıya aittir.", 500.0, 1500.0, 1, 1, 0, 1,
                 0, 8, 100, 3, 1, 100.0, 30,
                 "Vadesi geçmiş borcunuz bulunmaktadır. Lütfen ödemenizi en kısa sürede yapınız.", 1, 1, 1, "",
                 0, 1, 1, 0, "Destek Hattı: 0850 000 00 00", 1, 1, 1, 1, 0, 1, 1, 1,

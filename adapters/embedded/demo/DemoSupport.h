@@ -36,6 +36,10 @@ struct DemoOrderLine {
     int product = 0;
     double quantity = 0;
     double netPrice = 0;  // TL per unit after discounts, without VAT
+    // Lines of a tracking order only: the quantity already delivered, and the balance requests
+    // waiting on the line, one letter each ('S' ship the rest, 'I' cancel it).
+    double shipped = 0;
+    const char* requests = "";
 };
 
 struct DemoOrder {
@@ -45,6 +49,9 @@ struct DemoOrder {
     QString state;      // ONAYLANMIS
     QString erpNumber;  // the ERP order number when transferred
     std::vector<DemoOrderLine> lines;
+    // Stays open in the ERP with the lines' own deliveries and requests, instead of being
+    // invoiced or shipped by chance.
+    bool tracking = false;
 };
 
 struct DemoRep {

@@ -2,6 +2,7 @@
 #include "DemoSupport.h"
 #include "embedded/procedures/SqliteStatement.h"
 
+#include <QSet>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -322,6 +323,166 @@ void approvalQueue(Context& ctx, DemoRandom r, BulkInsert& head, BulkInsert& lin
     }
 }
 
+// A priced product for the first customer's tracking order: stocked in the main warehouse alone
+// or in none (the ERP's balance view adds every warehouse up, the company's STOK_BAKIYE is the
+// main warehouse's), sold by the piece, and not among the products his other orders and his
+// basket hold, so the merge lists show it on this order only; `index` is -1 when the catalogue
+// has none left. The walk goes in id order (the cross join keeps the products the outer loop)
+// and stops at the first fit, even in a large catalogue.
+struct TrackingProduct {
+    int index = -1;
+    QString state;  // STOK_DURUM
+};
+
+TrackingProduct trackingProduct(const Context& ctx, bool stocked, QSet<QByteArray>& taken) {
+    SqliteStatement st(ctx.h, QStringLiteral("SELECT p.STOK_ID, b.STOK_DURUM FROM TB_STOKSABIT p NOT INDEXED "
+                                             "CROSS JOIN TB_STOKBAKIYE b ON b.STOK_ID = p.STOK_ID "
+                                             "WHERE p.SATIS_FIAT1 > 0 AND p.KAMPANYA = 0 AND p.BR1_PAYDA = 1 "
+                                             "AND b.STOK_BAKIYE1 = 0 AND b.STOK_BAKIYE2 = 0 "
+                                             "AND b.STOK_BAKIYE3 = 0 AND (b.STOK_BAKIYE > 0) = ? "
+                                             "ORDER BY p.STOK_ID"));
+    st.bindInt(1, stocked ? 1 : 0);
+    while (st.step()) {
+        const int k = int(st.integer(0)) - 1;
+        if (k < 0 || k >= int(ctx.products.size()) || taken.contains(ctx.products[size_t(k)].code))
+            continue;
+        taken.insert(ctx.products[size_t(k)].code);
+        return {k, st.text(1)};
+    }
+    return {};
+}
+
+// Gives a product of the main warehouse alone a known balance, the same in the company's stock
+// table and in the ERP's balances; returns its stock state.
+QString setMainStock(Context& ctx, int k, double stock) {
+    DemoProduct& p = ctx.products[size_t(k)];
+    // The states as the catalogue gives them (DemoProductSource's stateFor).
+    const QString state = stock > p.minOrder * 5 ? QStringLiteral("1VAR") : QStringLiteral("2KRT");
+    SqliteStatement company(ctx.h,
+                            QStringLiteral("UPDATE TB_STOKBAKIYE SET STOK_BAKIYE = ?1, STOK_DURUM = ?2, "
+                                           "GIRIS_MIK = MAX(GIRIS_MIK, ?1), "
+                                           "CIKIS_MIK = MAX(GIRIS_MIK, ?1) - ?1 WHERE STOK_ID = ?3"));
+    company.bind(1, stock);
+    company.bind(2, state);
+    company.bindInt(3, k + 1);
+    company.step();
+    // As the catalogue load writes them: ten packs out, the balance plus ten in.
+    SqliteStatement erp(ctx.h, QStringLiteral("INSERT OR REPLACE INTO erp.TBLSTOKPH "
+                                              "(STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK, TOP_CIKIS_MIK) "
+                                              "VALUES (?, 1, ?, ?)"));
+    erp.bind(1, QString::fromUtf8(p.code));
+    erp.bind(2, stock + p.minOrder * 10.0);
+    erp.bind(3, p.minOrder * 10.0);
+    erp.step();
+    p.inStock = true;
+    return state;
+}
+
+// The first demo customer's order that the tracking pages and the waybill merge work on: sent
+// some days ago and transferred, still open in the ERP. One line asks for more than the stock
+// (the merge delivers what there is), one for less, one is partly delivered and carries both a
+// ship and a cancel request, and one product has no stock at all. Its lines' products have the
+// stocks set here; nothing is drawn from the order stream, so the random orders stay as they were.
+void trackingOrder(Context& ctx, BulkInsert& head, BulkInsert& line) {
+    struct Plan {
+        bool stocked;
+        double stock;
+        double quantity;
+        double shipped;
+        const char* requests;
+    };
+    static const Plan kPlans[] = {
+        {true, 4, 10, 0, "S"},
+        {true, 8, 3, 0, ""},
+        {true, 12, 6, 2, "SI"},
+        {false, 0, 2, 0, "I"},
+    };
+    const DemoCustomer& cust = ctx.customers.front();
+    QSet<QByteArray> taken;
+    for (const DemoOrder& o : ctx.orders) {
+        if (o.customer == 0) {
+            for (const DemoOrderLine& l : o.lines)
+                taken.insert(ctx.products[size_t(l.product)].code);
+        }
+    }
+    {
+        SqliteStatement basket(ctx.h, QStringLiteral("SELECT STOK_KODU FROM TB_SEPET WHERE CARI_KODU = ?"));
+        basket.bind(1, cust.code);
+        while (basket.step())
+            taken.insert(basket.text(0).toUtf8());
+    }
+
+    DemoOrder o;
+    o.number = 1000 + int(ctx.orders.size()) + 1;
+    o.customer = 0;
+    o.date = ctx.today.addDays(-5);
+    o.state = QStringLiteral("E");
+    o.tracking = true;
+    double gross = 0, net = 0, vat = 0;
+    for (const Plan& plan : kPlans) {
+        const TrackingProduct found = trackingProduct(ctx, plan.stocked, taken);
+        const int k = found.index;
+        if (k < 0)
+            continue;
+        const QString state = plan.stocked ? setMainStock(ctx, k, plan.stock) : found.state;
+        const DemoProduct& p = ctx.products[size_t(k)];
+        DemoOrderLine l;
+        l.product = k;
+        l.quantity = plan.quantity;
+        l.shipped = plan.shipped;
+        l.requests = plan.requests;
+        const double list = round2(p.listPrice * ctx.rate(p.currency));
+        l.netPrice = round2(list * 0.9);
+        gross += list * l.quantity;
+        net += l.netPrice * l.quantity;
+        vat += l.netPrice * l.quantity * p.vatRate / 100.0;
+        line.insert({o.number, int(o.lines.size()) + 1, cust.code, p.code, l.quantity, list, list, l.netPrice,
+                     0.0, 0.0, 10.0, 0.0, 0.0, double(p.vatRate), 1, state, cust.code, cust.code});
+        o.lines.push_back(l);
+    }
+    if (o.lines.empty())
+        return;
+    o.erpNumber = erpNumber('A', ++ctx.lastErpOrder);
+    head.insert({o.number,
+                 cust.code,
+                 cust.code,
+                 ctx.stamp(o.date, 10 * 3600 + 25 * 60),
+                 "H",
+                 QString(),
+                 1,
+                 cust.code,
+                 cust.code,
+                 QStringLiteral("K1"),
+                 QStringLiteral("Eksik ürünler sonra gelsin"),
+                 QStringLiteral("Siparişiniz sevkiyata hazırlanıyor."),
+                 "E",
+                 o.state,
+                 QStringLiteral("DESTEK"),
+                 SqlValue(ctx.stamp(o.date.addDays(1))),
+                 "DESTEK",
+                 "E",
+                 SqlValue(o.erpNumber),
+                 SqlValue(),
+                 "H",
+                 "",
+                 QString(),
+                 QString(),
+                 0,
+                 0.0,
+                 round2(gross),
+                 round2(gross - net),
+                 round2(vat),
+                 round2(net + vat),
+                 30,
+                 0.0,
+                 0.0,
+                 0,
+                 1,
+                 "BVAR",
+                 "ARAS"});
+    ctx.orders.push_back(std::move(o));
+}
+
 void orders(Context& ctx, DemoRandom r) {
     BulkInsert head = ctx.insert(
         QStringLiteral("TB_SIPARIS"),
@@ -439,6 +600,7 @@ void orders(Context& ctx, DemoRandom r) {
         ctx.orders.push_back(std::move(o));
     }
     approvalQueue(ctx, ctx.random(53), head, line);
+    trackingOrder(ctx, head, line);
 }
 
 }  // namespace
