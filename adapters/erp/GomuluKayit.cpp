@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace erp::gomulu {
 
 namespace {
@@ -30,6 +32,8 @@ struct Yazim {
     QString no;
     QDate tarih;
     QVariant kosulKodu;
+    // Waybill lines that deliver an order line: whether the line closes it (STHAR_SIP_TURU).
+    std::vector<QString> siparisTuru;
 };
 
 void baslikYaz(sqlite3* h, const Yazim& y) {
@@ -119,8 +123,149 @@ void kalemleriYaz(sqlite3* h, const Yazim& y) {
             a.append({QStringLiteral("STRA_SIPKONT"), k.siparisSira});
             a.append({QStringLiteral("IRSALIYE_NO"), y.no});
             a.append({QStringLiteral("IRSALIYE_TARIH"), tarihDegeri(y.tarih)});
+            // The control sheet prints the line's text from EKALAN.
+            a.append({QStringLiteral("EKALAN"), metinDegeri(k.ekAciklama)});
+            a.append({QStringLiteral("STHAR_SIP_TURU"),
+                      i < y.siparisTuru.size() ? metinDegeri(y.siparisTuru[i]) : QVariant()});
         }
         satirEkle(h, y.t.kalemTablo, a);
+    }
+}
+
+// What a waybill takes: quantities per source order line and per product and warehouse.
+struct SiparisSatiri {
+    QString siparisNo;
+    int sira = 0;
+    QString stokKodu;
+    size_t ilkKalem = 0;  // the first waybill line that delivers it, for the message
+    std::vector<size_t> kalemler;
+    double miktar = 0;
+    qint64 anahtar = 0;   // TBLSIPATRA.INCKEYNO
+    bool kapanir = false;
+};
+struct DepoStogu {
+    QString stokKodu;
+    int depoKodu = 0;
+    size_t ilkKalem = 0;
+    double miktar = 0;
+};
+struct Teslimat {
+    std::vector<SiparisSatiri> siparisler;
+    std::vector<DepoStogu> depolar;
+    std::vector<QString> siparisTuru;  // per waybill line: 'K' when it closes its order line
+};
+
+constexpr double kPay = 1e-9;  // quantities are compared without the last bits of a double
+
+QString miktarMetni(double v) {
+    return QString::number(v, 'g', 12);
+}
+
+[[noreturn]] void reddet(const Kalem& k, size_t index, const QString& neden) {
+    throw ErpHatasi(QStringLiteral("İrsaliye kaydedilmedi: %1. kalem (%2) %3").arg(index + 1).arg(k.stokKodu, neden));
+}
+
+// A waybill may deliver no more than an order line still waits for and no more than the
+// warehouse holds. Everything is checked before anything is written, inside the write
+// transaction: a second waybill for the same lines, saved at the same time through another
+// connection, waits for this one and then finds the rest already delivered.
+Teslimat irsaliyeDenetle(sqlite3* h, const Yazim& y) {
+    Teslimat t;
+    for (size_t i = 0; i < y.kalemler.size(); ++i) {
+        const Kalem& k = y.kalemler[i];
+        if (!(k.miktar > 0))
+            reddet(k, i, QStringLiteral("için miktar sıfırdan büyük olmalı"));
+        const QString no = k.siparisNo.trimmed();
+        if (!no.isEmpty()) {
+            auto it = std::find_if(t.siparisler.begin(), t.siparisler.end(), [&](const SiparisSatiri& s) {
+                return s.siparisNo == no && s.sira == k.siparisSira &&
+                       s.stokKodu.compare(k.stokKodu, Qt::CaseInsensitive) == 0;
+            });
+            if (it == t.siparisler.end()) {
+                SiparisSatiri yeni;
+                yeni.siparisNo = no;
+                yeni.sira = k.siparisSira;
+                yeni.stokKodu = k.stokKodu;
+                yeni.ilkKalem = i;
+                it = t.siparisler.insert(t.siparisler.end(), std::move(yeni));
+            }
+            it->kalemler.push_back(i);
+            it->miktar += k.miktar;
+        }
+        auto d = std::find_if(t.depolar.begin(), t.depolar.end(), [&](const DepoStogu& s) {
+            return s.depoKodu == k.depoKodu && s.stokKodu.compare(k.stokKodu, Qt::CaseInsensitive) == 0;
+        });
+        if (d == t.depolar.end()) {
+            DepoStogu yeni;
+            yeni.stokKodu = k.stokKodu;
+            yeni.depoKodu = k.depoKodu;
+            yeni.ilkKalem = i;
+            d = t.depolar.insert(t.depolar.end(), std::move(yeni));
+        }
+        d->miktar += k.miktar;
+    }
+
+    t.siparisTuru.resize(y.kalemler.size());
+    for (SiparisSatiri& s : t.siparisler) {
+        const Kalem& k = y.kalemler[s.ilkKalem];
+        const QString hangi = QStringLiteral("%1 / %2").arg(s.siparisNo).arg(s.sira);
+        HazirKomut st(h, QStringLiteral("SELECT INCKEYNO, STHAR_HTUR, STHAR_GCMIK - FIRMA_DOVTUT FROM TBLSIPATRA "
+                                        "WHERE FISNO = ?1 AND STRA_SIPKONT = ?2 AND STHAR_FTIRSIP = '6' "
+                                        "AND SUBE_KODU = ?3 AND STHAR_ACIKLAMA = ?4 AND STOK_KODU = ?5"));
+        st->bind(1, s.siparisNo);
+        st->bindInt(2, s.sira);
+        st->bindInt(3, y.sirket.subeKodu);
+        st->bind(4, y.b.cariKodu);
+        st->bind(5, s.stokKodu);
+        if (!st->step())
+            reddet(k, s.ilkKalem, QStringLiteral("için sipariş satırı bulunamadı: ") + hangi);
+        if (st->text(1) != QLatin1String("H"))
+            reddet(k, s.ilkKalem, QStringLiteral("için sipariş satırı kapatılmış: ") + hangi);
+        const double kalan = st->number(2);
+        if (s.miktar > kalan + kPay)
+            reddet(k, s.ilkKalem,
+                   QStringLiteral("sipariş satırının kalanını aşıyor: %1, kalan %2, irsaliyede %3")
+                       .arg(hangi, miktarMetni(kalan), miktarMetni(s.miktar)));
+        s.anahtar = st->integer(0);
+        s.kapanir = s.miktar >= kalan - kPay;
+        for (const size_t i : s.kalemler)
+            t.siparisTuru[i] = s.kapanir ? QStringLiteral("K") : QStringLiteral("H");
+    }
+
+    for (const DepoStogu& d : t.depolar) {
+        HazirKomut st(h, QStringLiteral("SELECT TOP_GIRIS_MIK - TOP_CIKIS_MIK FROM TBLSTOKPH "
+                                        "WHERE STOK_KODU = ?1 AND DEPO_KODU = ?2"));
+        st->bind(1, d.stokKodu);
+        st->bindInt(2, d.depoKodu);
+        const double stok = st->step() ? st->number(0) : 0.0;
+        if (d.miktar > stok + kPay)
+            reddet(y.kalemler[d.ilkKalem], d.ilkKalem,
+                   QStringLiteral("%1 numaralı depodaki stoğu aşıyor: stokta %2, irsaliyede %3")
+                       .arg(d.depoKodu)
+                       .arg(miktarMetni(stok), miktarMetni(d.miktar)));
+    }
+    return t;
+}
+
+// The delivered quantities go onto the order lines (a line delivered in full is closed) and out
+// of the warehouses.
+void teslimEt(sqlite3* h, const Teslimat& t) {
+    for (const SiparisSatiri& s : t.siparisler) {
+        HazirKomut st(h, QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + ?2, "
+                                        "STHAR_HTUR = CASE WHEN ?3 THEN 'K' ELSE STHAR_HTUR END WHERE INCKEYNO = ?1"));
+        st->bindInt(1, s.anahtar);
+        st->bind(2, s.miktar);
+        st->bindInt(3, s.kapanir ? 1 : 0);
+        st->step();
+    }
+    for (const DepoStogu& d : t.depolar) {
+        HazirKomut st(h, QStringLiteral("INSERT INTO TBLSTOKPH (STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK, TOP_CIKIS_MIK) "
+                                        "VALUES (?1, ?2, 0, ?3) ON CONFLICT (STOK_KODU, DEPO_KODU) "
+                                        "DO UPDATE SET TOP_CIKIS_MIK = TOP_CIKIS_MIK + excluded.TOP_CIKIS_MIK"));
+        st->bind(1, d.stokKodu);
+        st->bindInt(2, d.depoKodu);
+        st->bind(3, d.miktar);
+        st->step();
     }
 }
 
@@ -159,7 +304,12 @@ QString belgeYaz(const SirketBilgisi& sirket, BelgeTuru tur, const BelgeBasligi&
 
         Yazim y{sirket,   tur,    t,         baslik,
                 kalemler, toplam, verilenNo, baslik.tarih.isValid() ? baslik.tarih : QDate::currentDate(),
-                kosulKodu};
+                kosulKodu, {}};
+        Teslimat teslimat;
+        if (tur == BelgeTuru::Irsaliye) {
+            teslimat = irsaliyeDenetle(h, y);
+            y.siparisTuru = teslimat.siparisTuru;
+        }
         if (y.no.isEmpty())
             y.no = numaraAyir(h, sirket.subeKodu, tur, QStringLiteral("A"));
         else if (numaraKullanilmis(h, t, sirket.subeKodu, y.no))
@@ -170,6 +320,7 @@ QString belgeYaz(const SirketBilgisi& sirket, BelgeTuru tur, const BelgeBasligi&
         baslikYaz(h, y);
         kalemleriYaz(h, y);
         ekMetinleriYaz(h, y);
+        teslimEt(h, teslimat);
         islem.commit();
         return y.no;
     });

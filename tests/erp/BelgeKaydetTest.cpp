@@ -12,6 +12,19 @@ using erptest::ErpDosyasi;
 
 namespace {
 
+// Enough stock of the sample document's products in the warehouses its lines name.
+void stokVer(ErpDosyasi& d) {
+    d.sql("INSERT INTO TBLSTOKPH (STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK) VALUES ('A1', 1, 100), ('B2', 0, 100)");
+}
+
+// Line 4 of customer C1's order A00000000000009: A1 × `miktar`, `teslim` of it delivered.
+void siparisSatiri(ErpDosyasi& d, double miktar, double teslim, const char* durum = "H") {
+    d.sql("INSERT INTO TBLSIPATRA (SUBE_KODU, STOK_KODU, FISNO, STHAR_FTIRSIP, STRA_SIPKONT, STHAR_GCMIK, "
+          "FIRMA_DOVTUT, STHAR_HTUR, STHAR_GCKOD, STHAR_ACIKLAMA, STHAR_CARIKOD, DEPO_KODU, STHAR_TARIH) "
+          "VALUES (0, 'A1', 'A00000000000009', '6', 4, :M, :T, :D, 'C', 'C1', 'C1', 1, '2026-03-01 00:00:00')",
+          {{QStringLiteral("M"), miktar}, {QStringLiteral("T"), teslim}, {QStringLiteral("D"), QString::fromUtf8(durum)}});
+}
+
 QString tutar(const db::ResultSet& rs, const char* sutun) {
     return db::Tutar::fromDouble(rs.number(QLatin1String(sutun))).toString();
 }
@@ -202,6 +215,7 @@ TEST(ErpBelge, UsedNumberOfTheSameKindIsRefused) {
     EXPECT_EQ(s.dosya.say("TBLSIPATRA"), 2);
 
     // A waybill is another kind: the same number is free there.
+    stokVer(s.dosya);
     auto irsaliye = s.ornekSiparis(BelgeTuru::Irsaliye);
     irsaliye->baslik().belgeNo = QStringLiteral("X00000000000007");
     irsaliye->kaydet();
@@ -262,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ErpBelge, WaybillWritesItsOwnTables) {
     AcikSirket s;
+    stokVer(s.dosya);
+    siparisSatiri(s.dosya, 5, 1);
     auto b = s.ornekSiparis(BelgeTuru::Irsaliye);
     b->kalemler()[0].siparisNo = QStringLiteral("A00000000000009");
     b->kalemler()[0].siparisSira = 4;
@@ -269,7 +285,7 @@ TEST(ErpBelge, WaybillWritesItsOwnTables) {
     EXPECT_EQ(b->baslik().belgeNo, QStringLiteral("A00000000000001"));
 
     EXPECT_EQ(s.dosya.say("TBLSIPAMAS"), 0);
-    EXPECT_EQ(s.dosya.say("TBLSIPATRA"), 0);
+    EXPECT_EQ(s.dosya.say("TBLSIPATRA"), 1);  // only the order line it delivers
     db::ResultSet h = s.dosya.oku(QStringLiteral("SELECT * FROM TBLFATUIRS"));
     ASSERT_EQ(h.rowCount(), 1);
     EXPECT_EQ(h.text("FTIRSIP"), "3");
@@ -295,6 +311,67 @@ TEST(ErpBelge, WaybillWritesItsOwnTables) {
 
     EXPECT_EQ(s.dosya.oku(QStringLiteral("SELECT FKOD FROM TBLFATUEK")).text("FKOD"), "3");
     EXPECT_EQ(s.dosya.oku(QStringLiteral("SELECT BELGE_TIPI FROM TBLBELGENO")).integer("BELGE_TIPI"), 3);
+
+    // The order line got its delivery (1 of 5 was already delivered, 2 more now) and stays open;
+    // the stock left the warehouses.
+    db::ResultSet sip = s.dosya.oku(QStringLiteral("SELECT FIRMA_DOVTUT, STHAR_HTUR FROM TBLSIPATRA"));
+    EXPECT_DOUBLE_EQ(sip.number("FIRMA_DOVTUT"), 3);
+    EXPECT_EQ(sip.text("STHAR_HTUR"), "H");
+    db::ResultSet ph = s.dosya.oku(QStringLiteral("SELECT TOP_CIKIS_MIK FROM TBLSTOKPH ORDER BY STOK_KODU"));
+    EXPECT_DOUBLE_EQ(ph.number("TOP_CIKIS_MIK"), 2);
+    ph.next();
+    EXPECT_DOUBLE_EQ(ph.number("TOP_CIKIS_MIK"), 3);
+}
+
+// What a waybill may deliver of an order line: no more than its open rest and the warehouse's
+// stock; all of it closes the line. A refused waybill leaves nothing behind.
+TEST(ErpBelge, WaybillDeliversWithinTheOpenRestAndTheStock) {
+    const struct {
+        const char* ad;
+        double siparis, teslim, stok, irsaliye;
+        const char* durum;  // "" refused, else the order line's state afterwards
+        const char* hata;
+    } durumlar[] = {
+        {"kalan_kadar_kapatir", 5, 3, 10, 2, "K", ""},
+        {"kalandan_az_acik_kalir", 5, 0, 10, 2, "H", ""},
+        {"kalani_asar", 5, 4, 10, 2, "", "kalanını aşıyor"},
+        {"stogu_asar", 5, 0, 1, 2, "", "stoğu aşıyor"},
+        {"kapali_satir", 5, 5, 10, 2, "", "sipariş satırı"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        AcikSirket s;
+        s.dosya.sql("INSERT INTO TBLSTOKPH (STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK) VALUES ('A1', 1, :S)",
+                    {{QStringLiteral("S"), d.stok}});
+        siparisSatiri(s.dosya, d.siparis, d.teslim, d.teslim >= d.siparis ? "K" : "H");
+        auto b = s.belge(BelgeTuru::Irsaliye);
+        erp::Kalem& k = b->kalemEkle(QStringLiteral("A1"));
+        k.miktar = d.irsaliye;
+        k.brutFiyat = 100;
+        k.depoKodu = 1;
+        k.siparisNo = QStringLiteral("A00000000000009");
+        k.siparisSira = 4;
+        if (*d.durum == 0) {
+            try {
+                b->kaydet();
+                ADD_FAILURE() << "saved";
+            } catch (const erp::ErpHatasi& e) {
+                EXPECT_TRUE(e.mesaj().contains(QString::fromUtf8(d.hata))) << e.mesaj().toStdString();
+            }
+            EXPECT_EQ(s.dosya.say("TBLFATUIRS"), 0);
+            EXPECT_EQ(s.dosya.say("TBLSTHAR"), 0);
+            EXPECT_DOUBLE_EQ(s.dosya.oku(QStringLiteral("SELECT FIRMA_DOVTUT FROM TBLSIPATRA")).number("FIRMA_DOVTUT"),
+                             d.teslim);
+            EXPECT_DOUBLE_EQ(s.dosya.oku(QStringLiteral("SELECT TOP_CIKIS_MIK FROM TBLSTOKPH")).number("TOP_CIKIS_MIK"), 0);
+            continue;
+        }
+        b->kaydet();
+        db::ResultSet sip = s.dosya.oku(QStringLiteral("SELECT FIRMA_DOVTUT, STHAR_HTUR FROM TBLSIPATRA"));
+        EXPECT_DOUBLE_EQ(sip.number("FIRMA_DOVTUT"), d.teslim + d.irsaliye);
+        EXPECT_EQ(sip.text("STHAR_HTUR"), QString::fromUtf8(d.durum));
+        EXPECT_EQ(s.dosya.oku(QStringLiteral("SELECT STHAR_SIP_TURU FROM TBLSTHAR")).text("STHAR_SIP_TURU"),
+                  QString::fromUtf8(d.durum));
+    }
 }
 
 TEST(ErpBelge, LineDefaultsPlainAndByConditions) {
