@@ -11,6 +11,7 @@ void registerOrderSendProcedures(ProcedureRegistry& r);
 void registerFinanceDueProcedures(ProcedureRegistry& r);
 void registerPosProcedures(ProcedureRegistry& r);
 void registerOrderApprovalProcedures(ProcedureRegistry& r);
+void registerOrderTrackingProcedures(ProcedureRegistry& r);
 
 // The procedure groups are added here as their features arrive.
 void registerCoreProcedures(ProcedureRegistry& r) {
@@ -22,6 +23,7 @@ void registerCoreProcedures(ProcedureRegistry& r) {
     registerFinanceDueProcedures(r);
     registerPosProcedures(r);
     registerOrderApprovalProcedures(r);
+    registerOrderTrackingProcedures(r);
 }
 
 }  // namespace embedded
