@@ -141,6 +141,25 @@ public:
             m_bildirimSesi();
     }
 
+    // The order-balance views of the product search's menu: the orders subsystem provides them,
+    // the search grid offers them to representatives. Nothing happens while none is set.
+    struct SiparisBakiyeGorunumleri {
+        std::function<void(const QString& stokKodu)> stokBazinda;  // every customer's, of one product
+        std::function<void()> cariBazinda;                          // the served customer's
+    };
+    void setSiparisBakiyeGorunumleri(SiparisBakiyeGorunumleri g) { m_siparisBakiyeGorunumleri = std::move(g); }
+    bool siparisBakiyeGorunumleriVar() const {
+        return m_siparisBakiyeGorunumleri.stokBazinda || m_siparisBakiyeGorunumleri.cariBazinda;
+    }
+    void StokSiparisBakiyeleri(const QString& stokKodu) {
+        if (m_siparisBakiyeGorunumleri.stokBazinda)
+            m_siparisBakiyeGorunumleri.stokBazinda(stokKodu);
+    }
+    void CariSiparisBakiyeleri() {
+        if (m_siparisBakiyeGorunumleri.cariBazinda)
+            m_siparisBakiyeGorunumleri.cariBazinda();
+    }
+
     // Runs before a payment page opens: the demo makes sure its local payment page is served.
     void setOdemeSayfasiHazirlayici(std::function<void()> hazirla) { m_odemeSayfasiHazirla = std::move(hazirla); }
     void odemeSayfasiniHazirla() {
@@ -183,6 +202,7 @@ private:
     std::function<void()> m_vadeKontrol;
     SanalPosGirisi m_sanalPos;
     std::function<void()> m_odemeSayfasiHazirla;
+    SiparisBakiyeGorunumleri m_siparisBakiyeGorunumleri;
     std::function<void()> m_bildirimSesi;
     QTimer m_tmrAktif;
     int m_aktifSaniye = 0;

@@ -5,6 +5,7 @@
 #include "catalog/TStokBilgi.h"
 #include "catalog/windows/KatalogSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "orders/SiparisSayfaAdlari.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
 #include "app/windows/ProgramOturumu.h"
@@ -98,9 +99,13 @@ TEST_F(ProgramOturumuTest, CustomerLoginPreparesTheMainWindow) {
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     ASSERT_TRUE(s->baslat());
     EXPECT_TRUE(s->girisDurumu().girisYapildi);
-    // The start tabs are chosen without showing their pages: only the search page was shown.
-    ASSERT_EQ(shown.count(), 1);
+    // The start tabs are chosen without showing their pages: the search page was shown first;
+    // the demo shows a customer's open order balances at start, and 120.01.001 has some.
+    ASSERT_EQ(shown.count(), 2);
     EXPECT_EQ(shown.at(0).at(0).toString(), QLatin1String(catalog::sayfa::Arama));
+    EXPECT_EQ(shown.at(1).at(0).toString(), QLatin1String(orders::sayfa::Siparis));
+    EXPECT_EQ(s->anaPencere().pageTabs(QLatin1String(orders::sayfa::Siparis))->currentWidget()->objectName(),
+              QStringLiteral("tabSiparisBakiyeleri"));
     EXPECT_EQ(s->anaPencere().pageTabs(QLatin1String(finance::sayfa::Finans))->currentWidget()->objectName(),
               QStringLiteral("tabCariHareket"));
     EXPECT_EQ(s->anaPencere().statusPanelText(0), QStringLiteral("Kodu : 120.01.001"));

@@ -295,6 +295,16 @@ void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     QObject::connect(&oturum, &app::Oturum::musteriSecimiBasladi, s, [s] { s->aramaSayfasi().Temizle(); });
     // Enter on a product goes to the add-to-basket entry point of the program.
     s->kancalar().SiparisEkle = [&oturum](const QString& kod, const QString& yer) { oturum.SiparisEkle(kod, yer); };
+    // The order-balance views are the orders subsystem's; representatives get them in the menu
+    // once someone offers them.
+    s->kancalar().stokSiparisBakiyeleri = [&oturum](const QString& kod) { oturum.StokSiparisBakiyeleri(kod); };
+    s->kancalar().cariSiparisBakiyeleri = [&oturum](const QString&) { oturum.CariSiparisBakiyeleri(); };
+    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s, &oturum] {
+        const bool goster = oturum.user().isRepresentative() && oturum.siparisBakiyeGorunumleriVar();
+        for (const char* ad : {"actStokSiparisBakiyeleri", "actCariSiparisBakiyeleri"})
+            if (QAction* eylem = s->eylem(QLatin1String(ad)))
+                eylem->setVisible(goster);
+    });
 
     // Showing the search page while logged in asks whether the program is still switched on.
     QObject::connect(&kabuk, &app::TfrmListeMain::pageShown, s, [&oturum](const QString& ad) {

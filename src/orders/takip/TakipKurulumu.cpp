@@ -1,7 +1,110 @@
 #include "TakipKurulumu.h"
 
+#include "app/Oturum.h"
+#include "app/windows/OrdaviaApplication.h"
+#include "app/windows/TfrmListeMain.h"
+#include "destek/DestekSayfaAdlari.h"
+#include "marketing/PazarlamaSayfaAdlari.h"
+#include "orders/SiparisSayfaAdlari.h"
+#include "orders/takip/BakiyeIslemleriSayfasi.h"
+#include "orders/takip/MusteriSiparisSayfasi.h"
+#include "orders/takip/PlasiyerSiparisSayfalari.h"
+#include "orders/takip/TfrmMusteriSiparis.h"
+#include "ui/grid/TGrid.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+#include <memory>
+
 namespace orders {
 
-void takipSayfalariniKur(app::Oturum&, app::TfrmListeMain&, TakipKancalari) {}
+namespace {
+
+void yerlestir(QWidget* sekme, QWidget* icerik) {
+    QLayout* l = sekme->layout();
+    if (!l)
+        l = new QVBoxLayout(sekme);
+    l->addWidget(icerik);
+}
+
+}  // namespace
+
+void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKancalari kancalar) {
+    using takip::TakipBaglami;
+    const auto hata = [&oturum](const std::exception& e) {
+        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+    };
+    const TakipBaglami musteriBaglami{[&oturum] { return oturum.dbSirket(); }, oturum.prompter(), oturum.user(),
+                                      [&oturum] { return oturum.girisYapildi(); }, hata, {}};
+    const auto yenilendikce = [&musteriBaglami](QWidget* sekme, std::function<void()> yenile) {
+        takip::gosterildikce(sekme, [b = musteriBaglami, yenile = std::move(yenile)] { b.yakala(yenile); });
+    };
+
+    // The customer's orders page: each showing of a tab reads its list again.
+    const QString siparis = QLatin1String(sayfa::Siparis);
+    QWidget* onaylanmamis = kabuk.tab(siparis, QStringLiteral("tabOnaylanmamisSiparisler"));
+    auto* bekleyenler = new takip::SiparisListesiSekmesi(musteriBaglami, false, onaylanmamis);
+    yerlestir(onaylanmamis, bekleyenler);
+    yenilendikce(onaylanmamis, [bekleyenler] { bekleyenler->yenile(); });
+    QWidget* onaylanmis = kabuk.tab(siparis, QStringLiteral("tabOnaylanmisSiparisler"));
+    auto* aktarilanlar = new takip::SiparisListesiSekmesi(musteriBaglami, true, onaylanmis);
+    yerlestir(onaylanmis, aktarilanlar);
+    yenilendikce(onaylanmis, [aktarilanlar] { aktarilanlar->yenile(); });
+    QWidget* bakiyeSekmesi = kabuk.tab(siparis, QStringLiteral("tabSiparisBakiyeleri"));
+    auto* bakiyeler = new takip::SiparisBakiyeleriSekmesi(musteriBaglami, bakiyeSekmesi);
+    yerlestir(bakiyeSekmesi, bakiyeler);
+    yenilendikce(bakiyeSekmesi, [bakiyeler] { bakiyeler->Getir(); });
+
+    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, bakiyeler, [bakiyeler, &oturum] {
+        bakiyeler->setSiparisIslemleriGorunur(oturum.user().isRepresentative());
+        bakiyeler->setMuadilVarYok(oturum.properties().MuadilVarYok);
+    });
+    // The settings may ask for the open balances at start; when there are any, the user sees them.
+    oturum.adimEkle(app::BaslangicYeri::SiparisBakiyeleri, [bakiyeler, &kabuk, siparis, musteriBaglami] {
+        musteriBaglami.yakala([&] {
+            bakiyeler->Getir();
+            if (bakiyeler->grid()->satirSayisi() == 0)
+                return;
+            kabuk.selectTab(siparis, QStringLiteral("tabSiparisBakiyeleri"));
+            kabuk.showPage(siparis);
+        });
+    });
+
+    // Sales support works the balance requests off in the closing and merging windows.
+    QWidget* islemSekmesi =
+        kabuk.tab(QLatin1String(destek::sayfa::SatisDestek), QStringLiteral("tabSiparisBakiyeIslemleri"));
+    yerlestir(islemSekmesi, new takip::BakiyeIslemleriSayfasi(musteriBaglami, {kancalar.birlestir, kancalar.siparisKapat},
+                                                             islemSekmesi));
+
+    const QString plasiyer = QLatin1String(marketing::sayfa::Plasiyer);
+    QWidget* plsBakiye = kabuk.tab(plasiyer, QStringLiteral("tabMusteriSiparisBakiyeleri"));
+    yerlestir(plsBakiye, new takip::MusteriSiparisBakiyeleriSekmesi(musteriBaglami, plsBakiye));
+    QWidget* plsIrsaliye = kabuk.tab(plasiyer, QStringLiteral("tabBekleyenIrsaliyeler"));
+    yerlestir(plsIrsaliye, new takip::BekleyenIrsaliyelerSekmesi(musteriBaglami, kancalar.faturaDetay, plsIrsaliye));
+
+    // The search grid's order-balance views.
+    oturum.setSiparisBakiyeGorunumleri(
+        {[&oturum, &kabuk, musteriBaglami](const QString& stokKodu) {
+             db::Database* db = oturum.dbSirket();
+             if (db == nullptr)
+                 return;
+             musteriBaglami.yakala([&] {
+                 takip::TfrmMusteriSiparis pencere(&kabuk);
+                 pencere.ac(*db, stokKodu);
+                 musteriBaglami.calistir(pencere);
+             });
+         },
+         [&oturum, &kabuk, musteriBaglami] {
+             db::Database* db = oturum.dbSirket();
+             if (db == nullptr)
+                 return;
+             musteriBaglami.yakala([&] {
+                 takip::TfrmMusteriSiparisCari pencere(&kabuk);
+                 pencere.ac(*db, oturum.user().CariKodu);
+                 musteriBaglami.calistir(pencere);
+             });
+         }});
+}
 
 }  // namespace orders

@@ -18,7 +18,7 @@ struct TakipKancalari {
     // The order closing window for a customer (an "IPTAL" balance request); until it exists the
     // list is only reloaded.
     std::function<void(const QString& cariKodu)> siparisKapat;
-    // The invoice detail of a waiting waybill: number, customer, date, customer name.
+    // The invoice detail of a waiting waybill: number, customer, date ("yyyy-MM-dd"), customer name.
     std::function<void(const QString& fatirsNo, const QString& cariKodu, const QString& tarih, const QString& cariIsim)>
         faturaDetay;
 };

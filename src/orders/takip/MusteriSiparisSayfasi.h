@@ -1,0 +1,79 @@
+#pragma once
+
+#include "orders/takip/TakipBaglami.h"
+
+#include <QWidget>
+
+class QAction;
+class QDateEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace ui {
+class TGrid;
+}
+
+namespace orders::takip {
+
+// "Onaylanmamış Siparişler" / "Onaylanmış Siparişler": the served customer's orders of one state
+// with the lines of the focused order under them ("Stok Bilgileri"); the menu puts an order's
+// lines back into the basket.
+class SiparisListesiSekmesi final : public QWidget {
+    Q_OBJECT
+public:
+    // `onaylanmis`: the orders transferred to the ERP ("E"), else those waiting ("H").
+    SiparisListesiSekmesi(TakipBaglami baglam, bool onaylanmis, QWidget* parent = nullptr);
+
+    // Reads the orders, and their lines when there are any.
+    void yenile();
+    // "Sipariş içeriğini sepete ekle".
+    void sepeteEkle();
+
+    ui::TGrid* grid() const { return m_grid; }
+    ui::TGrid* detay() const { return m_detay; }
+    QAction* sepeteEkleEylemi() const { return m_sepeteEkle; }
+
+private:
+    void detayiGoster(int satir);
+
+    TakipBaglami m_baglam;
+    QString m_onay;
+    db::ResultSet m_satirlar;  // the lines of every listed order
+    ui::TGrid* m_grid;
+    ui::TGrid* m_detay;
+    QTabWidget* m_detaySekmeleri;
+    QAction* m_sepeteEkle;
+};
+
+// "Sipariş Bakiyeleri": the open balances of the served customer's ERP orders between two days,
+// from which a representative asks for the rest of order lines to be cancelled or shipped.
+class SiparisBakiyeleriSekmesi final : public QWidget {
+    Q_OBJECT
+public:
+    SiparisBakiyeleriSekmesi(TakipBaglami baglam, QWidget* parent = nullptr);
+
+    // "Getir".
+    void Getir();
+    // "Sipariş İşlemleri": the request dialog over the listed balances.
+    void siparisIslemleri();
+    void setSiparisIslemleriGorunur(bool gorunur);
+    // The equivalents column shows availability marks or one mark.
+    void setMuadilVarYok(bool muadilVarYok);
+
+    // A double click on "Muadil" of a row with equivalents; nothing while unset.
+    std::function<void(const QString& stokKodu)> muadilGoster;
+
+    ui::TGrid* grid() const { return m_grid; }
+    QDateEdit* baslangic() const { return m_baslangic; }
+    QDateEdit* bitis() const { return m_bitis; }
+    QPushButton* siparisIslemleriDugmesi() const { return m_islemler; }
+
+private:
+    TakipBaglami m_baglam;
+    QDateEdit* m_baslangic;
+    QDateEdit* m_bitis;
+    QPushButton* m_islemler;
+    ui::TGrid* m_grid;
+};
+
+}  // namespace orders::takip

@@ -1,0 +1,132 @@
+#include "PlasiyerSiparisSayfalari.h"
+
+#include "orders/takip/TakipSorgulari.h"
+#include "ui/grid/TGrid.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orders::takip {
+
+namespace {
+
+using ui::Gosterim;
+
+ui::GridKolonu k(const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin,
+                 const QString& bicim = {}) {
+    return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
+}
+
+QWidget* sayfaKur(QWidget* sayfa, ui::TGrid* grid, QPushButton* yenile) {
+    yenile->setAutoDefault(false);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(yenile);
+    ust->addStretch(1);
+    auto* duzen = new QVBoxLayout(sayfa);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->addLayout(ust);
+    duzen->addWidget(grid, 1);
+    return sayfa;
+}
+
+QList<ui::GridKolonu> irsaliyeKolonlari() {
+    return {k("TARIH", "Tarih", 100, Gosterim::Tarih),
+            k("FATIRS_NO", "Belge No", 100),
+            k("ACIK4", "Sevk Tipi", 200),
+            k("CARI_KODU", "Cari Kod", 140),
+            k("CARI_ISIM", "Cari İsim", 300),
+            k("ACIKLAMA", "Sevk No", 60),
+            k("KALEMADEDI", "Kalem Adedi", 50, Gosterim::Tamsayi),
+            k("GENELTOPLAM", "Genel toplam", 120, Gosterim::Tutar)};
+}
+
+}  // namespace
+
+QVariant plasiyerParametresi(const app::TProgramUser& user) {
+    return user.CariPlasiyerKodu.isEmpty() ? QVariant() : QVariant(user.CariPlasiyerKodu);
+}
+
+// ---- MusteriSiparisBakiyeleriSekmesi
+
+MusteriSiparisBakiyeleriSekmesi::MusteriSiparisBakiyeleriSekmesi(TakipBaglami baglam, QWidget* parent)
+    : QWidget(parent), m_baglam(std::move(baglam)), m_grid(new ui::TGrid(this)) {
+    setObjectName(QStringLiteral("MusteriSiparisBakiyeleri"));
+    auto* yenileDugmesi = new QPushButton(QStringLiteral("Yenile"), this);
+    yenileDugmesi->setObjectName(QStringLiteral("btnMusteriSiparisBakiyeYenile"));
+    connect(yenileDugmesi, &QPushButton::clicked, this, [this] { m_baglam.yakala([this] { yenile(); }); });
+    m_grid->setObjectName(QStringLiteral("grdMusteriSiparisBakiye"));
+    m_grid->setKolonlar({k("PLASIYER_KODU", "Plasiyer Kodu", 80),
+                         k("CARI_ISIM", "Cari İsim", 220),
+                         k("IL", "İl", 80),
+                         k("ILCE", "İlçe", 90),
+                         k("fisno", "Siparis No", 95),
+                         k("STHAR_TARIH", "Tarih", 85, Gosterim::Tarih),
+                         k("STOK_KODU", "Stok Kodu", 110),
+                         k("STOK_ADI", "Stok Adı", 200),
+                         k("URETICI_KODU", "Üretici Kodu", 100),
+                         k("MARKA", "Marka", 80),
+                         k("STOK_BAKIYE", "Stok Bakiye", 70, Gosterim::Tamsayi),
+                         k("STHAR_GCMIK", "Sipariş Miktarı", 75, Gosterim::Tamsayi),
+                         k("TESLIMMIK", "Sevk Edilen", 75, Gosterim::Tamsayi),
+                         k("KALANMIK", "Kalan Miktar", 75, Gosterim::Tamsayi, QStringLiteral(",0.;-,0.")),
+                         k("KALANTUTAR", "Kalan Tutar", 95, Gosterim::Tutar, QStringLiteral(",0.00;-,0.00"))});
+    m_grid->excelAktarEylemi()->setVisible(true);
+    sayfaKur(this, m_grid, yenileDugmesi);
+}
+
+void MusteriSiparisBakiyeleriSekmesi::yenile() {
+    if (!m_baglam.okunabilir())
+        return;
+    m_grid->setVeri(m_baglam.db()->query(sorgu::plasiyerSiparisBakiye(),
+                                         {{QStringLiteral("PLASIYERKODU"), plasiyerParametresi(m_baglam.user)},
+                                          {QStringLiteral("SUBEKODU"), QVariant()}}));
+}
+
+// ---- BekleyenIrsaliyelerSekmesi
+
+BekleyenIrsaliyelerSekmesi::BekleyenIrsaliyelerSekmesi(TakipBaglami baglam, FaturaDetay faturaDetay, QWidget* parent)
+    : QWidget(parent), m_baglam(std::move(baglam)), m_faturaDetay(std::move(faturaDetay)),
+      m_grid(new ui::TGrid(this)) {
+    setObjectName(QStringLiteral("BekleyenIrsaliyeler"));
+    auto* yenileDugmesi = new QPushButton(QStringLiteral("Yenile"), this);
+    yenileDugmesi->setObjectName(QStringLiteral("btnBekleyenIrsaliyeYenile"));
+    connect(yenileDugmesi, &QPushButton::clicked, this, [this] { m_baglam.yakala([this] { yenile(); }); });
+    m_grid->setObjectName(QStringLiteral("grdBekleyenIrsaliye"));
+    m_grid->setKolonlar(irsaliyeKolonlari());
+    const QString bicim = QStringLiteral("#,###.##");
+    m_grid->addOzet({QStringLiteral("GENELTOPLAM"), QStringLiteral("Toplam"), ui::OzetTuru::Toplam, bicim});
+    m_grid->addOzet({QStringLiteral("TARIH"), QStringLiteral("Adet"), ui::OzetTuru::Adet, bicim});
+    connect(m_grid, &ui::TGrid::satirEylemi, this, [this] { m_baglam.yakala([this] { faturaDetayAc(); }); });
+    sayfaKur(this, m_grid, yenileDugmesi);
+}
+
+void BekleyenIrsaliyelerSekmesi::yenile() {
+    if (!m_baglam.okunabilir())
+        return;
+    db::ResultSet veri = m_baglam.db()->query(sorgu::plasiyerIrsaliye(),
+                                              {{QStringLiteral("PLASIYERKODU"), plasiyerParametresi(m_baglam.user)}});
+    QList<ui::GridKolonu> kolonlar;
+    QStringList alanlar, simdiki;
+    for (const ui::GridKolonu& kolon : irsaliyeKolonlari())
+        if (veri.hasColumn(kolon.alan)) {
+            kolonlar.append(kolon);
+            alanlar << kolon.alan;
+        }
+    for (const ui::GridKolonu& kolon : m_grid->kolonlar())
+        simdiki << kolon.alan;
+    if (alanlar != simdiki)
+        m_grid->setKolonlar(kolonlar);
+    m_grid->setVeri(std::move(veri));
+}
+
+void BekleyenIrsaliyelerSekmesi::faturaDetayAc() {
+    const int satir = m_grid->odakSatir();
+    if (!m_faturaDetay || satir < 0)
+        return;
+    const auto metin = [this, satir](const char* alan) { return m_grid->deger(satir, QLatin1String(alan)).toString(); };
+    const QDate tarih = db::variantToDateTime(m_grid->deger(satir, QStringLiteral("TARIH"))).date();
+    m_faturaDetay(metin("FATIRS_NO"), metin("CARI_KODU"), tarih.toString(Qt::ISODate), metin("CARI_ISIM"));
+}
+
+}  // namespace orders::takip
