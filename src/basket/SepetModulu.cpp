@@ -147,7 +147,7 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     siparisGondermeyiKur(oturum, kabuk);
     // The column layout of the search grid carries the basket grid's too.
     if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>())
-        katalog->sonuc().setDigerKolonEkrani(s);
+        katalog->sonuc().addDigerKolonEkrani(s);
 
     m_tmrTakipListesi.setObjectName(QStringLiteral("tmrTakipListesi"));
     m_tmrTakipListesi.setInterval(kTakipListesiAraligiMs);

@@ -305,38 +305,40 @@ void AramaSonucu::setYetkiler(const app::Yetkiler& yetkiler) {
 void AramaSonucu::setKolonGorunur(KolonGridi grid, const QString& alan, bool gorunur) {
     if (grid == KolonGridi::Arama)
         m_grid->setKolonGorunur(aramaKolonAdi(alan), gorunur && !m_yasakAlanlar.contains(alan));
-    else if (m_diger)
-        m_diger->setKolonGorunur(grid, alan, gorunur);
+    else
+        for (KolonEkrani* e : m_digerleri)
+            e->setKolonGorunur(grid, alan, gorunur);
 }
 
 void AramaSonucu::setKolonBasligi(KolonGridi grid, const QString& alan, const QString& baslik) {
     if (grid == KolonGridi::Arama)
         m_grid->setKolonBaslik(aramaKolonAdi(alan), baslik);
-    else if (m_diger)
-        m_diger->setKolonBasligi(grid, alan, baslik);
+    else
+        for (KolonEkrani* e : m_digerleri)
+            e->setKolonBasligi(grid, alan, baslik);
 }
 
 void AramaSonucu::setIskontoKutusuGorunur(IskontoKutusu tur, int sira, bool gorunur) {
     m_panel->setKutuGorunur(tur, sira, gorunur);
-    if (m_diger)
-        m_diger->setIskontoKutusuGorunur(tur, sira, gorunur);
+    for (KolonEkrani* e : m_digerleri)
+        e->setIskontoKutusuGorunur(tur, sira, gorunur);
 }
 
 void AramaSonucu::setIskontoEtiketi(IskontoKutusu tur, int sira, const QString& metin) {
     m_panel->setEtiket(tur, sira, metin);
-    if (m_diger)
-        m_diger->setIskontoEtiketi(tur, sira, metin);
+    for (KolonEkrani* e : m_digerleri)
+        e->setIskontoEtiketi(tur, sira, metin);
 }
 
 void AramaSonucu::setIskontoPanelleriGorunur(IskontoKutusu tur, bool gorunur) {
     m_panel->setPanelGorunur(tur, gorunur);
-    if (m_diger)
-        m_diger->setIskontoPanelleriGorunur(tur, gorunur);
+    for (KolonEkrani* e : m_digerleri)
+        e->setIskontoPanelleriGorunur(tur, gorunur);
 }
 
 void AramaSonucu::setPuanSekmesiGorunur(bool gorunur) {
-    if (m_diger)
-        m_diger->setPuanSekmesiGorunur(gorunur);
+    for (KolonEkrani* e : m_digerleri)
+        e->setPuanSekmesiGorunur(gorunur);
 }
 
 }  // namespace catalog

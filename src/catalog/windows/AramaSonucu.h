@@ -78,7 +78,8 @@ public:
     std::function<void(const QString& muadilKod)> muadilAra;
     std::function<void()> alanAyarlari;
     // Layout changes for the basket and order-balance grids go on to their owners.
-    void setDigerKolonEkrani(KolonEkrani* ekran) { m_diger = ekran; }
+    // Other grids the layout governs (the basket, the order balances) take their part from here.
+    void addDigerKolonEkrani(KolonEkrani* ekran) { m_digerleri.append(ekran); }
 
     // ---- KolonEkrani
     void setKolonGorunur(KolonGridi grid, const QString& alan, bool gorunur) override;
@@ -111,7 +112,7 @@ private:
     std::unique_ptr<StokIpuclari> m_ipuclari;
     AramaKancalari m_kancalar;
     SatirRenkleri m_renkler;
-    KolonEkrani* m_diger = nullptr;
+    QList<KolonEkrani*> m_digerleri;
     ui::TGrid* m_grid = nullptr;
     UrunBilgiPaneli* m_panel = nullptr;
     QHash<QString, QAction*> m_eylemler;

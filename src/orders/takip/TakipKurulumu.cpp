@@ -3,6 +3,10 @@
 #include "app/Oturum.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
+#include "catalog/KolonDuzeni.h"
+#include "catalog/StokIpuclari.h"
+#include "catalog/windows/AramaSonucu.h"
+#include "catalog/windows/KatalogSayfalari.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
 #include "orders/SiparisSayfaAdlari.h"
@@ -20,6 +24,26 @@
 namespace orders {
 
 namespace {
+
+// The column layout's part for the order balances: "Bakiye" follows the user's balance code.
+class BakiyeKolonlari final : public QObject, public catalog::KolonEkrani {
+public:
+    BakiyeKolonlari(ui::TGrid* grid) : QObject(grid), m_grid(grid) {}
+    void setKolonGorunur(catalog::KolonGridi g, const QString& alan, bool gorunur) override {
+        if (g == catalog::KolonGridi::SiparisBakiye)
+            m_grid->setKolonGorunur(alan, gorunur);
+    }
+    void setKolonBasligi(catalog::KolonGridi g, const QString& alan, const QString& baslik) override {
+        if (g == catalog::KolonGridi::SiparisBakiye)
+            m_grid->setKolonBaslik(alan, baslik);
+    }
+    void setIskontoKutusuGorunur(catalog::IskontoKutusu, int, bool) override {}
+    void setIskontoPanelleriGorunur(catalog::IskontoKutusu, bool) override {}
+    void setPuanSekmesiGorunur(bool) override {}
+
+private:
+    ui::TGrid* m_grid;
+};
 
 void yerlestir(QWidget* sekme, QWidget* icerik) {
     QLayout* l = sekme->layout();
@@ -55,6 +79,15 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     auto* bakiyeler = new takip::SiparisBakiyeleriSekmesi(musteriBaglami, bakiyeSekmesi);
     yerlestir(bakiyeSekmesi, bakiyeler);
     yenilendikce(bakiyeSekmesi, [bakiyeler] { bakiyeler->Getir(); });
+
+    // The stock state's hint as the product grids give it; the balance column as the user's layout says.
+    auto ipuclari = std::make_shared<catalog::StokIpuclari>([&oturum]() -> db::Database& { return *oturum.dbSirket(); },
+                                                            oturum.user(), oturum.properties());
+    bakiyeler->grid()->setIpucuSaglayici([ipuclari](const ui::GridSatiri& s, const ui::GridKolonu& k) {
+        return ipuclari->siparisBakiyeIpucu(k.alan, [&s](const QString& alan) { return s.deger(alan); });
+    });
+    if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>())
+        katalog->sonuc().addDigerKolonEkrani(new BakiyeKolonlari(bakiyeler->grid()));
 
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, bakiyeler, [bakiyeler, &oturum] {
         bakiyeler->setSiparisIslemleriGorunur(oturum.user().isRepresentative());
