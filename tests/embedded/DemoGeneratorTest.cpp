@@ -131,6 +131,17 @@ TEST(DemoGenerator, SameOptionsGiveSameTablesAndAnotherSeedDiffers) {
     EXPECT_NE(first.at(QStringLiteral("erp.TBLCAHAR")), other.at(QStringLiteral("erp.TBLCAHAR")));
 }
 
+// Few products among many customers: the random lists of a customer draw the same product
+// now and then and must still hold it once.
+TEST(DemoGenerator, FewProductsForManyCustomersStillBuild) {
+    QTemporaryDir dir;
+    DemoOptions o = smallOptions();
+    o.products = 20;
+    o.customers = 300;
+    ASSERT_NO_THROW(embedded::demo::createDatabases(dir.path(), o));
+    EXPECT_GT(tableHashes(*openDemo(dir.path())).size(), 40u);
+}
+
 TEST(DemoGenerator, RefusesExistingFilesAndLeavesThemAlone) {
     QTemporaryDir dir;
     QFile existing(QDir(dir.path()).filePath(QStringLiteral("Sirket.db")));

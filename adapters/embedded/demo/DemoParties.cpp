@@ -3,6 +3,8 @@
 #include "textcoding/Md5Hex.h"
 #include "textcoding/MetinKodlama.h"
 
+#include <algorithm>
+
 namespace embedded::demo {
 
 namespace {
@@ -230,8 +232,13 @@ void activity(Context& ctx, DemoRandom r) {
             }
         }
         if (i == 0 || r.chance(0.15)) {
+            // A product is on a customer's list once: a second draw of it is left out.
+            size_t picked[3] = {};
             for (int k = 0; k < 3; ++k) {
-                const DemoProduct& p = ctx.products[size_t(r.below(quint64(ctx.products.size())))];
+                picked[k] = size_t(r.below(quint64(ctx.products.size())));
+                if (std::find(picked, picked + k, picked[k]) != picked + k)
+                    continue;
+                const DemoProduct& p = ctx.products[picked[k]];
                 followUp.insert(
                     {c.code, p.code, double(p.minOrder * r.range(1, 5)), 0, ctx.stamp(r.range(1, 60))});
             }
