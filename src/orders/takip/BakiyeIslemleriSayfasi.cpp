@@ -38,11 +38,12 @@ BakiyeIslemleriSayfasi::BakiyeIslemleriSayfasi(TakipBaglami baglam, Pencereler p
                          k("islem_tarih", "Tarih", 85, Gosterim::Tarih),
                          k("stok_kodu", "Stok Kodu", 120),
                          k("stok_adi", "Stok Adı", 220),
-                         k("siparis_no", "Sipariş No", 100),
+                         k("siparis_no", "Sipariş No", 130),
                          k("kalan_miktar", "Kalan Miktar", 80, Gosterim::Tamsayi),
                          k("ISLEM_METNI", "İşlem", 70),
                          k("ACIKLAMA", "Not", 260, Gosterim::Memo)});
     m_grid->setCokluSecim(true);
+    m_grid->setBaslikYuksekligi(40);
     connect(m_grid, &ui::TGrid::satirEylemi, this, [this] { m_baglam.yakala([this] { talebiAc(); }); });
 
     auto* ust = new QHBoxLayout;

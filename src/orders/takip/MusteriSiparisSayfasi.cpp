@@ -31,17 +31,17 @@ const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
 
 QList<ui::GridKolonu> siparisKolonlari(bool onaylanmis) {
     const ui::GridKolonu no = k("siparis_no", "Siparis No", 80, Gosterim::Tamsayi, QStringLiteral("0"));
-    const ui::GridKolonu tarih = k("tarih", "Tarih", 130, Gosterim::TarihSaat);
-    const ui::GridKolonu toplam = k("genel_toplam", "Genel Toplam", 100, Gosterim::Tutar, kTutarBicimi);
-    const ui::GridKolonu mesaj = k("siparis_not", "Mesaj", 260, Gosterim::Memo);
+    const ui::GridKolonu tarih = k("tarih", "Tarih", 150, Gosterim::TarihSaat);
+    const ui::GridKolonu toplam = k("genel_toplam", "Genel Toplam", 110, Gosterim::Tutar, kTutarBicimi);
+    const ui::GridKolonu mesaj = k("siparis_not", "Mesaj", 380, Gosterim::Memo);
     if (!onaylanmis)
         return {no, tarih, toplam, mesaj};
     return {no,
             tarih,
-            k("entegre_no", "Entegre No", 100),
+            k("entegre_no", "Entegre No", 130),
             k("onaylayan", "Onaylayan", 100),
             k("AKTARAN", "Aktaran", 100),
-            k("onay_tarih", "Aktarım Tarihi", 130, Gosterim::TarihSaat),
+            k("onay_tarih", "Aktarım Tarihi", 150, Gosterim::TarihSaat),
             toplam,
             mesaj,
             k("siparis_yanit", "Yanıt", 220, Gosterim::Memo)};
@@ -54,14 +54,14 @@ QList<ui::GridKolonu> satirKolonlari(bool onaylanmis) {
                                       k("miktar", "Miktar", 70, Gosterim::Tamsayi),
                                       k("net_fiat", "Net Fiyat", 90, Gosterim::Tutar),
                                       k("nettutar", "Net Tutar", 100, Gosterim::Tutar),
-                                      k("kdvnettutar", "Kdv Dahil Net Tutar ", 120, Gosterim::Tutar)};
+                                      k("kdvnettutar", "Kdv Dahil Net Tutar ", 140, Gosterim::Tutar)};
     if (onaylanmis)
         kolonlar << k("KAYIT_ID", "Kaydeden", 100) << k("GONDEREN_ID", "Gönderen", 100);
     return kolonlar;
 }
 
 QList<ui::GridKolonu> bakiyeKolonlari() {
-    ui::GridKolonu muadil = k("muadil", "Muadil", 50, Gosterim::KodIkonu);
+    ui::GridKolonu muadil = k("muadil", "Muadil", 58, Gosterim::KodIkonu);
     muadil.kodlar = &ui::muadilKodlari(false);
     ui::GridKolonu durum = k("stok_durum", "Stok Durumu", 70, Gosterim::KodIkonu);
     durum.kodlar = &ui::stokDurumKodlari();
@@ -69,7 +69,7 @@ QList<ui::GridKolonu> bakiyeKolonlari() {
     ui::GridKolonu bakiye = k("STOK_BAKIYE", "Bakiye", 70, Gosterim::Tamsayi);
     bakiye.ad = QStringLiteral("STOK_BAKIYE");
     bakiye.gorunur = false;
-    return {k("FISNO", "Sipariş No", 100),
+    return {k("FISNO", "Sipariş No", 130),
             k("sthar_tarih", "Tarihi", 85, Gosterim::Tarih),
             k("stok_kodu", "Stok Kodu", 120),
             k("stok_adi", "Stok Adı", 220),
@@ -79,7 +79,7 @@ QList<ui::GridKolonu> bakiyeKolonlari() {
             durum,
             bakiye,
             k("STHAR_GCMIK", "Sipariş Miktarı", 80, Gosterim::Tamsayi),
-            k("TESLIMMIK", "Gönderilen Miktar", 80, Gosterim::Tamsayi),
+            k("TESLIMMIK", "Gönderilen Miktar", 92, Gosterim::Tamsayi),
             k("KALANMIK", "Kalan Miktar", 80, Gosterim::Tamsayi)};
 }
 
@@ -103,6 +103,8 @@ SiparisListesiSekmesi::SiparisListesiSekmesi(TakipBaglami baglam, bool onaylanmi
     m_grid->setKolonlar(siparisKolonlari(onaylanmis));
     m_detay->setObjectName(m_grid->objectName() + QStringLiteral("Detay"));
     m_detay->setKolonlar(satirKolonlari(onaylanmis));
+    m_grid->setBaslikYuksekligi(40);
+    m_detay->setBaslikYuksekligi(40);
     m_detaySekmeleri->addTab(m_detay, QStringLiteral("Stok Bilgileri"));
 
     m_sepeteEkle = new QAction(QStringLiteral("Sipariş içeriğini sepete ekle"), this);
@@ -169,6 +171,7 @@ SiparisBakiyeleriSekmesi::SiparisBakiyeleriSekmesi(TakipBaglami baglam, QWidget*
 
     m_grid->setObjectName(QStringLiteral("grdSiparisBakiye"));
     m_grid->setKolonlar(bakiyeKolonlari());
+    m_grid->setBaslikYuksekligi(40);
     m_grid->excelAktarEylemi()->setVisible(true);
     // Their windows belong to later work (the follow-up list, the basket's cancel record).
     for (const auto& [ad, metin] : {std::pair{"actTakipListesineEkle", "Takip Listesine Ekle"},

@@ -20,6 +20,7 @@ ui::GridKolonu k(const char* alan, const char* baslik, int genislik, Gosterim g 
 
 QWidget* sayfaKur(QWidget* sayfa, ui::TGrid* grid, QPushButton* yenile) {
     yenile->setAutoDefault(false);
+    grid->setBaslikYuksekligi(40);
     auto* ust = new QHBoxLayout;
     ust->addWidget(yenile);
     ust->addStretch(1);
@@ -32,13 +33,13 @@ QWidget* sayfaKur(QWidget* sayfa, ui::TGrid* grid, QPushButton* yenile) {
 
 QList<ui::GridKolonu> irsaliyeKolonlari() {
     return {k("TARIH", "Tarih", 100, Gosterim::Tarih),
-            k("FATIRS_NO", "Belge No", 100),
+            k("FATIRS_NO", "Belge No", 130),
             k("ACIK4", "Sevk Tipi", 200),
             k("CARI_KODU", "Cari Kod", 140),
             k("CARI_ISIM", "Cari İsim", 300),
             k("ACIKLAMA", "Sevk No", 60),
-            k("KALEMADEDI", "Kalem Adedi", 50, Gosterim::Tamsayi),
-            k("GENELTOPLAM", "Genel toplam", 120, Gosterim::Tutar)};
+            k("KALEMADEDI", "Kalem Adedi", 70, Gosterim::Tamsayi),
+            k("GENELTOPLAM", "Genel toplam", 150, Gosterim::Tutar)};
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ MusteriSiparisBakiyeleriSekmesi::MusteriSiparisBakiyeleriSekmesi(TakipBaglami ba
                          k("CARI_ISIM", "Cari İsim", 220),
                          k("IL", "İl", 80),
                          k("ILCE", "İlçe", 90),
-                         k("fisno", "Siparis No", 95),
+                         k("fisno", "Siparis No", 130),
                          k("STHAR_TARIH", "Tarih", 85, Gosterim::Tarih),
                          k("STOK_KODU", "Stok Kodu", 110),
                          k("STOK_ADI", "Stok Adı", 200),

@@ -20,10 +20,11 @@ ui::GridKolonu k(const char* alan, const char* baslik, int genislik, Gosterim g 
 ui::TGrid* kur(QDialog& pencere, const char* ad, const QString& baslik, QList<ui::GridKolonu> kolonlar) {
     pencere.setObjectName(QLatin1String(ad));
     pencere.setWindowTitle(baslik);
-    pencere.resize(760, 420);
+    pencere.resize(900, 440);
     auto* grid = new ui::TGrid(&pencere);
     grid->setObjectName(QStringLiteral("grdMusteriSiparis"));
     grid->setKolonlar(std::move(kolonlar));
+    grid->setBaslikYuksekligi(40);
     auto* duzen = new QVBoxLayout(&pencere);
     duzen->addWidget(grid, 1);
     ui::tamamDugmesiEkle(pencere, *duzen, false);
@@ -35,7 +36,7 @@ ui::TGrid* kur(QDialog& pencere, const char* ad, const QString& baslik, QList<ui
 TfrmMusteriSiparis::TfrmMusteriSiparis(QWidget* parent)
     : QDialog(parent),
       m_grid(kur(*this, "frmMusteriSiparis", QStringLiteral("Müşteri Sipariş Bakiyeleri"),
-                 {k("STHAR_TARIH", "Tarih", 85, Gosterim::Tarih), k("FISNO", "Fiş No", 100),
+                 {k("STHAR_TARIH", "Tarih", 85, Gosterim::Tarih), k("FISNO", "Fiş No", 130),
                   k("STOK_KODU", "Stok Kodu", 120), k("CARI_ISIM", "Cari İsim", 220),
                   k("STHAR_GCMIK", "Sipariş Miktarı", 80, Gosterim::Tamsayi),
                   k("TESLIMMIK", "Teslim Miktarı", 80, Gosterim::Tamsayi),

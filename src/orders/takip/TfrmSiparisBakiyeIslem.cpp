@@ -34,7 +34,7 @@ ui::GridKolonu k(const QString& alan, const char* baslik, int genislik, Gosterim
 }
 
 QList<ui::GridKolonu> kolonlar(bool bakiyeGorunur) {
-    ui::GridKolonu durum = k(QStringLiteral("stok_durum"), "Durumu", 60, Gosterim::KodIkonu);
+    ui::GridKolonu durum = k(QStringLiteral("stok_durum"), "Durumu", 68, Gosterim::KodIkonu);
     durum.kodlar = &ui::stokDurumKodlari();
     ui::GridKolonu bakiye = k(QStringLiteral("STOK_BAKIYE"), "Bakiye", 60, Gosterim::Tamsayi);
     bakiye.gorunur = bakiyeGorunur;
@@ -47,7 +47,7 @@ QList<ui::GridKolonu> kolonlar(bool bakiyeGorunur) {
     ui::GridKolonu aciklama = k(kAciklama, "Açıklama", 260);
     aciklama.duzenleyici = ui::Duzenleyici::Memo;
     return {k(QStringLiteral("sthar_tarih"), "Tarih", 80, Gosterim::Tarih),
-            k(QStringLiteral("fisno"), "Sipariş No", 95),
+            k(QStringLiteral("fisno"), "Sipariş No", 130),
             k(QStringLiteral("stok_kodu"), "Stok Kodu", 110),
             k(QStringLiteral("stok_adi"), "Stok Adı", 200),
             k(QStringLiteral("uretici_kodu"), "Üretici Kodu", 100),
@@ -68,7 +68,7 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(Baglam baglam, const db::ResultSe
       m_tutar(new QLabel(this)) {
     setObjectName(QStringLiteral("frmSiparisBakiyeIslem"));
     setWindowTitle(QStringLiteral("Sipariş Bakiye İşlemleri"));
-    resize(1000, 480);
+    resize(1320, 520);
 
     // A copy of the balance rows with room for the marks: the list behind stays as it was.
     QStringList alanlar = kopyalananAlanlar();
@@ -90,6 +90,7 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(Baglam baglam, const db::ResultSe
     }
     m_grid->setObjectName(QStringLiteral("grdSiparisBakiyeIslem"));
     m_grid->setKolonlar(kolonlar(bakiyeGorunur));
+    m_grid->setBaslikYuksekligi(40);
     m_grid->setKaydetme(
         [this](int satir, const QString& alan, const QVariant& yeni) { return hucreKaydet(satir, alan, yeni); });
     m_grid->setVeri(std::move(veri));
@@ -132,7 +133,8 @@ bool TfrmSiparisBakiyeIslem::hucreKaydet(int satir, const QString& alan, const Q
     if (alan == kIslem) {
         talep.islem = islemKodu(yeni.toString());
     } else if (alan == kAciklama) {
-        const QString metin = yeni.toString();
+        // The memo editor keeps the Enter that ended the typing; it is no part of the note.
+        const QString metin = yeni.toString().trimmed();
         if (metin.size() > kAciklamaUzunlugu) {
             m_baglam.prompter.UyariGoster(QStringLiteral("Açıklama en fazla 200 karakter olabilir."), app::Dikkat);
             return false;

@@ -47,7 +47,7 @@ QList<ui::GridKolonu> satirKolonlari() {
             k("BAKIYE", "Stok Bakiye", 60, Gosterim::Sayi, miktar),
             k("KESILECEKMIK", "Kesilecek Miktar", 70, Gosterim::Sayi, miktar),
             k("STHAR_BF", "Brüt Fiyat", 85, Gosterim::Tutar, QStringLiteral(",0.00;-,0.00")),
-            k("INCKEYNO", "Sıra", 55, Gosterim::Tamsayi),
+            k("INCKEYNO", "Sıra", 60, Gosterim::Tamsayi, QStringLiteral("0")),
             k("STHAR_CARIKOD", "Tes.Cari Kodu", 90),
             k("KOSULKODU", "Koşul Kodu", 70),
             k("ACIKLAMA", "Açıklama", 80),
@@ -204,7 +204,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(SiparisBirlestirme::Ortam ortam,
     if (m_sube->count() > 0)
         m_sube->setCurrentIndex(0);
     m_seri->setText(ayar.SeriNo);
-    resize(1180, 640);
+    resize(1360, 680);
 }
 
 TfrmSiparisBirlestirme::~TfrmSiparisBirlestirme() = default;
