@@ -63,6 +63,7 @@ QList<ui::GridKolonu> satirKolonlari(bool onaylanmis) {
 QList<ui::GridKolonu> bakiyeKolonlari() {
     ui::GridKolonu muadil = k("muadil", "Muadil", 58, Gosterim::KodIkonu);
     muadil.kodlar = &ui::muadilKodlari(false);
+    muadil.gorunur = false;  // until the equivalents window is offered
     ui::GridKolonu durum = k("stok_durum", "Stok Durumu", 70, Gosterim::KodIkonu);
     durum.kodlar = &ui::stokDurumKodlari();
     // Named for the column layout, which shows it where the user's balance code says so.
@@ -182,10 +183,10 @@ SiparisBakiyeleriSekmesi::SiparisBakiyeleriSekmesi(TakipBaglami baglam, QWidget*
         m_grid->baglamMenusu()->addAction(eylem);
     }
     connect(m_grid, &ui::TGrid::satirEylemi, this, [this](int satir, const QString& kolon) {
-        if (kolon.compare(QLatin1String("muadil"), Qt::CaseInsensitive) != 0 || !muadilGoster)
+        if (kolon.compare(QLatin1String("muadil"), Qt::CaseInsensitive) != 0 || !m_muadilGoster)
             return;
         if (m_grid->deger(satir, QStringLiteral("muadil")).toDouble() > 0)
-            muadilGoster(m_grid->deger(satir, QStringLiteral("stok_kodu")).toString());
+            m_muadilGoster(m_grid->deger(satir, QStringLiteral("stok_kodu")).toString());
     });
 
     auto* ust = new QHBoxLayout;
@@ -217,6 +218,11 @@ void SiparisBakiyeleriSekmesi::siparisIslemleri() {
     TfrmSiparisBakiyeIslem pencere({*db, m_baglam.prompter, m_baglam.user, m_baglam.hata}, m_grid->veri(),
                                    m_grid->kolonGorunur(QStringLiteral("STOK_BAKIYE")), window());
     m_baglam.calistir(pencere);
+}
+
+void SiparisBakiyeleriSekmesi::setMuadilGoster(std::function<void(const QString& stokKodu)> goster) {
+    m_muadilGoster = std::move(goster);
+    m_grid->setKolonGorunur(QStringLiteral("muadil"), bool(m_muadilGoster));
 }
 
 void SiparisBakiyeleriSekmesi::setSiparisIslemleriGorunur(bool gorunur) {

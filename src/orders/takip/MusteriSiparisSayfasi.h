@@ -60,8 +60,9 @@ public:
     // The equivalents column shows availability marks or one mark.
     void setMuadilVarYok(bool muadilVarYok);
 
-    // A double click on "Muadil" of a row with equivalents; nothing while unset.
-    std::function<void(const QString& stokKodu)> muadilGoster;
+    // What a double click on "Muadil" of a row with equivalents opens. The column shows once
+    // someone offers the equivalents window.
+    void setMuadilGoster(std::function<void(const QString& stokKodu)> goster);
 
     ui::TGrid* grid() const { return m_grid; }
     QDateEdit* baslangic() const { return m_baslangic; }
@@ -74,6 +75,7 @@ private:
     QDateEdit* m_bitis;
     QPushButton* m_islemler;
     ui::TGrid* m_grid;
+    std::function<void(const QString& stokKodu)> m_muadilGoster;
 };
 
 }  // namespace orders::takip
