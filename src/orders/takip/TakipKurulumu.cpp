@@ -61,8 +61,14 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     };
     const TakipBaglami musteriBaglami{[&oturum] { return oturum.dbSirket(); }, oturum.prompter(), oturum.user(),
                                       [&oturum] { return oturum.girisYapildi(); }, hata, {}};
-    const auto yenilendikce = [&musteriBaglami](QWidget* sekme, std::function<void()> yenile) {
-        takip::gosterildikce(sekme, [b = musteriBaglami, yenile = std::move(yenile)] { b.yakala(yenile); });
+    // A customer's list is read on every showing of its tab, and again when another customer is
+    // served while it is on the screen.
+    const auto yenilendikce = [&musteriBaglami, &oturum](QWidget* sekme, std::function<void()> yenile) {
+        takip::gosterildikce(sekme, [b = musteriBaglami, yenile] { b.yakala(yenile); });
+        QObject::connect(&oturum, &app::Oturum::musteriDegisti, sekme, [sekme, b = musteriBaglami, yenile] {
+            if (sekme->isVisible())
+                b.yakala(yenile);
+        });
     };
 
     // The customer's orders page: each showing of a tab reads its list again.
