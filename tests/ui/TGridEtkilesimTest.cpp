@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <QTabWidget>
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
@@ -243,6 +244,17 @@ TEST(TGridDetay, TheDetailGridFollowsTheFocusedRow) {
     EXPECT_EQ(okuma, 2);
     siparisler.kapat();
     EXPECT_FALSE(kalemler->acik());
+}
+
+TEST(TGridDetay, ACaptionPutsTheDetailOnATabOfThatName) {
+    ui::TGrid siparisler;
+    siparisler.setKolonlar({kolon(QStringLiteral("SIPNO"))});
+    siparisler.setDetay({kolon(QStringLiteral("STOK"))}, [](const ui::GridSatiri&) { return db::ResultSet(); },
+                        QStringLiteral("Stok Bilgileri"));
+    auto* sekmeler = qobject_cast<QTabWidget*>(siparisler.detayGrid()->parentWidget()->parentWidget());
+    ASSERT_NE(sekmeler, nullptr);
+    EXPECT_EQ(sekmeler->tabText(0), QStringLiteral("Stok Bilgileri"));
+    EXPECT_EQ(sekmeler->widget(0), siparisler.detayGrid());
 }
 
 TEST(TGridMenu, ExportIsHiddenUntilAListShowsIt) {

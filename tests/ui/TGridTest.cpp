@@ -150,6 +150,22 @@ TEST(TGridSiralama, HeaderClicksSortOnRawValues) {
     EXPECT_EQ(t.deger(3, 0).toString(), QStringLiteral("ılık"));
 }
 
+TEST(TGridGosterim, CodesWithWordsShowAndExportTheWords) {
+    static const QHash<QString, QString> durumlar{{QStringLiteral("H"), QStringLiteral("Beklemede")},
+                                                  {QStringLiteral("E"), QStringLiteral("Aktarildi")}};
+    GridKolonu durum = kolon(QStringLiteral("DURUM"));
+    durum.kodMetinleri = &durumlar;
+    ui::TGrid grid;
+    grid.setKolonlar({durum});
+    grid.setVeri(satirlar({QStringLiteral("DURUM")}, {{QStringLiteral("E ")}, {QStringLiteral("Z")}, {QVariant()}}));
+    // A code with no word and an empty value show as they stand; the raw value stays the code.
+    EXPECT_EQ(gorunen(grid, 0), (QStringList{QStringLiteral("Aktarildi"), QStringLiteral("Z"), QString()}));
+    EXPECT_EQ(grid.deger(0, QStringLiteral("DURUM")).toString(), QStringLiteral("E "));
+    const ui::AktarimTablosu t = grid.aktarimTablosu();
+    EXPECT_EQ(t.deger(0, 0).toString(), QStringLiteral("Aktarildi"));
+    EXPECT_EQ(t.deger(1, 0).toString(), QStringLiteral("Z"));
+}
+
 TEST(TGridSiralama, WithoutSortingAHeaderChangeKeepsTheOrder) {
     ui::TGrid grid;
     grid.setKolonlar({kolon(QStringLiteral("N"), Gosterim::Tamsayi)});

@@ -243,6 +243,11 @@ const CozulmusBicim& cozulmus(const QString& bicim) {
 
 }  // namespace
 
+QString BicimliSayi(db::Tutar deger, const QString& bicim) {
+    // An amount has four decimals; the fifteen-digit reading of its double gives them back exactly.
+    return BicimliSayi(deger.toDouble(), bicim);
+}
+
 QString BicimliSayi(double deger, const QString& bicim) {
     if (std::isnan(deger) || std::isinf(deger))
         return {};

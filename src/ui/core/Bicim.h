@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Tutar.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -14,6 +16,8 @@ namespace ui {
 // negative section exists the minus sign comes from it alone. Rounding is half away from zero.
 // "%g" writes the shortest general form. An empty format writes the value with two decimals.
 QString BicimliSayi(double deger, const QString& bicim);
+// An exact amount in the same formats, rounded half away from zero by the format's decimals.
+QString BicimliSayi(db::Tutar deger, const QString& bicim);
 
 // "dd.MM.yyyy" and "dd.MM.yyyy HH:mm:ss"; an invalid date gives an empty text.
 QString BicimliTarih(const QDateTime& deger);

@@ -30,6 +30,18 @@ GridKolonu kolonTanimi(const QString& alan, const QString& baslik, int genislik,
     return k;
 }
 
+QVariant kodMetni(const GridKolonu& kolon, const QVariant& deger) {
+    if (!kolon.kodMetinleri || deger.isNull())
+        return deger;
+    const auto it = kolon.kodMetinleri->constFind(deger.toString().trimmed());
+    return it == kolon.kodMetinleri->constEnd() ? deger : QVariant(*it);
+}
+
+GridKolonu kolonTanimi(const char* alan, const char* baslik, int genislik, Gosterim gosterim,
+                       const QString& bicim) {
+    return kolonTanimi(QString::fromLatin1(alan), QString::fromUtf8(baslik), genislik, gosterim, bicim);
+}
+
 QString ozetMetni(const FooterOzeti& ozet, double deger) {
     QString bicim = ozet.bicim;
     if (bicim.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,9 @@ struct GridKolonu {
     QString bicim;             // display format of numbers; empty: the kind's default
     QString alternatifBaslik;  // header hint
     const KodTablosu* kodlar = nullptr;  // KodIkonu columns; the table must outlive the grid
+    // Metin columns that hold a code: the words shown (and exported) for it, the code trimmed as
+    // the key; a code with no entry shows as it stands. The table must outlive the grid.
+    const QHash<QString, QString>* kodMetinleri = nullptr;
     Duzenleyici duzenleyici = Duzenleyici::Yok;
     QStringList secenekler;    // SecimListesi items
     Qt::Alignment hiza{};      // empty: numbers right, icons and check boxes centred, text left
@@ -62,6 +66,12 @@ struct GridKolonu {
 // A column bound to a field: the common entry of the lists' column tables.
 GridKolonu kolonTanimi(const QString& alan, const QString& baslik, int genislik,
                        Gosterim gosterim = Gosterim::Metin, const QString& bicim = {});
+// A raw value as a column with words for its codes shows it; other columns' values unchanged.
+QVariant kodMetni(const GridKolonu& kolon, const QVariant& deger);
+
+// The same from the column tables' literals: the field in ASCII, the caption in UTF-8.
+GridKolonu kolonTanimi(const char* alan, const char* baslik, int genislik, Gosterim gosterim = Gosterim::Metin,
+                       const QString& bicim = {});
 
 // Footer summaries: sum, maximum, count (the kinds keep the numbers the lists use).
 enum class OzetTuru { Toplam = 1, Maksimum = 3, Adet = 4 };

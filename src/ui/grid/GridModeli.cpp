@@ -203,6 +203,7 @@ QString GridModeli::gosterimMetni(const QVariant& ham, const GridKolonu& kolon) 
         case Gosterim::Resim:
             return {};
         case Gosterim::Metin:
+            return kodMetni(kolon, ham).toString();
         case Gosterim::OnayKutusu:
         case Gosterim::KodIkonu:
             break;

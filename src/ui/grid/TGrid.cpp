@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -537,11 +538,18 @@ void TGrid::setKaydetme(std::function<bool(int satir, const QString& alan, const
 
 // ---- Master/detail
 
-void TGrid::setDetay(QList<GridKolonu> kolonlar, std::function<db::ResultSet(const GridSatiri&)> getir) {
+void TGrid::setDetay(QList<GridKolonu> kolonlar, std::function<db::ResultSet(const GridSatiri&)> getir,
+                     const QString& sekmeBasligi) {
     if (!d->detay) {
         d->detay = new TGrid(d->bolme);
         d->detay->setObjectName(objectName() + QStringLiteral("Detay"));
-        d->bolme->addWidget(d->detay);
+        if (sekmeBasligi.isEmpty()) {
+            d->bolme->addWidget(d->detay);
+        } else {
+            auto* sekmeler = new QTabWidget(d->bolme);
+            sekmeler->addTab(d->detay, sekmeBasligi);
+            d->bolme->addWidget(sekmeler);
+        }
     }
     d->detay->setKolonlar(std::move(kolonlar));
     d->detayGetir = std::move(getir);
@@ -587,8 +595,10 @@ AktarimTablosu TGrid::aktarimTablosu() const {
     }
     t.satirSayisi = d->model->toplamSatir();
     const GridModeli* model = d->model;
-    t.deger = [model, kolonlar](int satir, int kolon) {
-        return model->ham(model->veriSatiri(satir), kolonlar.value(kolon, -1));
+    t.deger = [model, kolonlar](int satir, int kolon) -> QVariant {
+        const int l = kolonlar.value(kolon, -1);
+        const QVariant deger = model->ham(model->veriSatiri(satir), l);
+        return l < 0 ? deger : kodMetni(model->kolonlar()[l], deger);
     };
     return t;
 }

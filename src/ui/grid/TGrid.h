@@ -114,8 +114,10 @@ public:
     // and the cell keeps its old value.
     void setKaydetme(std::function<bool(int satir, const QString& alan, const QVariant& yeni)> kaydet);
 
-    // ---- Master/detail: a second grid under this one shows the focused row's detail rows.
-    void setDetay(QList<GridKolonu> kolonlar, std::function<db::ResultSet(const GridSatiri&)> getir);
+    // ---- Master/detail: a second grid under this one shows the focused row's detail rows; with
+    // a tab caption it sits on a tab of that name.
+    void setDetay(QList<GridKolonu> kolonlar, std::function<db::ResultSet(const GridSatiri&)> getir,
+                  const QString& sekmeBasligi = {});
     TGrid* detayGrid() const;
 
     // ---- Menu and export
