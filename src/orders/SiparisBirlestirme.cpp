@@ -1,9 +1,9 @@
 #include "SiparisBirlestirme.h"
 
 #include "orders/BirlestirmeSorgulari.h"
+#include "ui/core/Bicim.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace orders {
 
@@ -102,7 +102,7 @@ db::Tutar SiparisBirlestirme::seciliTutar(const QList<int>& satirlar) const {
 }
 
 QString SiparisBirlestirme::tutarMetni(db::Tutar tutar) {
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(tutar.yuvarla(2).toDouble(), 'f', 2).remove(QLatin1Char('.'));
+    return ui::BicimliSayi(tutar, QStringLiteral("0.00"));
 }
 
 SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g) {

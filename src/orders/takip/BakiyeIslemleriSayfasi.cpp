@@ -13,10 +13,7 @@ namespace orders::takip {
 namespace {
 
 using ui::Gosterim;
-
-ui::GridKolonu k(const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin) {
-    return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g);
-}
+using ui::kolonTanimi;
 
 }  // namespace
 
@@ -33,15 +30,18 @@ BakiyeIslemleriSayfasi::BakiyeIslemleriSayfasi(TakipBaglami baglam, Pencereler p
     connect(kapat, &QPushButton::clicked, this, [this] { m_baglam.yakala([this] { islemleriKapat(); }); });
 
     m_grid->setObjectName(QStringLiteral("grdBakiyeIslemleri"));
-    m_grid->setKolonlar({k("cari_kod", "Cari Kod", 95),
-                         k("cari_isim", "Cari İsim", 220),
-                         k("islem_tarih", "Tarih", 85, Gosterim::Tarih),
-                         k("stok_kodu", "Stok Kodu", 120),
-                         k("stok_adi", "Stok Adı", 220),
-                         k("siparis_no", "Sipariş No", 130),
-                         k("kalan_miktar", "Kalan Miktar", 80, Gosterim::Tamsayi),
-                         k("ISLEM_METNI", "İşlem", 70),
-                         k("ACIKLAMA", "Not", 260, Gosterim::Memo)});
+    ui::GridKolonu islem = kolonTanimi("islem", "İşlem", 70);
+    islem.ad = QStringLiteral("ISLEM_METNI");
+    islem.kodMetinleri = &islemMetinleri();
+    m_grid->setKolonlar({kolonTanimi("cari_kod", "Cari Kod", 95),
+                         kolonTanimi("cari_isim", "Cari İsim", 220),
+                         kolonTanimi("islem_tarih", "Tarih", 85, Gosterim::Tarih),
+                         kolonTanimi("stok_kodu", "Stok Kodu", 120),
+                         kolonTanimi("stok_adi", "Stok Adı", 220),
+                         kolonTanimi("siparis_no", "Sipariş No", 130),
+                         kolonTanimi("kalan_miktar", "Kalan Miktar", 80, Gosterim::Tamsayi),
+                         islem,
+                         kolonTanimi("ACIKLAMA", "Not", 260, Gosterim::Memo)});
     m_grid->setCokluSecim(true);
     m_grid->setBaslikYuksekligi(40);
     connect(m_grid, &ui::TGrid::satirEylemi, this, [this] { m_baglam.yakala([this] { talebiAc(); }); });
@@ -60,7 +60,7 @@ void BakiyeIslemleriSayfasi::yenile() {
     if (!m_baglam.okunabilir())
         return;
     m_grid->satiriHatirla(QStringLiteral("inc_key_no"));
-    m_grid->setVeri(islemMetniEkle(m_baglam.db()->query(sorgu::bakiyeIslemleri())));
+    m_grid->setVeri(m_baglam.db()->query(sorgu::bakiyeIslemleri()));
     m_grid->hatirlananSatiraGit();
 }
 

@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSplitter>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace orders::takip {
@@ -21,67 +19,63 @@ namespace orders::takip {
 namespace {
 
 using ui::Gosterim;
-
-ui::GridKolonu k(const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin,
-                 const QString& bicim = {}) {
-    return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
-}
+using ui::kolonTanimi;
 
 const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
 
 QList<ui::GridKolonu> siparisKolonlari(bool onaylanmis) {
-    const ui::GridKolonu no = k("siparis_no", "Siparis No", 80, Gosterim::Tamsayi, QStringLiteral("0"));
-    const ui::GridKolonu tarih = k("tarih", "Tarih", 150, Gosterim::TarihSaat);
-    const ui::GridKolonu toplam = k("genel_toplam", "Genel Toplam", 110, Gosterim::Tutar, kTutarBicimi);
-    const ui::GridKolonu mesaj = k("siparis_not", "Mesaj", 380, Gosterim::Memo);
+    const ui::GridKolonu no = kolonTanimi("siparis_no", "Siparis No", 80, Gosterim::Tamsayi, QStringLiteral("0"));
+    const ui::GridKolonu tarih = kolonTanimi("tarih", "Tarih", 150, Gosterim::TarihSaat);
+    const ui::GridKolonu toplam = kolonTanimi("genel_toplam", "Genel Toplam", 110, Gosterim::Tutar, kTutarBicimi);
+    const ui::GridKolonu mesaj = kolonTanimi("siparis_not", "Mesaj", 380, Gosterim::Memo);
     if (!onaylanmis)
         return {no, tarih, toplam, mesaj};
     return {no,
             tarih,
-            k("entegre_no", "Entegre No", 130),
-            k("onaylayan", "Onaylayan", 100),
-            k("AKTARAN", "Aktaran", 100),
-            k("onay_tarih", "Aktarım Tarihi", 150, Gosterim::TarihSaat),
+            kolonTanimi("entegre_no", "Entegre No", 130),
+            kolonTanimi("onaylayan", "Onaylayan", 100),
+            kolonTanimi("AKTARAN", "Aktaran", 100),
+            kolonTanimi("onay_tarih", "Aktarım Tarihi", 150, Gosterim::TarihSaat),
             toplam,
             mesaj,
-            k("siparis_yanit", "Yanıt", 220, Gosterim::Memo)};
+            kolonTanimi("siparis_yanit", "Yanıt", 220, Gosterim::Memo)};
 }
 
 QList<ui::GridKolonu> satirKolonlari(bool onaylanmis) {
-    QList<ui::GridKolonu> kolonlar = {k("stok_kodu", "Stok Kodu", 120),
-                                      k("stok_adi", "Stok Adı", 240),
-                                      k("URETICI_KODU", "Üretici Kodu", 110),
-                                      k("miktar", "Miktar", 70, Gosterim::Tamsayi),
-                                      k("net_fiat", "Net Fiyat", 90, Gosterim::Tutar),
-                                      k("nettutar", "Net Tutar", 100, Gosterim::Tutar),
-                                      k("kdvnettutar", "Kdv Dahil Net Tutar ", 140, Gosterim::Tutar)};
+    QList<ui::GridKolonu> kolonlar = {kolonTanimi("stok_kodu", "Stok Kodu", 120),
+                                      kolonTanimi("stok_adi", "Stok Adı", 240),
+                                      kolonTanimi("URETICI_KODU", "Üretici Kodu", 110),
+                                      kolonTanimi("miktar", "Miktar", 70, Gosterim::Tamsayi),
+                                      kolonTanimi("net_fiat", "Net Fiyat", 90, Gosterim::Tutar),
+                                      kolonTanimi("nettutar", "Net Tutar", 100, Gosterim::Tutar),
+                                      kolonTanimi("kdvnettutar", "Kdv Dahil Net Tutar ", 140, Gosterim::Tutar)};
     if (onaylanmis)
-        kolonlar << k("KAYIT_ID", "Kaydeden", 100) << k("GONDEREN_ID", "Gönderen", 100);
+        kolonlar << kolonTanimi("KAYIT_ID", "Kaydeden", 100) << kolonTanimi("GONDEREN_ID", "Gönderen", 100);
     return kolonlar;
 }
 
 QList<ui::GridKolonu> bakiyeKolonlari() {
-    ui::GridKolonu muadil = k("muadil", "Muadil", 58, Gosterim::KodIkonu);
+    ui::GridKolonu muadil = kolonTanimi("muadil", "Muadil", 58, Gosterim::KodIkonu);
     muadil.kodlar = &ui::muadilKodlari(false);
     muadil.gorunur = false;  // until the equivalents window is offered
-    ui::GridKolonu durum = k("stok_durum", "Stok Durumu", 70, Gosterim::KodIkonu);
+    ui::GridKolonu durum = kolonTanimi("stok_durum", "Stok Durumu", 70, Gosterim::KodIkonu);
     durum.kodlar = &ui::stokDurumKodlari();
     // Named for the column layout, which shows it where the user's balance code says so.
-    ui::GridKolonu bakiye = k("STOK_BAKIYE", "Bakiye", 70, Gosterim::Tamsayi);
+    ui::GridKolonu bakiye = kolonTanimi("STOK_BAKIYE", "Bakiye", 70, Gosterim::Tamsayi);
     bakiye.ad = QStringLiteral("STOK_BAKIYE");
     bakiye.gorunur = false;
-    return {k("FISNO", "Sipariş No", 130),
-            k("sthar_tarih", "Tarihi", 85, Gosterim::Tarih),
-            k("stok_kodu", "Stok Kodu", 120),
-            k("stok_adi", "Stok Adı", 220),
-            k("uretici_kodu", "Üretici Kodu", 110),
-            k("marka", "Marka", 90),
+    return {kolonTanimi("FISNO", "Sipariş No", 130),
+            kolonTanimi("sthar_tarih", "Tarihi", 85, Gosterim::Tarih),
+            kolonTanimi("stok_kodu", "Stok Kodu", 120),
+            kolonTanimi("stok_adi", "Stok Adı", 220),
+            kolonTanimi("uretici_kodu", "Üretici Kodu", 110),
+            kolonTanimi("marka", "Marka", 90),
             muadil,
             durum,
             bakiye,
-            k("STHAR_GCMIK", "Sipariş Miktarı", 80, Gosterim::Tamsayi),
-            k("TESLIMMIK", "Gönderilen Miktar", 92, Gosterim::Tamsayi),
-            k("KALANMIK", "Kalan Miktar", 80, Gosterim::Tamsayi)};
+            kolonTanimi("STHAR_GCMIK", "Sipariş Miktarı", 80, Gosterim::Tamsayi),
+            kolonTanimi("TESLIMMIK", "Gönderilen Miktar", 92, Gosterim::Tamsayi),
+            kolonTanimi("KALANMIK", "Kalan Miktar", 80, Gosterim::Tamsayi)};
 }
 
 QDateEdit* tarihKutusu(QWidget* sahip, const char* ad, const QDate& tarih) {
@@ -97,31 +91,30 @@ QDateEdit* tarihKutusu(QWidget* sahip, const char* ad, const QDate& tarih) {
 // ---- SiparisListesiSekmesi
 
 SiparisListesiSekmesi::SiparisListesiSekmesi(TakipBaglami baglam, bool onaylanmis, QWidget* parent)
-    : QWidget(parent), m_baglam(std::move(baglam)), m_onay(app::ehMetni(onaylanmis)), m_grid(new ui::TGrid(this)),
-      m_detay(new ui::TGrid(this)), m_detaySekmeleri(new QTabWidget(this)) {
+    : QWidget(parent), m_baglam(std::move(baglam)), m_onay(app::ehMetni(onaylanmis)), m_grid(new ui::TGrid(this)) {
     setObjectName(onaylanmis ? QStringLiteral("OnaylanmisSiparisler") : QStringLiteral("OnaylanmamisSiparisler"));
     m_grid->setObjectName(onaylanmis ? QStringLiteral("grdOnaylanmisSiparis") : QStringLiteral("grdOnaylanmamisSiparis"));
     m_grid->setKolonlar(siparisKolonlari(onaylanmis));
-    m_detay->setObjectName(m_grid->objectName() + QStringLiteral("Detay"));
-    m_detay->setKolonlar(satirKolonlari(onaylanmis));
     m_grid->setBaslikYuksekligi(40);
-    m_detay->setBaslikYuksekligi(40);
-    m_detaySekmeleri->addTab(m_detay, QStringLiteral("Stok Bilgileri"));
+    // The detail call answers for every listed order at once; each order shows its own lines.
+    m_grid->setDetay(
+        satirKolonlari(onaylanmis),
+        [this](const ui::GridSatiri& s) { return siparisSatirlari(m_satirlar, s.deger(QStringLiteral("siparis_no"))); },
+        QStringLiteral("Stok Bilgileri"));
+    detay()->setBaslikYuksekligi(40);
 
     m_sepeteEkle = new QAction(QStringLiteral("Sipariş içeriğini sepete ekle"), this);
     m_sepeteEkle->setObjectName(QStringLiteral("actSiparisiSepeteEkle"));
     m_grid->baglamMenusu()->insertAction(m_grid->baglamMenusu()->actions().value(0), m_sepeteEkle);
     connect(m_sepeteEkle, &QAction::triggered, this, [this] { m_baglam.yakala([this] { sepeteEkle(); }); });
-    connect(m_grid, &ui::TGrid::odakSatirDegisti, this,
-            [this](int satir) { m_baglam.yakala([this, satir] { detayiGoster(satir); }); });
 
-    auto* bolme = new QSplitter(Qt::Vertical, this);
-    bolme->addWidget(m_grid);
-    bolme->addWidget(m_detaySekmeleri);
-    bolme->setChildrenCollapsible(false);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->addWidget(bolme);
+    duzen->addWidget(m_grid);
+}
+
+ui::TGrid* SiparisListesiSekmesi::detay() const {
+    return m_grid->detayGrid();
 }
 
 void SiparisListesiSekmesi::yenile() {
@@ -133,14 +126,6 @@ void SiparisListesiSekmesi::yenile() {
     db::ResultSet siparisler = db.query(sorgu::siparisler(), degerler);
     m_satirlar = siparisler.isEmpty() ? db::ResultSet() : db.query(sorgu::siparisDetay(), degerler);
     m_grid->setVeri(std::move(siparisler));
-}
-
-void SiparisListesiSekmesi::detayiGoster(int satir) {
-    if (satir < 0) {
-        m_detay->kapat();
-        return;
-    }
-    m_detay->setVeri(siparisSatirlari(m_satirlar, m_grid->deger(satir, QStringLiteral("siparis_no"))));
 }
 
 void SiparisListesiSekmesi::sepeteEkle() {

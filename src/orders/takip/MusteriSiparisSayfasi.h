@@ -7,7 +7,6 @@
 class QAction;
 class QDateEdit;
 class QPushButton;
-class QTabWidget;
 
 namespace ui {
 class TGrid;
@@ -30,18 +29,14 @@ public:
     void sepeteEkle();
 
     ui::TGrid* grid() const { return m_grid; }
-    ui::TGrid* detay() const { return m_detay; }
+    ui::TGrid* detay() const;
     QAction* sepeteEkleEylemi() const { return m_sepeteEkle; }
 
 private:
-    void detayiGoster(int satir);
-
     TakipBaglami m_baglam;
     QString m_onay;
     db::ResultSet m_satirlar;  // the lines of every listed order
     ui::TGrid* m_grid;
-    ui::TGrid* m_detay;
-    QTabWidget* m_detaySekmeleri;
     QAction* m_sepeteEkle;
 };
 

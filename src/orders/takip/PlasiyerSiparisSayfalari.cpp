@@ -12,11 +12,7 @@ namespace orders::takip {
 namespace {
 
 using ui::Gosterim;
-
-ui::GridKolonu k(const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin,
-                 const QString& bicim = {}) {
-    return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
-}
+using ui::kolonTanimi;
 
 QWidget* sayfaKur(QWidget* sayfa, ui::TGrid* grid, QPushButton* yenile) {
     yenile->setAutoDefault(false);
@@ -32,14 +28,14 @@ QWidget* sayfaKur(QWidget* sayfa, ui::TGrid* grid, QPushButton* yenile) {
 }
 
 QList<ui::GridKolonu> irsaliyeKolonlari() {
-    return {k("TARIH", "Tarih", 100, Gosterim::Tarih),
-            k("FATIRS_NO", "Belge No", 130),
-            k("ACIK4", "Sevk Tipi", 200),
-            k("CARI_KODU", "Cari Kod", 140),
-            k("CARI_ISIM", "Cari İsim", 300),
-            k("ACIKLAMA", "Sevk No", 60),
-            k("KALEMADEDI", "Kalem Adedi", 70, Gosterim::Tamsayi),
-            k("GENELTOPLAM", "Genel toplam", 150, Gosterim::Tutar)};
+    return {kolonTanimi("TARIH", "Tarih", 100, Gosterim::Tarih),
+            kolonTanimi("FATIRS_NO", "Belge No", 130),
+            kolonTanimi("ACIK4", "Sevk Tipi", 200),
+            kolonTanimi("CARI_KODU", "Cari Kod", 140),
+            kolonTanimi("CARI_ISIM", "Cari İsim", 300),
+            kolonTanimi("ACIKLAMA", "Sevk No", 60),
+            kolonTanimi("KALEMADEDI", "Kalem Adedi", 70, Gosterim::Tamsayi),
+            kolonTanimi("GENELTOPLAM", "Genel toplam", 150, Gosterim::Tutar)};
 }
 
 }  // namespace
@@ -57,21 +53,17 @@ MusteriSiparisBakiyeleriSekmesi::MusteriSiparisBakiyeleriSekmesi(TakipBaglami ba
     yenileDugmesi->setObjectName(QStringLiteral("btnMusteriSiparisBakiyeYenile"));
     connect(yenileDugmesi, &QPushButton::clicked, this, [this] { m_baglam.yakala([this] { yenile(); }); });
     m_grid->setObjectName(QStringLiteral("grdMusteriSiparisBakiye"));
-    m_grid->setKolonlar({k("PLASIYER_KODU", "Plasiyer Kodu", 80),
-                         k("CARI_ISIM", "Cari İsim", 220),
-                         k("IL", "İl", 80),
-                         k("ILCE", "İlçe", 90),
-                         k("fisno", "Siparis No", 130),
-                         k("STHAR_TARIH", "Tarih", 85, Gosterim::Tarih),
-                         k("STOK_KODU", "Stok Kodu", 110),
-                         k("STOK_ADI", "Stok Adı", 200),
-                         k("URETICI_KODU", "Üretici Kodu", 100),
-                         k("MARKA", "Marka", 80),
-                         k("STOK_BAKIYE", "Stok Bakiye", 70, Gosterim::Tamsayi),
-                         k("STHAR_GCMIK", "Sipariş Miktarı", 75, Gosterim::Tamsayi),
-                         k("TESLIMMIK", "Sevk Edilen", 75, Gosterim::Tamsayi),
-                         k("KALANMIK", "Kalan Miktar", 75, Gosterim::Tamsayi, QStringLiteral(",0.;-,0.")),
-                         k("KALANTUTAR", "Kalan Tutar", 95, Gosterim::Tutar, QStringLiteral(",0.00;-,0.00"))});
+    m_grid->setKolonlar(
+        {kolonTanimi("PLASIYER_KODU", "Plasiyer Kodu", 80), kolonTanimi("CARI_ISIM", "Cari İsim", 220),
+         kolonTanimi("IL", "İl", 80), kolonTanimi("ILCE", "İlçe", 90),
+         kolonTanimi("fisno", "Siparis No", 130), kolonTanimi("STHAR_TARIH", "Tarih", 85, Gosterim::Tarih),
+         kolonTanimi("STOK_KODU", "Stok Kodu", 110), kolonTanimi("STOK_ADI", "Stok Adı", 200),
+         kolonTanimi("URETICI_KODU", "Üretici Kodu", 100), kolonTanimi("MARKA", "Marka", 80),
+         kolonTanimi("STOK_BAKIYE", "Stok Bakiye", 70, Gosterim::Tamsayi),
+         kolonTanimi("STHAR_GCMIK", "Sipariş Miktarı", 75, Gosterim::Tamsayi),
+         kolonTanimi("TESLIMMIK", "Sevk Edilen", 75, Gosterim::Tamsayi),
+         kolonTanimi("KALANMIK", "Kalan Miktar", 75, Gosterim::Tamsayi, QStringLiteral(",0.;-,0.")),
+         kolonTanimi("KALANTUTAR", "Kalan Tutar", 95, Gosterim::Tutar, QStringLiteral(",0.00;-,0.00"))});
     m_grid->excelAktarEylemi()->setVisible(true);
     sayfaKur(this, m_grid, yenileDugmesi);
 }

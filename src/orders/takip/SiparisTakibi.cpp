@@ -48,37 +48,13 @@ db::ResultSet siparisSatirlari(const db::ResultSet& tumSatirlar, const QVariant&
     return sonuc;
 }
 
-QString islemMetni(const QString& kod) {
-    const QString k = kod.trimmed().toUpper();
-    if (k == kIptal)
-        return QStringLiteral("İptal Et");
-    if (k == kSevk)
-        return QStringLiteral("Sevk Et");
-    return {};
+const QHash<QString, QString>& islemMetinleri() {
+    static const QHash<QString, QString> t{{kIptal, QStringLiteral("İptal Et")}, {kSevk, QStringLiteral("Sevk Et")}};
+    return t;
 }
 
 QString islemKodu(const QString& metin) {
-    if (metin == QStringLiteral("İptal Et"))
-        return kIptal;
-    if (metin == QStringLiteral("Sevk Et"))
-        return kSevk;
-    return {};
-}
-
-db::ResultSet islemMetniEkle(const db::ResultSet& liste) {
-    QStringList kolonlar = liste.columns();
-    kolonlar << QStringLiteral("ISLEM_METNI");
-    db::ResultSet sonuc(liste.statement(), kolonlar);
-    const int islem = liste.hasColumn(QStringLiteral("islem")) ? liste.columnIndex(QStringLiteral("islem")) : -1;
-    for (int r = 0; r < liste.rowCount(); ++r) {
-        std::vector<QVariant> satir;
-        satir.reserve(size_t(kolonlar.size()));
-        for (int c = 0; c < liste.columnCount(); ++c)
-            satir.push_back(liste.at(r, c));
-        satir.push_back(islem >= 0 ? islemMetni(liste.at(r, islem).toString()) : QString());
-        sonuc.appendRow(std::move(satir));
-    }
-    return sonuc;
+    return metin.isEmpty() ? QString() : islemMetinleri().key(metin);
 }
 
 QString kayitId(const app::TProgramUser& user) {

@@ -5,6 +5,7 @@
 #include "db/Tutar.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -16,11 +17,10 @@ namespace orders::takip {
 // of them at once), in the order of their stock names.
 db::ResultSet siparisSatirlari(const db::ResultSet& tumSatirlar, const QVariant& siparisNo);
 
-// A balance request's operation code and the words the lists show for it.
-QString islemMetni(const QString& kod);   // "IPTAL" -> "İptal Et", "SEVK" -> "Sevk Et"
+// A balance request's operation codes and the words the lists show for them ("IPTAL" ->
+// "İptal Et", "SEVK" -> "Sevk Et").
+const QHash<QString, QString>& islemMetinleri();
 QString islemKodu(const QString& metin);  // the reverse; anything else gives ""
-// The request list with the operation in words beside its code, in the field ISLEM_METNI.
-db::ResultSet islemMetniEkle(const db::ResultSet& liste);
 
 // KAYITID of what the user writes: the representative's code, else the customer's.
 QString kayitId(const app::TProgramUser& user);

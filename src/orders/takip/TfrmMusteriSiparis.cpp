@@ -12,10 +12,7 @@ namespace orders::takip {
 namespace {
 
 using ui::Gosterim;
-
-ui::GridKolonu k(const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin) {
-    return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g);
-}
+using ui::kolonTanimi;
 
 ui::TGrid* kur(QDialog& pencere, const char* ad, const QString& baslik, QList<ui::GridKolonu> kolonlar) {
     pencere.setObjectName(QLatin1String(ad));
@@ -36,11 +33,11 @@ ui::TGrid* kur(QDialog& pencere, const char* ad, const QString& baslik, QList<ui
 TfrmMusteriSiparis::TfrmMusteriSiparis(QWidget* parent)
     : QDialog(parent),
       m_grid(kur(*this, "frmMusteriSiparis", QStringLiteral("Müşteri Sipariş Bakiyeleri"),
-                 {k("STHAR_TARIH", "Tarih", 85, Gosterim::Tarih), k("FISNO", "Fiş No", 130),
-                  k("STOK_KODU", "Stok Kodu", 120), k("CARI_ISIM", "Cari İsim", 220),
-                  k("STHAR_GCMIK", "Sipariş Miktarı", 80, Gosterim::Tamsayi),
-                  k("TESLIMMIK", "Teslim Miktarı", 80, Gosterim::Tamsayi),
-                  k("KALANMIK", "Kalan Miktar", 80, Gosterim::Tamsayi)})) {}
+                 {kolonTanimi("STHAR_TARIH", "Tarih", 85, Gosterim::Tarih), kolonTanimi("FISNO", "Fiş No", 130),
+                  kolonTanimi("STOK_KODU", "Stok Kodu", 120), kolonTanimi("CARI_ISIM", "Cari İsim", 220),
+                  kolonTanimi("STHAR_GCMIK", "Sipariş Miktarı", 80, Gosterim::Tamsayi),
+                  kolonTanimi("TESLIMMIK", "Teslim Miktarı", 80, Gosterim::Tamsayi),
+                  kolonTanimi("KALANMIK", "Kalan Miktar", 80, Gosterim::Tamsayi)})) {}
 
 void TfrmMusteriSiparis::ac(db::Database& db, const QString& stokKodu) {
     m_grid->setVeri(db.query(sorgu::stokMusteriSiparis(),
@@ -50,10 +47,11 @@ void TfrmMusteriSiparis::ac(db::Database& db, const QString& stokKodu) {
 TfrmMusteriSiparisCari::TfrmMusteriSiparisCari(QWidget* parent)
     : QDialog(parent),
       m_grid(kur(*this, "frmMusteriSiparisCari", QStringLiteral("Müşteri bazında sipariş bakiyeleri"),
-                 {k("sthar_tarih", "Tarihi", 85, Gosterim::Tarih), k("STOK_KODU", "Stok Kodu", 120),
-                  k("STOK_ADI", "Stok Adı", 220), k("STHAR_GCMIK", "Sipariş Miktarı", 80, Gosterim::Tamsayi),
-                  k("TESLIMMIK", "Gönderilen Miktar", 80, Gosterim::Tamsayi),
-                  k("KALANMIK", "Kalan Miktar", 80, Gosterim::Tamsayi)})) {}
+                 {kolonTanimi("sthar_tarih", "Tarihi", 85, Gosterim::Tarih),
+                  kolonTanimi("STOK_KODU", "Stok Kodu", 120), kolonTanimi("STOK_ADI", "Stok Adı", 220),
+                  kolonTanimi("STHAR_GCMIK", "Sipariş Miktarı", 80, Gosterim::Tamsayi),
+                  kolonTanimi("TESLIMMIK", "Gönderilen Miktar", 80, Gosterim::Tamsayi),
+                  kolonTanimi("KALANMIK", "Kalan Miktar", 80, Gosterim::Tamsayi)})) {}
 
 void TfrmMusteriSiparisCari::ac(db::Database& db, const QString& cariKodu) {
     m_grid->setVeri(siparisBakiyeleri(db, cariKodu, QDate(1900, 1, 1), QDate(2050, 12, 31)));

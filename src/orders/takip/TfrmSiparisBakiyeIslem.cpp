@@ -14,6 +14,7 @@ namespace orders::takip {
 namespace {
 
 using ui::Gosterim;
+using ui::kolonTanimi;
 
 // The editable fields are the dialog's own: the balance rows may carry fields of these names.
 const QString kIslem = QStringLiteral("TALEP_ISLEM");
@@ -29,32 +30,28 @@ const QStringList& kopyalananAlanlar() {
     return alanlar;
 }
 
-ui::GridKolonu k(const QString& alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin) {
-    return ui::kolonTanimi(alan, QString::fromUtf8(baslik), genislik, g);
-}
-
 QList<ui::GridKolonu> kolonlar(bool bakiyeGorunur) {
-    ui::GridKolonu durum = k(QStringLiteral("stok_durum"), "Durumu", 68, Gosterim::KodIkonu);
+    ui::GridKolonu durum = kolonTanimi(QStringLiteral("stok_durum"), "Durumu", 68, Gosterim::KodIkonu);
     durum.kodlar = &ui::stokDurumKodlari();
-    ui::GridKolonu bakiye = k(QStringLiteral("STOK_BAKIYE"), "Bakiye", 60, Gosterim::Tamsayi);
+    ui::GridKolonu bakiye = kolonTanimi(QStringLiteral("STOK_BAKIYE"), "Bakiye", 60, Gosterim::Tamsayi);
     bakiye.gorunur = bakiyeGorunur;
-    ui::GridKolonu islem = k(kIslem, "İşlem", 80);
+    ui::GridKolonu islem = kolonTanimi(kIslem, QStringLiteral("İşlem"), 80);
     islem.duzenleyici = ui::Duzenleyici::SecimListesi;
     // The empty choice takes a mark back.
     islem.secenekler = {QString(), QStringLiteral("İptal Et"), QStringLiteral("Sevk Et")};
-    ui::GridKolonu tutar = k(QStringLiteral("NETTUTAR"), "Net Tutar", 90, Gosterim::Tutar);
+    ui::GridKolonu tutar = kolonTanimi(QStringLiteral("NETTUTAR"), "Net Tutar", 90, Gosterim::Tutar);
     tutar.gorunur = false;
-    ui::GridKolonu aciklama = k(kAciklama, "Açıklama", 260);
+    ui::GridKolonu aciklama = kolonTanimi(kAciklama, QStringLiteral("Açıklama"), 260);
     aciklama.duzenleyici = ui::Duzenleyici::Memo;
-    return {k(QStringLiteral("sthar_tarih"), "Tarih", 80, Gosterim::Tarih),
-            k(QStringLiteral("fisno"), "Sipariş No", 130),
-            k(QStringLiteral("stok_kodu"), "Stok Kodu", 110),
-            k(QStringLiteral("stok_adi"), "Stok Adı", 200),
-            k(QStringLiteral("uretici_kodu"), "Üretici Kodu", 100),
-            k(QStringLiteral("marka"), "Marka", 80),
+    return {kolonTanimi(QStringLiteral("sthar_tarih"), "Tarih", 80, Gosterim::Tarih),
+            kolonTanimi(QStringLiteral("fisno"), "Sipariş No", 130),
+            kolonTanimi(QStringLiteral("stok_kodu"), "Stok Kodu", 110),
+            kolonTanimi(QStringLiteral("stok_adi"), "Stok Adı", 200),
+            kolonTanimi(QStringLiteral("uretici_kodu"), "Üretici Kodu", 100),
+            kolonTanimi(QStringLiteral("marka"), "Marka", 80),
             durum,
             bakiye,
-            k(QStringLiteral("kalanmik"), "Kalan Miktar", 75, Gosterim::Tamsayi),
+            kolonTanimi(QStringLiteral("kalanmik"), "Kalan Miktar", 75, Gosterim::Tamsayi),
             islem,
             tutar,
             aciklama};
@@ -148,7 +145,7 @@ bool TfrmSiparisBakiyeIslem::hucreKaydet(int satir, const QString& alan, const Q
 }
 
 void TfrmSiparisBakiyeIslem::tutariGoster() {
-    m_tutar->setText(QStringLiteral("Seçilenlerin Tutarı : ") + ui::BicimliSayi(sevkTutari(m_talepler).yuvarla(2).toDouble(), QStringLiteral("0.00")));
+    m_tutar->setText(QStringLiteral("Seçilenlerin Tutarı : ") + ui::BicimliSayi(sevkTutari(m_talepler), QStringLiteral("0.00")));
 }
 
 void TfrmSiparisBakiyeIslem::kaydet() {

@@ -21,6 +21,14 @@ namespace {
 
 const QString kIslemDurumu = QStringLiteral("ISLEM_DURUMU");
 
+// ONAYLANMIS in words.
+const QHash<QString, QString>& islemDurumlari() {
+    static const QHash<QString, QString> t{{QStringLiteral("H"), QStringLiteral("Beklemede")},
+                                           {QStringLiteral("E"), QStringLiteral("Aktarildi")},
+                                           {QStringLiteral("X"), QStringLiteral("Hata Aktarılamadı")}};
+    return t;
+}
+
 const ui::KodTablosu& kilitResmi() {
     static const ui::KodTablosu t{{{QStringLiteral("E"), QStringLiteral(":/icons/kod/kilit.svg"), QString()}}};
     return t;
@@ -32,6 +40,9 @@ QList<ui::GridKolonu> onayKolonlari() {
                       const QString& bicim = {}) {
         return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
     };
+    ui::GridKolonu durum = k("ONAYLANMIS", "İşlem Durumu", 110);
+    durum.ad = kIslemDurumu;
+    durum.kodMetinleri = &islemDurumlari();
     ui::GridKolonu sebep = k("KILIT_SEBEP", "Sebep", 120);
     sebep.gorunur = false;
     ui::GridKolonu kilit = k("kilitli", "Kilit", 36, Gosterim::KodIkonu);
@@ -53,35 +64,11 @@ QList<ui::GridKolonu> onayKolonlari() {
             k("il", "İl", 80),
             k("genel_toplam", "Tutar", 95, Gosterim::Tutar),
             k("siparis_not", "Siparis Not", 160, Gosterim::Memo),
-            k("ISLEM_DURUMU", "İşlem Durumu", 110),
+            durum,
             k("YETKILI", "Bilgi", 120)};
 }
 
 }  // namespace
-
-db::ResultSet islemDurumuEkle(db::ResultSet liste) {
-    QStringList kolonlar = liste.columns();
-    kolonlar << kIslemDurumu;
-    db::ResultSet sonuc(liste.statement(), kolonlar);
-    const int durum = liste.hasColumn(QStringLiteral("ONAYLANMIS")) ? liste.columnIndex(QStringLiteral("ONAYLANMIS")) : -1;
-    for (int r = 0; r < liste.rowCount(); ++r) {
-        std::vector<QVariant> satir;
-        satir.reserve(size_t(kolonlar.size()));
-        for (int c = 0; c < liste.columnCount(); ++c)
-            satir.push_back(liste.at(r, c));
-        const QString kod = durum >= 0 ? liste.at(r, durum).toString() : QString();
-        QString metin;
-        if (kod == QLatin1String("H"))
-            metin = QStringLiteral("Beklemede");
-        else if (kod == QLatin1String("E"))
-            metin = QStringLiteral("Aktarildi");
-        else if (kod == QLatin1String("X"))
-            metin = QStringLiteral("Hata Aktarılamadı");
-        satir.push_back(metin);
-        sonuc.appendRow(std::move(satir));
-    }
-    return sonuc;
-}
 
 SiparisOnaySayfasi::SiparisOnaySayfasi(Baglam baglam, QWidget* parent) : QWidget(parent), m_baglam(std::move(baglam)) {
     setObjectName(QStringLiteral("SiparisOnaySayfasi"));
@@ -135,7 +122,7 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Baglam baglam, QWidget* parent) : QWidget
         return {};
     });
     m_grid->setHucreStili([](const ui::GridSatiri& s, const ui::GridKolonu& k) -> std::optional<ui::HucreStili> {
-        if (k.alan == kIslemDurumu && s.deger(QStringLiteral("ONAYLANMIS")).toString() == QLatin1String("X"))
+        if (k.ad == kIslemDurumu && s.deger(QStringLiteral("ONAYLANMIS")).toString() == QLatin1String("X"))
             return ui::HucreStili{QColor(0xFF, 0xC8, 0xC8), QColor(0x90, 0x00, 0x00), true};
         return std::nullopt;
     });
@@ -174,7 +161,7 @@ void SiparisOnaySayfasi::yenile() {
         const QVariant kilit = m_kilitliler->isChecked() ? QVariant(QStringLiteral("H")) : QVariant();
         db::ResultSet liste = db->query(sorgu::bekleyenSiparisler(), {{QStringLiteral("KILIT"), kilit}});
         m_grid->satiriHatirla(QStringLiteral("siparis_no"));
-        m_grid->setVeri(islemDurumuEkle(std::move(liste)));
+        m_grid->setVeri(std::move(liste));
         m_grid->hatirlananSatiraGit();
     } catch (const std::exception&) {
         // A failed refresh keeps the list the user is looking at.

@@ -23,9 +23,6 @@ class TGrid;
 
 namespace orders {
 
-// The approval list's state column in words.
-db::ResultSet islemDurumuEkle(db::ResultSet liste);
-
 // The sales-support tab "Sipariş Onay": the orders waiting for approval; an order is opened in
 // the detail window or several are sent to the ERP at once.
 class SiparisOnaySayfasi final : public QWidget {
