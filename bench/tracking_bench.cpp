@@ -18,6 +18,7 @@
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/Schema.h"
 #include "embedded/demo/BulkInsert.h"
+#include "embedded/procedures/SqliteStatement.h"
 #include "orders/BirlestirmeSorgulari.h"
 
 #include <sqlite3.h>
@@ -369,55 +370,26 @@ bench::KatalogDosyalari veriHazirla(const QString& klasor, QTextStream& out) {
 // result set reads it.
 class DuzSorgu final {
 public:
-    DuzSorgu(sqlite3* h, const QString& sql) {
-        const QByteArray s = sql.toUtf8();
-        if (sqlite3_prepare_v3(h, s.constData(), -1, SQLITE_PREPARE_PERSISTENT, &m_st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("hazırlanamadı: ") + sqlite3_errmsg(h));
-    }
-    ~DuzSorgu() { sqlite3_finalize(m_st); }
-    DuzSorgu(const DuzSorgu&) = delete;
-    DuzSorgu& operator=(const DuzSorgu&) = delete;
+    DuzSorgu(sqlite3* h, const QString& sql) : m_st(h, sql) {}
 
     // Runs with the values bound from ?1 on; gives the number of rows.
     int calistir(const QList<QVariant>& degerler) {
-        sqlite3_reset(m_st);
-        for (int i = 0; i < degerler.size(); ++i) {
-            const QVariant& v = degerler[i];
-            if (v.isNull()) {
-                sqlite3_bind_null(m_st, i + 1);
-            } else if (v.typeId() == QMetaType::Int) {
-                sqlite3_bind_int64(m_st, i + 1, v.toInt());
-            } else {
-                const QByteArray t = v.toString().toUtf8();
-                sqlite3_bind_text(m_st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-        }
+        m_st.reset();
+        for (int i = 0; i < degerler.size(); ++i)
+            m_st.bind(i + 1, degerler[i]);
         m_satirlar.clear();
-        const int sutunlar = sqlite3_column_count(m_st);
-        while (sqlite3_step(m_st) == SQLITE_ROW) {
+        const int sutunlar = m_st.columnCount();
+        while (m_st.step()) {
             std::vector<QVariant> satir(static_cast<size_t>(sutunlar));
-            for (int c = 0; c < sutunlar; ++c) {
-                switch (sqlite3_column_type(m_st, c)) {
-                    case SQLITE_INTEGER:
-                        satir[size_t(c)] = sqlite3_column_int64(m_st, c);
-                        break;
-                    case SQLITE_FLOAT:
-                        satir[size_t(c)] = sqlite3_column_double(m_st, c);
-                        break;
-                    case SQLITE_NULL:
-                        break;
-                    default:
-                        satir[size_t(c)] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_st, c)),
-                                                             sqlite3_column_bytes(m_st, c));
-                }
-            }
+            for (int c = 0; c < sutunlar; ++c)
+                satir[size_t(c)] = m_st.value(c);
             m_satirlar.push_back(std::move(satir));
         }
         return int(m_satirlar.size());
     }
 
 private:
-    sqlite3_stmt* m_st = nullptr;
+    embedded::SqliteStatement m_st;
     std::vector<std::vector<QVariant>> m_satirlar;
 };
 

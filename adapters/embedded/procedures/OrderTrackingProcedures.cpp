@@ -45,6 +45,24 @@ const char* const kPlasiyerinCarileri =
     "UNION ALL SELECT ec.CARI_KOD FROM erp.TBLCASABIT ec WHERE ec.PLASIYER_KODU = :P "
     "AND NOT EXISTS (SELECT 1 FROM TB_CARISABIT c2 WHERE c2.CARI_KOD = ec.CARI_KOD))";
 
+// The customer's card on both sides for the customer code in `kolon`: cs (company), ec (ERP,
+// for a customer the company database does not know).
+QString cariBagi(const char* kolon) {
+    return QStringLiteral("LEFT JOIN TB_CARISABIT cs ON cs.CARI_KOD = %1 "
+                          "LEFT JOIN erp.TBLCASABIT ec ON ec.CARI_KOD = %1 ")
+        .arg(QLatin1String(kolon));
+}
+
+// Narrows a list to the customers of `plasiyer` through its customer code in `kolon`; a NULL
+// representative leaves every customer.
+void plasiyereSinirla(QString& sql, db::Params& params, const char* kolon, const QVariant& plasiyer) {
+    if (plasiyer.isNull())
+        return;
+    sql += QStringLiteral("AND %1 IN ").arg(QLatin1String(kolon)) + QLatin1String(kPlasiyerinCarileri) +
+           QLatin1Char(' ');
+    params.append({QStringLiteral("P"), plasiyer});
+}
+
 // An empty code means "all", as a NULL does.
 QVariant kodVeyaNull(const QVariant& v) {
     if (v.isNull() || v.toString().trimmed().isEmpty())
@@ -219,10 +237,8 @@ db::ResultSet stokMusteriSiparis(ProcedureContext& c) {
             "t.STHAR_GCMIK AS STHAR_GCMIK, t.FIRMA_DOVTUT AS TESLIMMIK, "
             "t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK, t.SUBE_KODU AS SUBE_KODU "
             "FROM erp.TBLSIPATRA t ") +
-            QLatin1String(kBaslikBagi) +
-            QStringLiteral("LEFT JOIN TB_CARISABIT cs ON cs.CARI_KOD = t.STHAR_ACIKLAMA "
-                           "LEFT JOIN erp.TBLCASABIT ec ON ec.CARI_KOD = t.STHAR_ACIKLAMA "
-                           "WHERE t.STOK_KODU = :STOK AND (IFNULL(:SUBE, 0) = 0 OR t.SUBE_KODU = :SUBE) AND ") +
+            QLatin1String(kBaslikBagi) + cariBagi("t.STHAR_ACIKLAMA") +
+            QStringLiteral("WHERE t.STOK_KODU = :STOK AND (IFNULL(:SUBE, 0) = 0 OR t.SUBE_KODU = :SUBE) AND ") +
             QLatin1String(kAcikSatir) + QStringLiteral("ORDER BY t.STHAR_TARIH, t.FISNO, t.STRA_SIPKONT"),
         {{QStringLiteral("STOK"), c.text(QStringLiteral("STOKKODU")).trimmed()},
          {QStringLiteral("SUBE"), c.in(QStringLiteral("SUBEKODU"))}});
@@ -244,16 +260,10 @@ db::ResultSet plsSiparisBakiye(ProcedureContext& c) {
                       "t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK, "
                       "ROUND((t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF, 2) AS KALANTUTAR "
                       "FROM erp.TBLSIPATRA t ") +
-                  QLatin1String(kBaslikBagi) + QLatin1String(kUrunBagi) +
-                  QStringLiteral("LEFT JOIN TB_CARISABIT cs ON cs.CARI_KOD = t.STHAR_ACIKLAMA "
-                                 "LEFT JOIN erp.TBLCASABIT ec ON ec.CARI_KOD = t.STHAR_ACIKLAMA "
-                                 "WHERE (:SUBE IS NULL OR t.SUBE_KODU = :SUBE) AND ") +
-                  QLatin1String(kAcikSatir);
+                  QLatin1String(kBaslikBagi) + QLatin1String(kUrunBagi) + cariBagi("t.STHAR_ACIKLAMA") +
+                  QStringLiteral("WHERE (:SUBE IS NULL OR t.SUBE_KODU = :SUBE) AND ") + QLatin1String(kAcikSatir);
     db::Params params{{QStringLiteral("SUBE"), c.in(QStringLiteral("SUBEKODU"))}};
-    if (!plasiyer.isNull()) {
-        sql += QStringLiteral("AND t.STHAR_ACIKLAMA IN ") + QLatin1String(kPlasiyerinCarileri) + QLatin1Char(' ');
-        params.append({QStringLiteral("P"), plasiyer});
-    }
+    plasiyereSinirla(sql, params, "t.STHAR_ACIKLAMA", plasiyer);
     sql += QStringLiteral("ORDER BY PLASIYER_KODU, CARI_ISIM, t.STHAR_ACIKLAMA, t.STHAR_TARIH, t.FISNO, t.STRA_SIPKONT");
     return c.db().query(sql, params);
 }
@@ -272,16 +282,11 @@ db::ResultSet plsIrsaliye(ProcedureContext& c) {
         "AND k.STHAR_ACIKLAMA = f.CARI_KODU) AS KALEMADEDI, "
         "f.BRUTTUTAR AS BRUTTUTAR, f.KDV AS KDV, f.GENELTOPLAM AS GENELTOPLAM, f.ACIKLAMA AS ACIKLAMA, "
         "f.SUBE_KODU AS SUBE_KODU "
-        "FROM erp.TBLFATUIRS f "
-        "LEFT JOIN TB_CARISABIT cs ON cs.CARI_KOD = f.CARI_KODU "
-        "LEFT JOIN erp.TBLCASABIT ec ON ec.CARI_KOD = f.CARI_KODU "
+        "FROM erp.TBLFATUIRS f ") + cariBagi("f.CARI_KODU") + QStringLiteral(
         "WHERE f.FTIRSIP = '3' AND NOT EXISTS (SELECT 1 FROM erp.TBLSTHAR x WHERE x.STHAR_FTIRSIP = '1' "
         "AND x.IRSALIYE_NO = f.FATIRS_NO AND x.STHAR_ACIKLAMA = f.CARI_KODU) ");
     db::Params params;
-    if (!plasiyer.isNull()) {
-        sql += QStringLiteral("AND f.CARI_KODU IN ") + QLatin1String(kPlasiyerinCarileri) + QLatin1Char(' ');
-        params.append({QStringLiteral("P"), plasiyer});
-    }
+    plasiyereSinirla(sql, params, "f.CARI_KODU", plasiyer);
     sql += QStringLiteral("ORDER BY f.TARIH DESC, f.FATIRS_NO DESC");
     return c.db().query(sql, params);
 }
@@ -295,9 +300,7 @@ db::ResultSet siparisBakiyeIslemleri(ProcedureContext& c) {
         "r.STOK_KODU AS stok_kodu, COALESCE(p.STOK_ADI, e.STOK_ADI, '') AS STOK_ADI, "
         "r.SIPARIS_NO AS siparis_no, r.KALAN_MIKTAR AS kalan_miktar, r.ISLEM AS islem, "
         "r.ACIKLAMA AS ACIKLAMA, r.KAYITID AS KAYITID, r.TERMINALNO AS TERMINALNO "
-        "FROM TB_SIPARISBAKIYEISLEM r "
-        "LEFT JOIN TB_CARISABIT cs ON cs.CARI_KOD = r.CARI_KOD "
-        "LEFT JOIN erp.TBLCASABIT ec ON ec.CARI_KOD = r.CARI_KOD "
+        "FROM TB_SIPARISBAKIYEISLEM r ") + cariBagi("r.CARI_KOD") + QStringLiteral(
         "LEFT JOIN TB_STOKSABIT p ON p.STOK_KODU = r.STOK_KODU "
         "LEFT JOIN erp.TBLSTSABIT e ON e.STOK_KODU = r.STOK_KODU "
         "WHERE r.DURUM = 'A' ORDER BY r.ISLEM_TARIH, r.INC_KEY_NO"));

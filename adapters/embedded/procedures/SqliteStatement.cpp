@@ -66,6 +66,10 @@ void SqliteStatement::bindInt(int index, qint64 value) {
         fail();
 }
 
+int SqliteStatement::columnCount() const {
+    return sqlite3_column_count(m_st);
+}
+
 void SqliteStatement::reset() {
     sqlite3_reset(m_st);
 }

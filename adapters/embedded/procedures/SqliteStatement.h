@@ -36,6 +36,7 @@ public:
     QString text(int column) const;
     bool isNull(int column) const;
     QVariant value(int column) const;  // NULL gives a null QVariant; blobs a QByteArray
+    int columnCount() const;
 
 private:
     [[noreturn]] void fail() const;
