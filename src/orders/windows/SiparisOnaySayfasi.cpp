@@ -40,7 +40,7 @@ QList<ui::GridKolonu> onayKolonlari() {
                       const QString& bicim = {}) {
         return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
     };
-    ui::GridKolonu durum = k("ONAYLANMIS", "İşlem Durumu", 110);
+    ui::GridKolonu durum = k("ONAYLANMIS", "İşlem Durumu", 140);
     durum.ad = kIslemDurumu;
     durum.kodMetinleri = &islemDurumlari();
     ui::GridKolonu sebep = k("KILIT_SEBEP", "Sebep", 120);
