@@ -150,6 +150,51 @@ TEST(TGridSiralama, HeaderClicksSortOnRawValues) {
     EXPECT_EQ(t.deger(3, 0).toString(), QStringLiteral("ılık"));
 }
 
+// What the row indicator shows on each row, top to bottom.
+QStringList gosterge(const ui::TGrid& grid) {
+    QStringList sonuc;
+    const QAbstractItemModel* m = grid.tablo()->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        sonuc.append(m->headerData(r, Qt::Vertical).toString());
+    return sonuc;
+}
+
+TEST(TGridGosterge, TheRowIndicatorMarksTheFocusedRowOnceSwitchedOn) {
+    ui::TGrid grid;
+    grid.setKolonlar({kolon(QStringLiteral("AD")), kolon(QStringLiteral("ADET"), Gosterim::Tamsayi)});
+    grid.setSiralanabilir(true);
+    const auto veri = [] {
+        return satirlar({QStringLiteral("AD"), QStringLiteral("ADET")},
+                        {{QStringLiteral("Bir"), 3}, {QStringLiteral("İki"), 1}, {QStringLiteral("Üç"), 2}});
+    };
+    grid.setVeri(veri());
+    EXPECT_FALSE(grid.satirGostergesi());
+    EXPECT_TRUE(grid.tablo()->verticalHeader()->isHidden());
+
+    grid.setSatirGostergesi(true);
+    EXPECT_TRUE(grid.satirGostergesi());
+    EXPECT_FALSE(grid.tablo()->verticalHeader()->isHidden());
+    const QString ok = QStringLiteral("▶");
+    // No row numbers, only the marker on the focused row, which follows the focus.
+    EXPECT_EQ(gosterge(grid), (QStringList{ok, "", ""}));
+    grid.setOdakSatir(2);
+    EXPECT_EQ(gosterge(grid), (QStringList{"", "", ok}));
+    // Sorting takes the focused record, and the marker, to its new place.
+    grid.tablo()->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+    EXPECT_EQ(grid.odakDeger(QStringLiteral("AD")).toString(), QStringLiteral("Üç"));
+    EXPECT_EQ(gosterge(grid), (QStringList{"", ok, ""}));
+
+    // No row, no marker; new data starts on the first row again.
+    grid.kapat();
+    EXPECT_EQ(grid.tablo()->model()->headerData(0, Qt::Vertical).toString(), QString());
+    grid.setVeri(veri());
+    EXPECT_EQ(gosterge(grid).indexOf(ok), grid.tablo()->currentIndex().row());
+    EXPECT_EQ(gosterge(grid).count(ok), 1);
+
+    grid.setSatirGostergesi(false);
+    EXPECT_TRUE(grid.tablo()->verticalHeader()->isHidden());
+}
+
 TEST(TGridGosterim, CodesWithWordsShowAndExportTheWords) {
     static const QHash<QString, QString> durumlar{{QStringLiteral("H"), QStringLiteral("Beklemede")},
                                                   {QStringLiteral("E"), QStringLiteral("Aktarildi")}};

@@ -404,8 +404,27 @@ void GridModeli::multiData(const QModelIndex& index, QModelRoleDataSpan roleData
     }
 }
 
+void GridModeli::setGostergeSatiri(int gorunumSatiri) {
+    const int onceki = m_gostergeSatiri;
+    m_gostergeSatiri = gorunumSatiri;
+    for (const int satir : {onceki, gorunumSatiri})
+        if (satir >= 0 && satir < rowCount())
+            Q_EMIT headerDataChanged(Qt::Vertical, satir, satir);
+}
+
 QVariant GridModeli::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_kolonlar.size())
+    if (orientation == Qt::Vertical) {
+        // The row indicator: the marker on its row, never row numbers.
+        switch (role) {
+            case Qt::DisplayRole:
+                return section == m_gostergeSatiri ? QString(QChar(kGosterge)) : QString();
+            case Qt::TextAlignmentRole:
+                return int(Qt::AlignCenter);
+            default:
+                return {};
+        }
+    }
+    if (section < 0 || section >= m_kolonlar.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     const GridKolonu& k = m_kolonlar[section];
     switch (role) {

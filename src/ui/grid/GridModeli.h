@@ -85,6 +85,11 @@ public:
     void setCiftSatirRengi(const QColor& renk);
     void setYaziTipi(const QFont& font);
 
+    // The view row the row indicator marks (-1: none). The vertical header shows the marker on
+    // that row and nothing on the others.
+    static constexpr char16_t kGosterge = u'\u25B6';  // ▶
+    void setGostergeSatiri(int gorunumSatiri);
+
     int siraKolonu() const { return m_siraKolonu; }
     Qt::SortOrder siraYonu() const { return m_siraYonu; }
 
@@ -135,6 +140,7 @@ private:
     KaydetmeIsleyici m_kaydet;
     QColor m_ciftSatir;
     QFont m_kalinFont;
+    int m_gostergeSatiri = -1;
 
     // The view asks for a row's cells one after another; the row rule runs once per row.
     mutable int m_stilSatiri = -1;

@@ -31,6 +31,7 @@ QVariant GridSatiri::deger(const QString& alan) const {
 namespace {
 
 constexpr int kVarsayilanSatirYuksekligi = 22;
+constexpr int kGostergeGenisligi = 16;
 
 // The view itself: Enter raises the list's action and Ctrl+C copies the focused cell, both
 // handed back to the grid.
@@ -214,6 +215,9 @@ TGrid::TGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Ozel>()) {
     satirlar->setSectionResizeMode(QHeaderView::Fixed);
     satirlar->setMinimumSectionSize(8);
     satirlar->setDefaultSectionSize(kVarsayilanSatirYuksekligi);
+    // The vertical header is the row indicator, shown when a list asks for it.
+    satirlar->setFixedWidth(kGostergeGenisligi);
+    satirlar->setHighlightSections(false);
     satirlar->hide();
     QHeaderView* baslik = d->tablo->horizontalHeader();
     baslik->setSectionResizeMode(QHeaderView::Interactive);
@@ -278,6 +282,11 @@ TGrid::TGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Ozel>()) {
     });
     connect(d->tablo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& simdiki) { d->odakDegisti(simdiki); });
+    // The indicator follows the focused row. New data and sorting reset the model, which drops
+    // the focus without a change signal (the selection model has dropped it by then).
+    const auto gostergeyiGuncelle = [this] { d->model->setGostergeSatiri(d->tablo->currentIndex().row()); };
+    connect(d->tablo->selectionModel(), &QItemSelectionModel::currentRowChanged, this, gostergeyiGuncelle);
+    connect(d->model, &QAbstractItemModel::modelReset, this, gostergeyiGuncelle);
     connect(baslik, &QHeaderView::sortIndicatorChanged, this,
             [this](int kolon, Qt::SortOrder yon) { d->sirala(kolon, yon); });
     connect(baslik, &QHeaderView::sectionResized, this, [this](int kolon, int, int yeni) {
@@ -466,6 +475,14 @@ void TGrid::setSiralanabilir(bool siralanabilir) {
 
 void TGrid::setBlokBoyutu(int satir) {
     d->model->setBlokBoyutu(satir);
+}
+
+void TGrid::setSatirGostergesi(bool goster) {
+    d->tablo->verticalHeader()->setVisible(goster);
+}
+
+bool TGrid::satirGostergesi() const {
+    return !d->tablo->verticalHeader()->isHidden();
 }
 
 void TGrid::setSatirYuksekligi(int piksel) {

@@ -89,6 +89,10 @@ public:
     // Rows handed to the view at a time (256 unless a list asks for fewer).
     void setBlokBoyutu(int satir);
     void setSatirYuksekligi(int piksel);
+    // The row indicator: a narrow column left of the rows that marks the focused row with "▶"
+    // (as a classic data grid does). Off unless a list switches it on.
+    void setSatirGostergesi(bool goster);
+    bool satirGostergesi() const;
     void setBaslikYuksekligi(int piksel);
     void setRenkler(const QColor& ciftSatir, const QColor& seciliSatir);
     // Row styles: the rule sees the row and returns the style or nothing; an exception in it
