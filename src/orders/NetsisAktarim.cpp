@@ -48,14 +48,16 @@ DetayAktarimSonucu NetsisAktarim::detaydan(SiparisDetayi& detay, DetayAktarimGir
     }
     if (!p.SorguOnay(QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz")))
         return DetayAktarimSonucu::Kapat;
-    if (!SiparisBeklemedeMi(detay.siparisNo())) {
+    // A waiting order, or one a cut run left in transfer (this run finishes it).
+    if (!SiparisBeklemedeMi(detay.siparisNo()) && !aktarimdaMi(detay.siparisNo())) {
         p.UyariGoster(kTekrarAktarilamaz, app::Dikkat);
         return DetayAktarimSonucu::Kapat;
     }
 
     Secenek s;
     s.belgeNo = girdi.belgeNo;
-    s.otomatikNumara = girdi.belgeNo.isEmpty() && ayar.SeriOtomatik;
+    // With the box empty the series' next number is reserved, also when the numbers are not
+    // taken automatically: the order must know its number before the ERP writes it.
     s.seri = girdi.seri;
     s.tarih = girdi.tarih;
     s.cevap = girdi.cevap;
@@ -65,7 +67,7 @@ DetayAktarimSonucu NetsisAktarim::detaydan(SiparisDetayi& detay, DetayAktarimGir
     s.numaraGoster = girdi.numaraGoster;
     Sonuc sonuc;
     try {
-        sonuc = aktar(detay.baslik(), detay.kalemler(), s);
+        sonuc = aktar(detay.siparisNo(), s);
     } catch (...) {
         girdi.belgeNo = s.belgeNo;
         throw;
@@ -73,14 +75,23 @@ DetayAktarimSonucu NetsisAktarim::detaydan(SiparisDetayi& detay, DetayAktarimGir
     girdi.belgeNo = s.belgeNo;
     if (sonuc == Sonuc::Durdu)
         return DetayAktarimSonucu::Kal;
-    if (sonuc == Sonuc::Aktarilmis) {
+    if (sonuc != Sonuc::Aktarildi) {
         p.UyariGoster(kTekrarAktarilamaz, app::Dikkat);
         return DetayAktarimSonucu::Kapat;
     }
     if (ayar.IsIrsaliye && m_irsaliyeTeklifi &&
-        p.SorguOnay(QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?")))
+        p.SorguOnay(QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?"))) {
+        // The order is in the ERP whatever the merge window does: the detail closes after it.
+        girdi.kapat = true;
         m_irsaliyeTeklifi(detay.baslik().text(QStringLiteral("cari_kodu")));
+    }
     return DetayAktarimSonucu::Kapat;
+}
+
+bool NetsisAktarim::aktarimdaMi(int siparisNo) {
+    const db::ResultSet rs =
+        m_ortam.db.query(sorgu::aktarimDurumu(), {{QStringLiteral("siparis_no"), siparisNo}});
+    return rs.rowCount() > 0 && rs.text(QStringLiteral("onaylanmis")) == QLatin1String("A");
 }
 
 int NetsisAktarim::topluAktar(const QList<SecilenSiparis>& secilenler, const std::function<void(int, int)>& ilerleme) {
@@ -92,18 +103,12 @@ int NetsisAktarim::topluAktar(const QList<SecilenSiparis>& secilenler, const std
         const SecilenSiparis& satir = secilenler[i];
         if (satir.kilitli != QLatin1String("H"))
             continue;
-        const db::Params no{{QStringLiteral("siparis_no"), satir.siparisNo}};
-        db::ResultSet baslik = m_ortam.db.query(sorgu::siparisBasligi(), no);
-        const db::ResultSet kalemler = m_ortam.db.query(sorgu::siparisKalemleri(), no);
-        if (baslik.rowCount() == 0 || !SiparisBeklemedeMi(satir.siparisNo))
-            continue;
         Secenek s;
-        s.otomatikNumara = true;
         s.seri = m_ortam.ayarlar.SeriNo;
         s.tarih = QDate::currentDate();
         s.basim = true;
         s.kilitKontrolu = true;
-        const Sonuc sonuc = aktar(baslik, kalemler, s);
+        const Sonuc sonuc = aktar(satir.siparisNo, s);
         if (sonuc == Sonuc::Durdu)
             break;
         if (sonuc == Sonuc::Aktarildi)
@@ -112,67 +117,71 @@ int NetsisAktarim::topluAktar(const QList<SecilenSiparis>& secilenler, const std
     return yazilan;
 }
 
-NetsisAktarim::Sonuc NetsisAktarim::aktar(const db::ResultSet& baslik, const db::ResultSet& kalemler, Secenek& s) {
+NetsisAktarim::Sonuc NetsisAktarim::aktar(int siparisNo, Secenek& s) {
     db::Database& db = m_ortam.db;
-    const int siparisNo = baslik.integer(QStringLiteral("siparis_no"));
-    const QString cariKodu = baslik.text(QStringLiteral("kayit_carikodu"));
-    const int sube = baslik.integer(QStringLiteral("SUBE_KODU"));
-
-    // The claim is the transaction's first statement: on the embedded files a transaction that
-    // began by reading could not turn into a writer while another workstation writes.
-    db::TransactionGuard islem(db);
-    const int alinan = db.execute(s.kilitKontrolu ? sorgu::aktarimSahiplenKilitsiz() : sorgu::aktarimSahiplen(),
-                                  {{QStringLiteral("aktaran"), m_ortam.kullanici.KullaniciKodu},
-                                   {QStringLiteral("n"), siparisNo}});
-    if (alinan == 0)
+    const db::Param no{QStringLiteral("siparis_no"), siparisNo};
+    const db::ResultSet durum = db.query(sorgu::aktarimDurumu(), {no});
+    if (durum.rowCount() == 0)
+        return Sonuc::Atlandi;
+    const QString onay = durum.text(QStringLiteral("onaylanmis"));
+    if (s.kilitKontrolu && durum.text(QStringLiteral("kilitli")) != QLatin1String("H"))
+        return Sonuc::Atlandi;
+    if (onay != QLatin1String("H") && onay != QLatin1String("A"))
         return Sonuc::Aktarilmis;
+    db::ResultSet baslik = db.query(sorgu::siparisBasligi(), {no});
+    if (baslik.rowCount() == 0)
+        return Sonuc::Atlandi;
 
+    // The ERP is opened before the order is taken: a failure there leaves the order as it was.
     NetsisBaglantisi netsis(m_ortam.kernelUretici, m_ortam.prompter);
-    if (!netsis.KernelCreate() || !netsis.SirketCreate(sirketGirisi(sube)))
+    if (!netsis.KernelCreate() || !netsis.SirketCreate(sirketGirisi(baslik.integer(QStringLiteral("SUBE_KODU")))))
         return Sonuc::Durdu;
     try {
-        // A run whose company update failed left its customer order in the ERP: use that one.
-        const QString onceki = oncekiAktarimNo(netsis.kernel(), netsis.sirket(), cariKodu, siparisNo);
-        if (!onceki.isEmpty()) {
-            s.belgeNo = onceki;
-        } else {
-            if (s.belgeNo.isEmpty() && s.otomatikNumara)
-                s.belgeNo = GetFaturaNo(netsis.kernel(), netsis.sirket(), s.seri);
-            ErpSiparisSecenekleri es;
-            es.belgeNo = s.belgeNo;
-            es.tarih = s.tarih;
-            es.kosullu = KosulKontrol(netsis.kernel(), netsis.sirket(), sube) &&
-                         baslik.boolean(QStringLiteral("ISKOSUL"));
-            es.kdvDahil = m_ortam.ayarlar.KdvDahil;
-            es.projeAktif = m_ortam.ayarlar.ProjeAktif;
-            es.projeKodu = m_ortam.ayarlar.ProjeKodu;
-            es.evetHayirYaz = m_ortam.ayarlar.KurulumAnahtari() == QLatin1String("Velsar");
-            es.secilenPlasiyer = s.secilenPlasiyer;
-            const std::unique_ptr<erp::Belge> belge =
-                erpSiparisiOlustur(netsis.kernel(), netsis.sirket(), baslik, kalemler, es);
-            try {
-                belge->kaydet();
-            } catch (...) {
-                s.belgeNo = belge->baslik().belgeNo;
-                throw;
-            }
-            s.belgeNo = belge->baslik().belgeNo;
+        // A number reserved by an earlier run stays the order's: the ERP may hold it already.
+        QString numara = durum.text(QStringLiteral("aktarim_no")).trimmed();
+        const bool oncedenAyrilmis = onay == QLatin1String("A") || !numara.isEmpty();
+        if (numara.isEmpty())
+            numara = s.belgeNo.isEmpty() ? GetFaturaNo(netsis.kernel(), netsis.sirket(), s.seri) : s.belgeNo;
+        const db::Params alma{{QStringLiteral("aktaran"), m_ortam.kullanici.KullaniciKodu},
+                              {QStringLiteral("aktarim_no"), numara},
+                              no};
+        const QString alSql = onay == QLatin1String("A")
+                                  ? sorgu::aktarimiYenidenAl()
+                                  : (s.kilitKontrolu ? sorgu::aktarimaAlKilitsiz() : sorgu::aktarimaAl());
+        if (db.execute(alSql, alma) == 0)
+            return Sonuc::Aktarilmis;  // another workstation took it first
+        s.belgeNo = numara;
+
+        // What is sent is what the order holds now that nobody else can change it.
+        baslik = db.query(sorgu::siparisBasligi(), {no});
+        const db::ResultSet kalemler = db.query(sorgu::siparisKalemleri(), {no});
+        const QString cariKodu = baslik.text(QStringLiteral("kayit_carikodu"));
+        if (!oncedenAyrilmis || erpKaydinaBak(netsis, siparisNo, cariKodu, kalemler, numara))
+            belgeYaz(netsis, siparisNo, baslik, kalemler, s);
+
+        const int isaretlenen = db.execute(
+            sorgu::aktarimSonucuRezerveli(), {{QStringLiteral("siparis_yanit"), s.cevap},
+                                              {QStringLiteral("onaylanmis"), QStringLiteral("E")},
+                                              {QStringLiteral("aktaran"), m_ortam.kullanici.KullaniciKodu},
+                                              {QStringLiteral("entegre"), QStringLiteral("E")},
+                                              {QStringLiteral("entegre_no"), numara},
+                                              no,
+                                              {QStringLiteral("aktarim_no"), numara}});
+        if (isaretlenen == 0) {
+            // A retry on another workstation finished it in the meantime.
+            if (db.query(sorgu::aktarimDurumu(), {no}).text(QStringLiteral("onaylanmis")) == QLatin1String("E"))
+                return Sonuc::Aktarilmis;
+            throw AktarimHatasi(QStringLiteral("Sipariş aktarılırken başka bir işlemle değiştirildi; "
+                                               "onay listesinden durumunu kontrol ediniz."));
         }
-        db.execute(sorgu::aktarimSonucu(), {{QStringLiteral("siparis_yanit"), s.cevap},
-                                            {QStringLiteral("onaylanmis"), QStringLiteral("E")},
-                                            {QStringLiteral("aktaran"), m_ortam.kullanici.KullaniciKodu},
-                                            {QStringLiteral("entegre"), QStringLiteral("E")},
-                                            {QStringLiteral("entegre_no"), s.belgeNo},
-                                            {QStringLiteral("siparis_no"), siparisNo}});
-        islem.commit();
         if (s.numaraGoster)
-            s.numaraGoster(s.belgeNo);
+            s.numaraGoster(numara);
         if (s.basariMesaji)
             m_ortam.prompter.UyariGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."),
                                          app::Olumlu);
         if (s.basim) {
             try {
-                SiparisBas(netsis.kernel(), netsis.sirket(), m_ortam.baski, m_ortam.prompter, cariKodu, s.belgeNo);
+                SiparisBas(netsis.kernel(), netsis.sirket(), m_ortam.baski, m_ortam.prompter, cariKodu, numara);
             } catch (const std::exception& e) {
                 throw AktarimHatasi(QStringLiteral("Sipariş Basılamadı. Hata mesaji: %1").arg(hataMetni(e)));
             }
@@ -181,6 +190,78 @@ NetsisAktarim::Sonuc NetsisAktarim::aktar(const db::ResultSet& baslik, const db:
         throw AktarimHatasi(QStringLiteral("Netsis Uyari Mesajı: %1").arg(hataMetni(e)));
     }
     return Sonuc::Aktarildi;
+}
+
+bool NetsisAktarim::erpKaydinaBak(NetsisBaglantisi& netsis, int siparisNo, const QString& cariKodu,
+                                  const db::ResultSet& kalemler, const QString& belgeNo) {
+    using K = ErpSiparisKarsilastirmasi;
+    const K k = erpSiparisiKarsilastir(netsis.kernel(), netsis.sirket(), belgeNo, cariKodu, siparisNo, kalemler);
+    const db::Params anahtar{{QStringLiteral("siparis_no"), siparisNo}, {QStringLiteral("aktarim_no"), belgeNo}};
+    switch (k.durum) {
+        case K::Yok:
+            return true;
+        case K::Bizim:
+            return false;
+        case K::Uyusmuyor: {
+            db::Params p = anahtar;
+            p.append({QStringLiteral("hataack"), k.aciklama});
+            m_ortam.db.execute(sorgu::aktarimHatali(), p);
+            throw AktarimHatasi(k.aciklama);
+        }
+        case K::Baskasinin:
+            // Nothing of this order is in the ERP under that number: it waits for a new one.
+            m_ortam.db.execute(sorgu::rezervasyonuBirak(), anahtar);
+            throw AktarimHatasi(k.aciklama);
+    }
+    return true;
+}
+
+void NetsisAktarim::belgeYaz(NetsisBaglantisi& netsis, int siparisNo, const db::ResultSet& baslik,
+                             const db::ResultSet& kalemler, const Secenek& s) {
+    const int sube = baslik.integer(QStringLiteral("SUBE_KODU"));
+    ErpSiparisSecenekleri es;
+    es.belgeNo = s.belgeNo;
+    es.tarih = s.tarih;
+    es.kdvDahil = m_ortam.ayarlar.KdvDahil;
+    es.projeAktif = m_ortam.ayarlar.ProjeAktif;
+    es.projeKodu = m_ortam.ayarlar.ProjeKodu;
+    es.evetHayirYaz = m_ortam.ayarlar.KurulumAnahtari() == QLatin1String("Velsar");
+    es.secilenPlasiyer = s.secilenPlasiyer;
+    // Any failure from here on is looked into: the document may or may not be in the ERP.
+    try {
+        es.kosullu = KosulKontrol(netsis.kernel(), netsis.sirket(), sube) && baslik.boolean(QStringLiteral("ISKOSUL"));
+        erpSiparisiOlustur(netsis.kernel(), netsis.sirket(), baslik, kalemler, es)->kaydet();
+    } catch (const std::exception& hata) {
+        // The refusal may come from a document written under the number meanwhile (a concurrent
+        // retry): what the ERP holds now decides. Should the look-up itself fail, the order stays
+        // in transfer for the next run and the ERP's own error is told.
+        using K = ErpSiparisKarsilastirmasi;
+        K k;
+        try {
+            k = erpSiparisiKarsilastir(netsis.kernel(), netsis.sirket(), s.belgeNo,
+                                       baslik.text(QStringLiteral("kayit_carikodu")), siparisNo, kalemler);
+        } catch (const std::exception&) {
+            throw AktarimHatasi(hataMetni(hata));
+        }
+        const db::Params anahtar{{QStringLiteral("siparis_no"), siparisNo}, {QStringLiteral("aktarim_no"), s.belgeNo}};
+        switch (k.durum) {
+            case K::Bizim:
+                return;
+            case K::Uyusmuyor: {
+                db::Params p = anahtar;
+                p.append({QStringLiteral("hataack"), k.aciklama});
+                m_ortam.db.execute(sorgu::aktarimHatali(), p);
+                throw AktarimHatasi(k.aciklama);
+            }
+            case K::Baskasinin:
+                m_ortam.db.execute(sorgu::rezervasyonuBirak(), anahtar);
+                break;
+            case K::Yok:
+                m_ortam.db.execute(sorgu::aktarimiBirak(), anahtar);
+                break;
+        }
+        throw AktarimHatasi(hataMetni(hata));
+    }
 }
 
 }  // namespace orders

@@ -28,6 +28,9 @@ struct DetayAktarimGirdisi {
     QString secilenPlasiyer;
     // Shows the number as soon as the ERP gave it, before the messages and the printout.
     std::function<void(const QString&)> numaraGoster;
+    // Set once the order is in the ERP and the waybill offer was taken: the window closes even
+    // when the merge window fails.
+    bool kapat = false;
 };
 
 enum class DetayAktarimSonucu {
@@ -42,11 +45,17 @@ struct SecilenSiparis {
     QString kilitli;
 };
 
-// Writes company orders into the ERP as customer orders and marks them transferred. Each order
-// is one unit: it is taken for the transfer inside a company transaction, written to the ERP
-// (or found there from a run that could not finish), marked, and committed; any failure leaves
-// no ERP document and the order waiting. Errors reach the caller as AktarimHatasi with the
-// text the user is shown.
+// Writes company orders into the ERP as customer orders and marks them transferred, each order
+// at most once. The steps, each committed on its own:
+//   1. the order is taken for the transfer: "H" becomes "A" (in transfer) with the ERP number
+//      reserved for it (typed, or the series' next one), who took it and when;
+//   2. the ERP document is written under that number (the ERP refuses a number twice);
+//   3. the order is marked transferred ("E") with that number.
+// A run cut anywhere leaves the order in "A" with its number; the next run looks the number up in
+// the ERP and marks the order when the document there is this order's (customer, description and
+// lines), writes it when there is none, and stops with a message when it differs. While an order
+// is in "A" nothing else changes, cancels or takes it. Errors reach the caller as AktarimHatasi
+// with the text the user is shown.
 class NetsisAktarim final {
 public:
     struct Ortam {
@@ -67,6 +76,8 @@ public:
     int topluAktar(const QList<SecilenSiparis>& secilenler, const std::function<void(int, int)>& ilerleme = {});
 
     bool SiparisBeklemedeMi(int siparisNo);
+    // Whether a run was cut while the order was in transfer ("A").
+    bool aktarimdaMi(int siparisNo);
 
     // Runs after a transfer from the detail window when the user wants the order on a waybill.
     void setIrsaliyeTeklifi(std::function<void(const QString& cariKodu)> teklif) { m_irsaliyeTeklifi = std::move(teklif); }
@@ -74,7 +85,6 @@ public:
 private:
     struct Secenek {
         QString belgeNo;
-        bool otomatikNumara = false;
         QString seri;
         QDate tarih;
         QString cevap;
@@ -84,8 +94,16 @@ private:
         QString secilenPlasiyer;
         std::function<void(const QString&)> numaraGoster;
     };
-    enum class Sonuc { Aktarildi, Aktarilmis, Durdu };
-    Sonuc aktar(const db::ResultSet& baslik, const db::ResultSet& kalemler, Secenek& secenek);
+    // Atlandi: not there, or locked (the list's run goes on); Aktarilmis: no longer waiting;
+    // Durdu: the ERP could not be opened (the user has been told).
+    enum class Sonuc { Aktarildi, Aktarilmis, Atlandi, Durdu };
+    Sonuc aktar(int siparisNo, Secenek& secenek);
+    // Writes the document under the reserved number; a refusal is looked into before it goes on.
+    void belgeYaz(NetsisBaglantisi& netsis, int siparisNo, const db::ResultSet& baslik, const db::ResultSet& kalemler,
+                  const Secenek& s);
+    // What the ERP holds under the number decides: true when the document is still to be written.
+    bool erpKaydinaBak(NetsisBaglantisi& netsis, int siparisNo, const QString& cariKodu, const db::ResultSet& kalemler,
+                       const QString& belgeNo);
     erp::SirketGirisi sirketGirisi(int subeKodu) const;
 
     Ortam m_ortam;

@@ -2,6 +2,10 @@
 
 #include "db/DbError.h"
 
+#include <QPair>
+
+#include <cmath>
+
 namespace orders {
 
 QString hataMetni(const std::exception& e) {
@@ -86,15 +90,62 @@ bool KosulKontrol(erp::Kernel& kernel, erp::Sirket& sirket, int subeKodu) {
     return sorgu->alan(QStringLiteral("C_YEDEK16")) == QLatin1String("E");
 }
 
-QString oncekiAktarimNo(erp::Kernel& kernel, erp::Sirket& sirket, const QString& cariKodu, int siparisNo) {
-    const std::unique_ptr<erp::Sorgu> sorgu = kernel.yeniSorgu(sirket);
-    if (!sorgu->ac(QStringLiteral("SELECT FATIRS_NO FROM TBLSIPAMAS WHERE FTIRSIP='6' AND SUBE_KODU=:SUBE "
-                                  "AND CARI_KODU=:CARI AND ACIKLAMA=:ACIKLAMA"),
-                   {{QStringLiteral("SUBE"), sirket.subeKodu()},
-                    {QStringLiteral("CARI"), cariKodu},
-                    {QStringLiteral("ACIKLAMA"), QString::number(siparisNo)}}))
-        return {};
-    return sorgu->alan(QStringLiteral("FATIRS_NO"));
+ErpSiparisKarsilastirmasi erpSiparisiKarsilastir(erp::Kernel& kernel, erp::Sirket& sirket, const QString& belgeNo,
+                                                 const QString& cariKodu, int siparisNo,
+                                                 const db::ResultSet& kalemler) {
+    using K = ErpSiparisKarsilastirmasi;
+    const db::Params anahtar{{QStringLiteral("SUBE"), sirket.subeKodu()}, {QStringLiteral("NO"), belgeNo}};
+    const std::unique_ptr<erp::Sorgu> baslik = kernel.yeniSorgu(sirket);
+    if (!baslik->ac(QStringLiteral("SELECT CARI_KODU, ACIKLAMA FROM TBLSIPAMAS WHERE FTIRSIP='6' AND SUBE_KODU=:SUBE "
+                                   "AND FATIRS_NO=:NO"),
+                    anahtar))
+        return {K::Yok, {}};
+    const QString erpCari = baslik->alan(QStringLiteral("CARI_KODU")).trimmed();
+    const QString erpAciklama = baslik->alan(QStringLiteral("ACIKLAMA")).trimmed();
+    const K baskasinin{K::Baskasinin, QStringLiteral("%1 numaralı Netsis siparişi başka bir kayda ait (cari %2, açıklama %3).")
+                                          .arg(belgeNo, erpCari, erpAciklama)};
+    if (erpCari.compare(cariKodu.trimmed(), Qt::CaseInsensitive) != 0)
+        return baskasinin;
+    // Lines that differ make it another order of the customer, unless the description names this
+    // order: then it is this order changed in the ERP, which a person has to look at.
+    const bool buSiparis = erpAciklama == QString::number(siparisNo);
+
+    // The lines as the ERP holds them, against the order's lines in the same order.
+    QList<QPair<QString, double>> erpKalemleri;
+    const std::unique_ptr<erp::Sorgu> satirlar = kernel.yeniSorgu(sirket);
+    if (satirlar->ac(QStringLiteral("SELECT STOK_KODU, STHAR_GCMIK FROM TBLSIPATRA WHERE STHAR_FTIRSIP='6' "
+                                    "AND SUBE_KODU=:SUBE AND FISNO=:NO ORDER BY STRA_SIPKONT, INCKEYNO"),
+                     anahtar)) {
+        do {
+            erpKalemleri.append({satirlar->alan(QStringLiteral("STOK_KODU")).trimmed(),
+                                 satirlar->alan(QStringLiteral("STHAR_GCMIK")).toDouble()});
+        } while (satirlar->sonraki());
+    }
+    const int stok = kalemler.columnIndex(QStringLiteral("STOK_KODU"));
+    const int miktar = kalemler.columnIndex(QStringLiteral("MIKTAR"));
+    if (erpKalemleri.size() != kalemler.rowCount() && !buSiparis)
+        return baskasinin;
+    if (erpKalemleri.size() != kalemler.rowCount())
+        return {K::Uyusmuyor, QStringLiteral("%1 numaralı Netsis siparişinde %2 kalem var, siparişte %3.")
+                                  .arg(belgeNo)
+                                  .arg(erpKalemleri.size())
+                                  .arg(kalemler.rowCount())};
+    for (int r = 0; r < kalemler.rowCount(); ++r) {
+        const QString kod = ReelCode(kalemler.at(r, stok).toString().trimmed());
+        const double adet = kalemler.at(r, miktar).toDouble();
+        const auto& erp = erpKalemleri[r];
+        if ((erp.first.compare(kod, Qt::CaseInsensitive) != 0 || std::abs(erp.second - adet) > 1e-6) && !buSiparis)
+            return baskasinin;
+        if (erp.first.compare(kod, Qt::CaseInsensitive) != 0 || std::abs(erp.second - adet) > 1e-6)
+            return {K::Uyusmuyor, QStringLiteral("%1 numaralı Netsis siparişinin %2. kalemi %3 × %4, siparişte %5 × %6.")
+                                      .arg(belgeNo)
+                                      .arg(r + 1)
+                                      .arg(erp.first)
+                                      .arg(erp.second)
+                                      .arg(kod)
+                                      .arg(adet)};
+    }
+    return {K::Bizim, {}};
 }
 
 void SiparisBas(erp::Kernel& kernel, erp::Sirket& sirket, erp::BaskiServisi& servis, app::Prompter& prompter,

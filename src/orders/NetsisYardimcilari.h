@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prompter.h"
+#include "db/ResultSet.h"
 #include "erp/Erp.h"
 
 #include <QString>
@@ -62,9 +63,22 @@ QString GetFaturaNo(erp::Kernel& kernel, erp::Sirket& sirket, const QString& ser
 // Whether the branch's invoice parameters switch condition pricing on.
 bool KosulKontrol(erp::Kernel& kernel, erp::Sirket& sirket, int subeKodu);
 
-// The number of a customer order already written for this company order by a run that could
-// not finish; empty when there is none.
-QString oncekiAktarimNo(erp::Kernel& kernel, erp::Sirket& sirket, const QString& cariKodu, int siparisNo);
+// What the ERP holds under the number reserved for a company order.
+struct ErpSiparisKarsilastirmasi {
+    enum Durum {
+        Yok,         // no customer order under that number
+        Bizim,       // this order: its customer and its lines (a description changed in the ERP counts not)
+        Uyusmuyor,   // this order's customer and number in the description, but other lines
+        Baskasinin,  // another customer's document, or another order of the customer
+    };
+    Durum durum = Yok;
+    QString aciklama;  // what differs, for the user
+};
+// Compares the customer order `belgeNo` of the company's branch with the company order's header
+// values and lines (stock code as the ERP knows it, quantity, in the lines' order).
+ErpSiparisKarsilastirmasi erpSiparisiKarsilastir(erp::Kernel& kernel, erp::Sirket& sirket, const QString& belgeNo,
+                                                 const QString& cariKodu, int siparisNo,
+                                                 const db::ResultSet& kalemler);
 
 // Prints the customer order; an ERP failure is told ("Hata: ...") and the printing given up.
 void SiparisBas(erp::Kernel& kernel, erp::Sirket& sirket, erp::BaskiServisi& servis, app::Prompter& prompter,

@@ -110,7 +110,64 @@ QString SiparisDetayi::PuanHesapla() {
     return m_puan;
 }
 
-void SiparisDetayi::actAltHesap() {
+SiparisDetayi::Engel SiparisDetayi::degisiklikEngeli() {
+    const db::ResultSet rs = m_db.query(QStringLiteral("select onaylanmis, kilitli from tb_siparis where siparis_no=:siparis_no"),
+                                        {{kSiparisNo, m_siparisNo}});
+    if (rs.rowCount() == 0)
+        return Engel::Bulunamadi;
+    const QString onay = rs.text(QStringLiteral("onaylanmis"));
+    if (onay == QLatin1String("E"))
+        return Engel::Aktarilmis;
+    if (onay == QLatin1String("A"))
+        return Engel::Aktariliyor;
+    if (onay == QLatin1String("S"))
+        return Engel::Iptal;
+    if (rs.text(QStringLiteral("kilitli")) == QLatin1String("E"))
+        return Engel::Kilitli;
+    return Engel::Yok;
+}
+
+SiparisDetayi::Engel SiparisDetayi::degisiklikIcinAl() {
+    // A write first: on the embedded files a transaction that began by reading could not become
+    // a writer while another workstation writes.
+    const int n = m_db.execute(QStringLiteral("update tb_siparis set onaylanmis=onaylanmis where siparis_no=:siparis_no "
+                                              "and onaylanmis in ('H','X') and kilitli='H'"),
+                               {{kSiparisNo, m_siparisNo}});
+    return n > 0 ? Engel::Yok : degisiklikEngeli();
+}
+
+void SiparisDetayi::engeliBildir(Engel engel, bool iptal) {
+    const QString ne = iptal ? QStringLiteral("silinemez..") : QStringLiteral("değiştirilemez..");
+    QString metin;
+    switch (engel) {
+        case Engel::Yok:
+            return;
+        case Engel::Aktarilmis:
+            metin = QStringLiteral("Sipariş sisteme aktarılmış, ") + ne;
+            break;
+        case Engel::Aktariliyor:
+            metin = QStringLiteral("Sipariş Netsis'e aktarılıyor, ") + ne;
+            break;
+        case Engel::Iptal:
+            metin = QStringLiteral("Sipariş silinmiş, ") + ne;
+            break;
+        case Engel::Kilitli:
+            metin = QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız...");
+            break;
+        case Engel::Bulunamadi:
+            metin = QStringLiteral("Sipariş bulunamadı..");
+            break;
+    }
+    m_prompter.UyariGoster(metin, app::Dikkat);
+}
+
+bool SiparisDetayi::degistirilebilirMi() {
+    const Engel engel = degisiklikEngeli();
+    engeliBildir(engel, false);
+    return engel == Engel::Yok;
+}
+
+void SiparisDetayi::altToplamlariYaz() {
     if (!baslikVar())
         return;
     const double g1 = m_baslik.number(QStringLiteral("genel_isk1o"));
@@ -136,7 +193,27 @@ void SiparisDetayi::actAltHesap() {
                   {QStringLiteral("genel_isk2t"), t.genelIsk2t.toDouble()},
                   {QStringLiteral("genel_isk3t"), t.genelIsk3t.toDouble()},
                   {kSiparisNo, m_siparisNo}});
+}
+
+void SiparisDetayi::actAltHesap() {
+    if (!baslikVar())
+        return;
+    {
+        db::TransactionGuard islem(m_db);
+        if (degisiklikIcinAl() != Engel::Yok)
+            return;
+        altToplamlariYaz();
+        islem.commit();
+    }
     baslikYenile();
+}
+
+void SiparisDetayi::sessizYenile() {
+    try {
+        kalemleriYenile();
+        baslikYenile();
+    } catch (...) {
+    }
 }
 
 void SiparisDetayi::satirSil(qint64 incKeyNo) {
@@ -144,37 +221,53 @@ void SiparisDetayi::satirSil(qint64 incKeyNo) {
         PuanHesapla();
         return;
     }
+    Engel engel = Engel::Yok;
     try {
-        m_db.execute(sorgu::satirSil(), {{QStringLiteral("inckeyno"), incKeyNo}});
+        db::TransactionGuard islem(m_db);
+        engel = degisiklikIcinAl();
+        if (engel == Engel::Yok) {
+            m_db.execute(sorgu::satirSil(), {{QStringLiteral("inckeyno"), incKeyNo}});
+            altToplamlariYaz();
+            islem.commit();
+        }
     } catch (...) {
-        kalemleriYenile();
-        actAltHesap();
+        sessizYenile();
         throw;
     }
+    // Told after the transaction ended: nothing waits on this workstation's lock meanwhile.
+    engeliBildir(engel, false);
     kalemleriYenile();
-    actAltHesap();
-    PuanHesapla();
+    baslikYenile();
+    if (engel == Engel::Yok)
+        PuanHesapla();
 }
 
 bool SiparisDetayi::satirGuncelle(const SatirDegisikligi& d) {
+    Engel engel = Engel::Yok;
     try {
         db::TransactionGuard islem(m_db);
-        db::Params p{{QStringLiteral("miktar"), d.miktar}};
-        for (int i = 0; i < 6; ++i)
-            p.append({QStringLiteral("ISK%1").arg(i + 1), d.iskonto[size_t(i)]});
-        p.append({QStringLiteral("inckeyno"), d.incKeyNo});
-        m_db.execute(sorgu::satirGuncelle(), p);
-        islem.commit();
-        return true;
+        engel = degisiklikIcinAl();
+        if (engel == Engel::Yok) {
+            db::Params p{{QStringLiteral("miktar"), d.miktar}};
+            for (int i = 0; i < 6; ++i)
+                p.append({QStringLiteral("ISK%1").arg(i + 1), d.iskonto[size_t(i)]});
+            p.append({QStringLiteral("inckeyno"), d.incKeyNo});
+            m_db.execute(sorgu::satirGuncelle(), p);
+            altToplamlariYaz();
+            islem.commit();
+        }
     } catch (const std::exception&) {
         m_prompter.UyariGoster(QStringLiteral("İşlem Tamamlanamadı.."), app::Dikkat);
         return false;
     }
+    engeliBildir(engel, false);
+    return engel == Engel::Yok;
 }
 
 void SiparisDetayi::satirDegistiktenSonra() {
     kalemleriYenile();
     actAltHesap();
+    baslikYenile();
     PuanHesapla();
 }
 
@@ -193,11 +286,12 @@ bool SiparisDetayi::muhasebeOnayla(const QString& kullaniciKodu, const std::func
 bool SiparisDetayi::siparisiSil(const QString& kullaniciKodu) {
     if (!m_prompter.SorguOnay(QStringLiteral("Sipariş Silinecek Eminmisiniz")))
         return false;
-    // Only a waiting order can be cancelled: one already in the ERP must not turn "S" behind it.
-    const int n = m_db.execute(sorgu::siparisIptal() + QStringLiteral(" and onaylanmis='H'"),
+    // Only a waiting or failed order can be cancelled: one in the ERP or on its way there must
+    // not turn "S" behind it, nor one locked since the window opened.
+    const int n = m_db.execute(sorgu::siparisIptal() + QStringLiteral(" and onaylanmis in ('H','X') and kilitli='H'"),
                                {{QStringLiteral("ONAYLAYAN"), kullaniciKodu}, {kSiparisNo, m_siparisNo}});
     if (n == 0) {
-        m_prompter.UyariGoster(QStringLiteral("Sipariş sisteme aktarılmış, silinemez.."), app::Dikkat);
+        engeliBildir(degisiklikEngeli(), true);
         return false;
     }
     return true;

@@ -63,13 +63,24 @@ public:
     void kalemleriYenile();
     BakiyeBilgisi GetBakiye();
     QString PuanHesapla();
-    // Recomputes the header totals from the lines and writes them into the order.
+    // Recomputes the header totals from the lines and writes them into the order, while the
+    // order may still be changed (otherwise it leaves them as they are).
     void actAltHesap();
 
-    // "Satir Sil": asks, deletes, then reopens the lines and the totals (also when the delete
-    // fails: the error goes on to the caller) and, unless it failed, the grade.
+    // Why the order cannot be changed any more: in the ERP or on its way there, cancelled, or
+    // locked since the window opened. Read from the database, not from the loaded header.
+    enum class Engel { Yok, Aktarilmis, Aktariliyor, Iptal, Kilitli, Bulunamadi };
+    Engel degisiklikEngeli();
+    // Tells the user why the order cannot be changed; true when it can.
+    bool degistirilebilirMi();
+
+    // "Satir Sil": asks, then deletes the line and rewrites the totals in one transaction
+    // (refused with a message when the order can no longer be changed), reopens the lines and
+    // the header and, unless the delete failed, the grade. A failure leaves line and totals as
+    // they were and goes on to the caller.
     void satirSil(qint64 incKeyNo);
-    // The line dialog's "Güncelle": one transaction; a failure is rolled back and told.
+    // The line dialog's "Güncelle": the line and the totals in one transaction; a failure is
+    // rolled back and told.
     bool satirGuncelle(const SatirDegisikligi& degisiklik);
     // After the line dialog, whatever it did.
     void satirDegistiktenSonra();
@@ -77,10 +88,20 @@ public:
     // "Muhasebe Onay": nothing unless the approval is still "H"; `yaslandirma` shows the
     // customer's ageing first when set. True when the approval was written (the window closes).
     bool muhasebeOnayla(const QString& kullaniciKodu, const std::function<void()>& yaslandirma);
-    // "Siparişi Sil": the order stays, marked cancelled. True when it was (the window closes).
+    // "Siparişi Sil": the order stays, marked cancelled. Only a waiting or failed, unlocked order
+    // is; otherwise the user is told why. True when it was (the window closes).
     bool siparisiSil(const QString& kullaniciKodu);
 
 private:
+    // The first statement of a change's transaction: takes the write lock and tells whether the
+    // order may be changed.
+    Engel degisiklikIcinAl();
+    void engeliBildir(Engel engel, bool iptal);
+    // Computes and writes the totals; the caller holds the transaction.
+    void altToplamlariYaz();
+    // Reopens lines and header after a failure without letting a second error hide the first.
+    void sessizYenile();
+
     db::Database& m_db;
     app::Prompter& m_prompter;
     int m_siparisNo = 0;

@@ -93,14 +93,50 @@ inline QString siparisBeklemede() {
     return QStringLiteral("select siparis_no from tb_siparis where onaylanmis='H' and siparis_no=:siparis_no");
 }
 
-// Takes the order for this transfer inside the company transaction; a second transfer of the
-// same order finds no waiting row and stops before anything reaches the ERP.
-inline QString aktarimSahiplen() {
-    return QStringLiteral("update tb_siparis set aktaran=:aktaran where siparis_no=:n and onaylanmis='H'");
-}
-inline QString aktarimSahiplenKilitsiz() {
+// The transfer's own steps, each committed on its own so that no company transaction stays open
+// while the ERP works or the user is told something. The order's state and reservation first.
+inline QString aktarimDurumu() {
     return QStringLiteral(
-        "update tb_siparis set aktaran=:aktaran where siparis_no=:n and onaylanmis='H' and kilitli='H'");
+        "select onaylanmis, kilitli, aktarim_no from tb_siparis where siparis_no=:siparis_no");
+}
+
+// Takes a waiting order for this transfer with the ERP number reserved for it. A second
+// workstation finds no waiting row and stops before anything reaches the ERP.
+inline QString aktarimaAl() {
+    return QStringLiteral(
+        "update tb_siparis set onaylanmis='A', aktaran=:aktaran, aktarim_no=:aktarim_no, aktarim_tarih=GETDATE() "
+        "where siparis_no=:siparis_no and onaylanmis='H' "
+        "and (aktarim_no is null or aktarim_no='' or aktarim_no=:aktarim_no)");
+}
+// The approval list's run also needs the order unlocked as it is stored now.
+inline QString aktarimaAlKilitsiz() { return aktarimaAl() + QStringLiteral(" and kilitli='H'"); }
+
+// A retry of an order a cut run left in transfer: the same reserved number, a new taker.
+inline QString aktarimiYenidenAl() {
+    return QStringLiteral(
+        "update tb_siparis set aktaran=:aktaran, aktarim_tarih=GETDATE() "
+        "where siparis_no=:siparis_no and onaylanmis='A' and aktarim_no=:aktarim_no");
+}
+
+// Back to waiting after the ERP refused the document; the reservation stays with the order.
+inline QString aktarimiBirak() {
+    return QStringLiteral(
+        "update tb_siparis set onaylanmis='H' where siparis_no=:siparis_no and onaylanmis='A' "
+        "and aktarim_no=:aktarim_no");
+}
+
+// Back to waiting without a reservation: the ERP holds another document under that number.
+inline QString rezervasyonuBirak() {
+    return QStringLiteral(
+        "update tb_siparis set onaylanmis='H', aktarim_no=NULL where siparis_no=:siparis_no "
+        "and onaylanmis in ('A','H') and aktarim_no=:aktarim_no");
+}
+
+// Failed: the ERP's document under the reserved number is this order's but differs from it.
+inline QString aktarimHatali() {
+    return QStringLiteral(
+        "update tb_siparis set onaylanmis='X', hataack=:hataack where siparis_no=:siparis_no "
+        "and onaylanmis='A' and aktarim_no=:aktarim_no");
 }
 
 inline QString aktarimSonucu() {
@@ -116,6 +152,10 @@ inline QString aktarimSonucu() {
         "  entegre_no = :entegre_no\n"
         "WHERE \n"
         "  siparis_no = :siparis_no");
+}
+// Marks only the order this run reserved the number for (a concurrent retry may have marked it).
+inline QString aktarimSonucuRezerveli() {
+    return aktarimSonucu() + QStringLiteral(" and onaylanmis in ('A','H') and aktarim_no=:aktarim_no");
 }
 
 inline QString bekleyenSiparisler() { return QStringLiteral("EXEC ap_BekleyenSiparis :KILIT"); }

@@ -154,13 +154,14 @@ TEST_F(NetsisAktarimTest, DetaydanAktarimVeIkinciAktarimReddi) {
     EXPECT_EQ(o.erpSiparisSayisi(no), 1);
 }
 
-TEST_F(NetsisAktarimTest, BosNumaraSeriOtomatikKapaliykenKayittaNumaralanir) {
+TEST_F(NetsisAktarimTest, BosNumaraSeriOtomatikKapaliykenDeSeridenAyrilir) {
+    // The order must know its ERP number before the ERP writes it, so an empty box takes the
+    // series' next number even when numbers are not taken automatically.
     o.ayarlar.SeriOtomatik = false;
     const int no = o.siparisEkle({QStringLiteral("S1:1:100:0")});
     DetayAktarimGirdisi g = girdi();
     EXPECT_EQ(detaydan(no, g), DetayAktarimSonucu::Kapat);
-    EXPECT_EQ(g.belgeNo.size(), 15);
-    EXPECT_TRUE(g.belgeNo.startsWith(QLatin1Char('A')));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^B\\d{14}$")).match(g.belgeNo).hasMatch()) << g.belgeNo.toStdString();
     EXPECT_EQ(erp(QStringLiteral("SELECT FATIRS_NO FROM erp.TBLSIPAMAS WHERE ACIKLAMA = :A"), no), g.belgeNo);
 }
 
@@ -202,23 +203,109 @@ TEST_F(NetsisAktarimTest, HatalarHicbirSeyYazmaz) {
     }
 }
 
-TEST_F(NetsisAktarimTest, GuncellemeKayittanSonraDuserseTekrardaIkinciSiparisYazilmaz) {
-    const int no = o.siparisEkle({QStringLiteral("S1:1:100:0")});
-    o.sql(QStringLiteral("CREATE TRIGGER TR_DUS BEFORE UPDATE OF ONAYLANMIS ON TB_SIPARIS WHEN NEW.ONAYLANMIS = 'E' "
+// A run cut at any point after the order was taken leaves it "in transfer"; the next run finishes
+// it with the number reserved for it and never writes a second ERP order.
+TEST_F(NetsisAktarimTest, KesilenAktarimAyrilanNumarayiBitirir) {
+    struct Durum {
+        const char* ad;
+        const char* kesinti;  // a trigger body that fails the step where the run is cut
+        int kesikErpSiparisi;  // ERP orders after the cut run
+    };
+    const Durum durumlar[] = {
+        {"ERP kaydından sonra",
+         "CREATE TRIGGER TR_KES BEFORE UPDATE OF ONAYLANMIS ON TB_SIPARIS WHEN NEW.ONAYLANMIS = 'E' "
+         "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END",
+         1},
+        {"ERP kaydından önce",
+         "CREATE TRIGGER erp.TR_KES BEFORE INSERT ON TBLSIPAMAS BEGIN SELECT RAISE(ABORT, 'bağlantı koptu'); END", 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const int no = o.siparisEkle({QStringLiteral("S1:2:100:0"), QStringLiteral("S2:1:50:0")});
+        o.sql(QString::fromUtf8(d.kesinti));
+        DetayAktarimGirdisi ilk = girdi();
+        EXPECT_THROW(detaydan(no, ilk), orders::AktarimHatasi);
+        o.sql(QStringLiteral("DROP TRIGGER TR_KES"));
+        EXPECT_EQ(o.erpSiparisSayisi(no), d.kesikErpSiparisi);
+        const QString ayrilan =
+            o.deger(QStringLiteral("SELECT AKTARIM_NO FROM TB_SIPARIS WHERE SIPARIS_NO = :N"), {{QStringLiteral("N"), no}})
+                .toString();
+        EXPECT_EQ(ayrilan, ilk.belgeNo);
+        // Cut after the save the order stays in transfer; a refused save puts it back to waiting,
+        // keeping its number.
+        EXPECT_EQ(o.onay(no), d.kesikErpSiparisi ? QStringLiteral("A") : QStringLiteral("H"));
+
+        // Someone changed the ERP order's description meanwhile: it is still this order's.
+        o.sql(QStringLiteral("UPDATE erp.TBLSIPAMAS SET ACIKLAMA = 'elle' WHERE FATIRS_NO = :F"),
+              {{QStringLiteral("F"), ayrilan}});
+        o.prompter.kayitlar.clear();
+        DetayAktarimGirdisi ikinci = girdi();
+        EXPECT_EQ(detaydan(no, ikinci), DetayAktarimSonucu::Kapat);
+        EXPECT_EQ(ikinci.belgeNo, ayrilan);
+        EXPECT_EQ(o.onay(no), QStringLiteral("E"));
+        EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM erp.TBLSIPAMAS WHERE FATIRS_NO = :F OR ACIKLAMA = :A"),
+                          {{QStringLiteral("F"), ayrilan}, {QStringLiteral("A"), QString::number(no)}})
+                      .toInt(),
+                  1);
+        EXPECT_EQ(o.deger(QStringLiteral("SELECT ENTEGRE_NO FROM TB_SIPARIS WHERE SIPARIS_NO = :N"),
+                          {{QStringLiteral("N"), no}})
+                      .toString(),
+                  ayrilan);
+    }
+}
+
+// Under the reserved number the ERP holds an order of this customer and company order with other
+// lines: never taken as transferred. The order is set failed with the reason for "Hata  Göster".
+TEST_F(NetsisAktarimTest, AyrilanNumaradakiFarkliKalemlerKabulEdilmez) {
+    const int no = o.siparisEkle({QStringLiteral("S1:2:100:0")});
+    o.sql(QStringLiteral("CREATE TRIGGER TR_KES BEFORE UPDATE OF ONAYLANMIS ON TB_SIPARIS WHEN NEW.ONAYLANMIS = 'E' "
                          "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
     DetayAktarimGirdisi ilk = girdi();
     EXPECT_THROW(detaydan(no, ilk), orders::AktarimHatasi);
-    EXPECT_EQ(o.onay(no), QStringLiteral("H"));
-    EXPECT_EQ(o.erpSiparisSayisi(no), 1);
+    o.sql(QStringLiteral("DROP TRIGGER TR_KES"));
+    o.sql(QStringLiteral("UPDATE erp.TBLSIPATRA SET STHAR_GCMIK = 5 WHERE FISNO = :F"), {{QStringLiteral("F"), ilk.belgeNo}});
 
-    o.sql(QStringLiteral("DROP TRIGGER TR_DUS"));
     DetayAktarimGirdisi ikinci = girdi();
-    EXPECT_EQ(detaydan(no, ikinci), DetayAktarimSonucu::Kapat);
+    try {
+        detaydan(no, ikinci);
+        ADD_FAILURE() << "accepted";
+    } catch (const orders::AktarimHatasi& e) {
+        EXPECT_TRUE(e.metin().startsWith(QStringLiteral("Netsis Uyari Mesajı: ") + ilk.belgeNo)) << e.metin().toStdString();
+    }
+    EXPECT_EQ(o.onay(no), QStringLiteral("X"));
+    EXPECT_TRUE(o.deger(QStringLiteral("SELECT HATAACK FROM TB_SIPARIS WHERE SIPARIS_NO = :N"), {{QStringLiteral("N"), no}})
+                    .toString()
+                    .contains(QStringLiteral("5")));
     EXPECT_EQ(o.erpSiparisSayisi(no), 1);
-    EXPECT_EQ(ikinci.belgeNo, ilk.belgeNo);
+}
+
+// An ERP order typed by hand with the company order's number as its description is not this
+// order's transfer: the transfer writes its own.
+TEST_F(NetsisAktarimTest, ElleYazilanAyniAciklamaliSiparisAlinmaz) {
+    const int no = o.siparisEkle({QStringLiteral("S1:2:100:0")});
+    const QString elle = QStringLiteral("B00000000000050");
+    o.sql(QStringLiteral("INSERT INTO erp.TBLSIPAMAS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, ACIKLAMA) "
+                         "VALUES (0, '6', :F, 'C1', '2026-12-01', :A)"),
+          {{QStringLiteral("F"), elle}, {QStringLiteral("A"), QString::number(no)}});
+    DetayAktarimGirdisi g = girdi();
+    ASSERT_EQ(detaydan(no, g), DetayAktarimSonucu::Kapat);
+    EXPECT_NE(g.belgeNo, elle);
     EXPECT_EQ(o.deger(QStringLiteral("SELECT ENTEGRE_NO FROM TB_SIPARIS WHERE SIPARIS_NO = :N"), {{QStringLiteral("N"), no}})
                   .toString(),
-              ilk.belgeNo);
+              g.belgeNo);
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM erp.TBLSIPATRA WHERE FISNO = :F"), {{QStringLiteral("F"), g.belgeNo}})
+                  .toInt(),
+              1);
+}
+
+// The list's run reads the order after taking it: what is written is what the order holds then.
+TEST_F(NetsisAktarimTest, TopluAktarimSiparisiAldiktanSonraOkur) {
+    const int no = o.siparisEkle({QStringLiteral("S1:2:100:0")});
+    // A change committed just before the order was taken (modelled by a trigger on the taking).
+    o.sql(QStringLiteral("CREATE TRIGGER TR_DEGIS AFTER UPDATE OF ONAYLANMIS ON TB_SIPARIS WHEN NEW.ONAYLANMIS = 'A' "
+                         "BEGIN UPDATE TB_SIPARISDETAY SET MIKTAR = 7 WHERE SIPARIS_NO = NEW.SIPARIS_NO; END"));
+    ASSERT_EQ(aktarim.topluAktar({{no, QStringLiteral("H")}}), 1);
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT STHAR_GCMIK FROM erp.TBLSIPATRA")).toDouble(), 7);
 }
 
 TEST_F(NetsisAktarimTest, KosulluFiyatlandirmaSubeVeKartKoduIster) {

@@ -2,6 +2,8 @@
 
 #include "SiparisOrtami.h"
 
+#include "db/DbError.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -182,6 +184,96 @@ TEST_F(SiparisDetayiTest, IptalSiparisiSilmezSadeceBekleyeniIptalEder) {
     EXPECT_EQ(o.onay(aktarilmis), QStringLiteral("E"));
     ASSERT_EQ(o.prompter.uyarilar().size(), 1);
     EXPECT_EQ(o.prompter.kayitlar.last().kind, 1);
+}
+
+// An order that went on to the ERP, is on its way there, was cancelled or locked after the window
+// opened is never changed from the window: lines, totals and state stay, the user is told why. A
+// failed order ("X") is still the distributor's to correct or cancel.
+TEST_F(SiparisDetayiTest, DegisiklikSiparisinSimdikiDurumunaBakar) {
+    const struct {
+        const char* ad;
+        const char* durum;  // applied after the window loaded the order
+        const char* mesajKoku;  // nullptr: the change is made
+    } durumlar[] = {
+        {"aktarılmış", "ONAYLANMIS = 'E'", "Sipariş sisteme aktarılmış, "},
+        {"aktarılıyor", "ONAYLANMIS = 'A', AKTARIM_NO = 'B00000000000001'", "Sipariş Netsis'e aktarılıyor, "},
+        {"iptal", "ONAYLANMIS = 'S'", "Sipariş silinmiş, "},
+        {"sonradan kilitlenmiş", "KILITLI = 'E'", "Sipariş Kilitlenmiş işlem yapamazsınız..."},
+        {"aktarılamamış", "ONAYLANMIS = 'X'", nullptr},
+    };
+    const char* islemler[] = {"satır", "sil", "iptal"};
+    for (const auto& d : durumlar) {
+        for (const char* islem : islemler) {
+            SCOPED_TRACE(std::string(d.ad) + " / " + islem);
+            const int no = o.siparisEkle({QStringLiteral("S1:2:100:0"), QStringLiteral("S2:1:50:0")});
+            SiparisDetayi pencere(*o.db, o.prompter);
+            ASSERT_TRUE(pencere.SiparisYukle(no));
+            pencere.actAltHesap();
+            o.sql(QStringLiteral("UPDATE TB_SIPARIS SET %1 WHERE SIPARIS_NO = :N").arg(QLatin1String(d.durum)),
+                  {{QStringLiteral("N"), no}});
+            const QString onceki = o.onay(no);
+            const qint64 ilk =
+                pencere.kalemler().at(0, pencere.kalemler().columnIndex(QStringLiteral("inckeyno"))).toLongLong();
+            o.prompter.kayitlar.clear();
+            const QString islemAdi = QLatin1String(islem);
+            if (islemAdi == QLatin1String("satır")) {
+                EXPECT_EQ(pencere.satirGuncelle({ilk, 9, {}}), d.mesajKoku == nullptr);
+            } else if (islemAdi == QLatin1String("sil")) {
+                o.prompter.cevaplar.enqueue(true);
+                pencere.satirSil(ilk);
+            } else {
+                o.prompter.cevaplar.enqueue(true);
+                EXPECT_EQ(pencere.siparisiSil(QStringLiteral("DESTEK")), d.mesajKoku == nullptr);
+            }
+            EXPECT_FALSE(o.db->inTransaction());
+            const auto sayi = [&](const char* sql) {
+                return o.deger(QString::fromUtf8(sql), {{QStringLiteral("N"), no}}).toDouble();
+            };
+            if (d.mesajKoku) {
+                const QStringList uyarilar = o.prompter.uyarilar();
+                ASSERT_EQ(uyarilar.size(), 1);
+                EXPECT_TRUE(uyarilar.first().startsWith(QString::fromUtf8(d.mesajKoku))) << uyarilar.first().toStdString();
+                EXPECT_EQ(sayi("SELECT SUM(MIKTAR) FROM TB_SIPARISDETAY WHERE SIPARIS_NO = :N"), 3);
+                EXPECT_EQ(sayi("SELECT BRUT_TOPLAM FROM TB_SIPARIS WHERE SIPARIS_NO = :N"), 250);
+                EXPECT_EQ(o.onay(no), onceki);
+            } else if (islemAdi == QLatin1String("satır")) {
+                EXPECT_EQ(sayi("SELECT BRUT_TOPLAM FROM TB_SIPARIS WHERE SIPARIS_NO = :N"), 950);
+            } else if (islemAdi == QLatin1String("sil")) {
+                EXPECT_EQ(sayi("SELECT BRUT_TOPLAM FROM TB_SIPARIS WHERE SIPARIS_NO = :N"), 50);
+            } else {
+                EXPECT_EQ(o.onay(no), QStringLiteral("S"));
+            }
+        }
+    }
+}
+
+// A line change and the totals it implies land together: when the totals cannot be written the
+// line stays as it was, and the error told is the one that stopped the change.
+TEST_F(SiparisDetayiTest, SatirVeToplamlarBirlikteYazilir) {
+    const int no = o.siparisEkle({QStringLiteral("S1:2:100:0"), QStringLiteral("S2:1:50:0")});
+    ASSERT_TRUE(detay.SiparisYukle(no));
+    const qint64 ilk = detay.kalemler().at(0, detay.kalemler().columnIndex(QStringLiteral("inckeyno"))).toLongLong();
+    o.sql(QStringLiteral("CREATE TRIGGER TR_TOPLAM BEFORE UPDATE OF BRUT_TOPLAM ON TB_SIPARIS "
+                         "BEGIN SELECT RAISE(ABORT, 'toplam yazılamadı'); END"));
+    EXPECT_FALSE(detay.satirGuncelle({ilk, 9, {}}));
+    EXPECT_EQ(o.prompter.uyarilar(), QStringList{QStringLiteral("İşlem Tamamlanamadı..")});
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT MIKTAR FROM TB_SIPARISDETAY WHERE INCKEYNO = :K"), {{QStringLiteral("K"), ilk}})
+                  .toDouble(),
+              2);
+
+    // The delete's own error goes on even though reading the lines again fails too.
+    o.sql(QStringLiteral("ALTER TABLE TB_SIPARISDETAY RENAME COLUMN SP_NOT TO SP_NOT_ESKI"));
+    o.prompter.cevaplar.enqueue(true);
+    try {
+        detay.satirSil(ilk);
+        ADD_FAILURE() << "deleted";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.serverText().contains(QStringLiteral("toplam yazılamadı"))) << e.serverText().toStdString();
+    }
+    EXPECT_FALSE(o.db->inTransaction());
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARISDETAY WHERE SIPARIS_NO = :N"), {{QStringLiteral("N"), no}})
+                  .toInt(),
+              2);
 }
 
 }  // namespace

@@ -88,4 +88,19 @@ TEST_F(TfrmHataAciklamaTest, IptalLeavesTheOrderTekrarDeneRequeuesOnlyIt) {
     EXPECT_EQ(hataliSayisi(), hatalilar - 1);
 }
 
+// Only a failed order goes back to waiting: one transferred (or in transfer) since the list was
+// read stays as it is.
+TEST_F(TfrmHataAciklamaTest, TekrarDeneAktarilmisSiparisiBeklemeyeDondurmez) {
+    const int no = m_db->query(QStringLiteral("SELECT TOP 1 SIPARIS_NO FROM TB_SIPARIS WHERE ONAYLANMIS = 'X'"))
+                       .integer(QStringLiteral("SIPARIS_NO"));
+    for (const char* sonraki : {"E", "A"}) {
+        m_db->execute(QStringLiteral("UPDATE TB_SIPARIS SET ONAYLANMIS = :D WHERE SIPARIS_NO = :NO"),
+                      {{QStringLiteral("D"), QLatin1String(sonraki)}, {QStringLiteral("NO"), no}});
+        orders::TfrmHataAciklama w(*m_db, no, QString());
+        w.show();
+        dugme(w, "btnTekrarDene")->click();
+        EXPECT_EQ(durum(no), QLatin1String(sonraki));
+    }
+}
+
 }  // namespace

@@ -47,7 +47,8 @@ db::ResultSet getPlasiyer(ProcedureContext& c) {
 }
 
 // ap_BekleyenSiparis: the approval list. It holds the orders still to be transferred (H), those
-// whose transfer failed (X), and, so that the day's work stays in view, those transferred today;
+// whose transfer failed (X) or was cut off on its way (A, finished by the next transfer), and, so
+// that the day's work stays in view, those transferred today;
 // cancelled ones never. KILIT narrows it to unlocked ('H') or locked ('E') orders; NULL or empty
 // lists both. KILIT_SEBEP is the lock's reason while the order is locked: unlocking leaves the old
 // KILIT_ACIKLAMA behind. The representative is the order's, or for a customer's own order the
@@ -80,7 +81,7 @@ db::ResultSet bekleyenSiparis(ProcedureContext& c) {
             "FROM TB_SIPARIS s "
             "LEFT JOIN TB_CARISABIT c ON c.CARI_KOD = s.CARI_KODU "
             "LEFT JOIN erp.TBLCASABIT e ON e.CARI_KOD = s.CARI_KODU "
-            "WHERE (s.ONAYLANMIS IN ('H', 'X') "
+            "WHERE (s.ONAYLANMIS IN ('H', 'X', 'A') "
             "OR (s.ONAYLANMIS = 'E' AND s.ONAY_TARIH >= :BUGUN AND s.ONAY_TARIH < :YARIN)) "
             "AND (:KILIT IS NULL OR s.KILITLI = :KILIT) "
             "ORDER BY s.SIPARIS_NO"),

@@ -71,8 +71,8 @@ QVariant kodVeyaNull(const QVariant& v) {
 }
 
 // The order state a list asks for. The customer's waiting tab also holds the orders whose transfer
-// failed: for him they are still waiting, and sales support sends them again.
-const char* const kDurumKosulu = "(s.ONAYLANMIS = :ONAY OR (:ONAY = 'H' AND s.ONAYLANMIS = 'X'))";
+// failed or is under way: for him they are still waiting until the ERP has them.
+const char* const kDurumKosulu = "(s.ONAYLANMIS = :ONAY OR (:ONAY = 'H' AND s.ONAYLANMIS IN ('X', 'A')))";
 
 db::Params musteriDurumu(ProcedureContext& c) {
     return {{QStringLiteral("CARI"), c.text(QStringLiteral("CARIKOD")).trimmed()},
@@ -117,7 +117,8 @@ db::ResultSet siparisDetay(ProcedureContext& c) {
 // The basket keeps one line per product, as the add-to-basket dialog does: a product already in
 // the basket gets the quantity added and passes to the caller. A representative's line keeps the
 // extra discount and special price he gave on the order; a customer gets the plain price. Products
-// that have left the catalogue are not put back. An unknown order changes nothing.
+// that have left the catalogue are not put back: the answer lists their stock codes (STOK_KODU),
+// each once, in the order of the lines. An unknown order changes nothing and lists nothing.
 db::ResultSet siparisToSepet(ProcedureContext& c) {
     const QString name = QStringLiteral("ap_SiparisToSepet");
     sqlite3* h = handleOf(c, name);
@@ -129,6 +130,7 @@ db::ResultSet siparisToSepet(ProcedureContext& c) {
     const QVariant kayitId = kodVeyaNull(c.in(QStringLiteral("KAYITID")));
     const bool temsilci = plasiyermi == QLatin1String("E");
 
+    db::ResultSet eklenmeyenler(name, {QStringLiteral("STOK_KODU")});
     SqliteWriteTransaction tx(h);
     SqliteStatement siparis(h, QStringLiteral("SELECT CARI_KODU FROM TB_SIPARIS WHERE SIPARIS_NO = ?1"));
     siparis.bindInt(1, c.integer(QStringLiteral("SIPNO")));
@@ -177,9 +179,16 @@ db::ResultSet siparisToSepet(ProcedureContext& c) {
             yeni.bind(10, temsilci ? satirlar.number(3) : 0.0);
             yeni.step();
         }
+        SqliteStatement katalogdaYok(
+            h, QStringLiteral("SELECT d.STOK_KODU FROM TB_SIPARISDETAY d WHERE d.SIPARIS_NO = ?1 AND d.MIKTAR > 0 "
+                              "AND NOT EXISTS (SELECT 1 FROM TB_STOKSABIT p WHERE p.STOK_KODU = d.STOK_KODU) "
+                              "GROUP BY d.STOK_KODU ORDER BY MIN(d.SIRA), MIN(d.INCKEYNO)"));
+        katalogdaYok.bindInt(1, c.integer(QStringLiteral("SIPNO")));
+        while (katalogdaYok.step())
+            eklenmeyenler.appendRow({QVariant(katalogdaYok.text(0))});
     }
     tx.commit();
-    return db::ResultSet(name, {});
+    return eklenmeyenler;
 }
 
 // A date parameter as a day: a date, a date-time, or a text beginning "yyyy-MM-dd" or

@@ -25,7 +25,8 @@ const QString kIslemDurumu = QStringLiteral("ISLEM_DURUMU");
 const QHash<QString, QString>& islemDurumlari() {
     static const QHash<QString, QString> t{{QStringLiteral("H"), QStringLiteral("Beklemede")},
                                            {QStringLiteral("E"), QStringLiteral("Aktarildi")},
-                                           {QStringLiteral("X"), QStringLiteral("Hata Aktarılamadı")}};
+                                           {QStringLiteral("X"), QStringLiteral("Hata Aktarılamadı")},
+                                           {QStringLiteral("A"), QStringLiteral("Aktarılıyor")}};
     return t;
 }
 

@@ -165,6 +165,7 @@ TFrmSiparisDetay::TFrmSiparisDetay(SiparisDetayBaglami baglam, QWidget* parent)
     m_grid->setKolonlar(kalemKolonlari());
     m_grid->setSiralanabilir(false);
     m_grid->setBaslikYuksekligi(35);
+    m_grid->setSatirGostergesi(true);
     m_grid->setSatirStili([](const ui::GridSatiri& s) -> std::optional<ui::HucreStili> {
         if (s.deger(QStringLiteral("isk4")).toDouble() > 0)
             return ui::HucreStili{kIsk4Rengi, {}, false};
@@ -385,6 +386,9 @@ void TFrmSiparisDetay::satirSil() {
     if (m_grid->odakSatir() < 0)
         return;
     const qint64 anahtar = m_grid->odakDeger(QStringLiteral("inckeyno")).toLongLong();
+    // An order that went on to the ERP or was locked since the window opened is not asked about.
+    if (!m_detay.degistirilebilirMi())
+        return;
     struct Yenile {
         TFrmSiparisDetay* p;
         ~Yenile() {
@@ -398,6 +402,8 @@ void TFrmSiparisDetay::satirSil() {
 
 void TFrmSiparisDetay::satirDuzenle() {
     if (!m_baglam.ayarlar.SiparisDegisim || m_grid->odakSatir() < 0)
+        return;
+    if (!m_detay.degistirilebilirMi())
         return;
     const SiparisSatiri satir = odakSatiri();
     SatirDegisikligi degisiklik;
@@ -447,6 +453,8 @@ void TFrmSiparisDetay::actTicariExecute() {
         sonuc = m_baglam.aktarim.detaydan(m_detay, girdi);
     } catch (...) {
         m_belgeNo->setText(girdi.belgeNo);
+        if (girdi.kapat)
+            accept();
         throw;
     }
     m_belgeNo->setText(girdi.belgeNo);

@@ -38,7 +38,10 @@ TfrmHataAciklama::TfrmHataAciklama(db::Database& dbSirket, int siparisNo, const 
 
 void TfrmHataAciklama::tekrarDene() {
     // A database error leaves the window open and goes on to the application's error handler.
-    m_db.execute(QStringLiteral("UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO"),
+    // Only a failed order goes back to waiting: one transferred or in transfer meanwhile stays as
+    // it is (the list shows its state when it is read again).
+    m_db.execute(QStringLiteral("UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO "
+                                "AND ONAYLANMIS = 'X'"),
                  {db::Param{QStringLiteral("SIPARIS_NO"), m_siparisNo}});
     accept();
 }
