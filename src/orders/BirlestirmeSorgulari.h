@@ -91,6 +91,13 @@ inline QString bakiyeIslemKapat() {
         " WHERE inc_key_no=:inc_key_no");
 }
 
+// The stock of one product in one warehouse, which is what the ERP delivers a waybill line from.
+inline QString depoStogu() {
+    return QStringLiteral(
+        "SELECT SUM(TOP_GIRIS_MIK-TOP_CIKIS_MIK) AS BAKIYE FROM TBLSTOKPH WHERE STOK_KODU=:STOK_KODU "
+        "AND DEPO_KODU=:DEPO_KODU");
+}
+
 inline QString geciciSatirSil() {
     return QStringLiteral("delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu");
 }

@@ -1,9 +1,13 @@
 #include "SiparisBirlestirme.h"
 
 #include "orders/BirlestirmeSorgulari.h"
+#include "orders/IrsaliyeAdimlari.h"
 #include "ui/core/Bicim.h"
 
 #include <QDateTime>
+#include <QHash>
+
+#include <algorithm>
 
 namespace orders {
 
@@ -26,12 +30,25 @@ QString SiparisBirlestirme::siparisNoKontrol(const QString& siparisNo) {
 }
 
 bool SiparisBirlestirme::cariKontrol(const QString& cariKodu) {
+    cariyiUnut();
     const db::ResultSet rs = m_ortam.dbSirket.query(b::cariKontrol(), {{QStringLiteral("CARI_KOD"), cariKodu}});
     if (rs.rowCount() == 0)
         return false;
     m_iskosul = rs.boolean(QStringLiteral("ISKOSUL"));
     m_cariPlasiyeri = rs.text(QStringLiteral("PLASIYER_KODU"));
     return true;
+}
+
+void SiparisBirlestirme::cariyiUnut() {
+    m_iskosul = false;
+    m_cariPlasiyeri.clear();
+}
+
+int SiparisBirlestirme::yarimKalanlariTamamla() {
+    db::Database& db = m_ortam.dbSirket;
+    return IrsaliyeAdimlari::yarimKalanlariTamamla(db, [&db](const QString& no, int sube, const QString& cari) {
+        return irsaliyeErpdeVar(db, no, sube, cari);
+    });
 }
 
 void SiparisBirlestirme::listeyiKapat() {
@@ -68,11 +85,43 @@ SiparisBirlestirme::Getir SiparisBirlestirme::stoklariGetir(const QString& sipar
     // Without the ERP connection the user has been told; the list stays closed.
     if (!baglanti)
         return Getir::Durdu;
-    m_liste = baglanti->query(sql, degerler);
+    m_liste = depoStoguylaKes(*baglanti, baglanti->query(sql, degerler));
     m_listeAcik = true;
     if (m_liste.rowCount() > 0)
         ekMetinleriOku();
     return Getir::Listelendi;
+}
+
+// The ERP delivers a line only from the stock of the line's own warehouse: "Stok Bakiye" shows
+// that stock and "Kesilecek Miktar" the open quantity within it.
+db::ResultSet SiparisBirlestirme::depoStoguylaKes(db::Database& baglanti, db::ResultSet liste) {
+    if (liste.rowCount() == 0)
+        return liste;
+    const int stok = liste.columnIndex(QStringLiteral("STOK_KODU")), depo = liste.columnIndex(QStringLiteral("DEPO_KODU")),
+              kalan = liste.columnIndex(QStringLiteral("KALANMIK")), bakiye = liste.columnIndex(QStringLiteral("BAKIYE")),
+              kesilecek = liste.columnIndex(QStringLiteral("KESILECEKMIK"));
+    QHash<QString, double> stoklar;
+    const auto anahtar = [](const QString& kod, int d) -> QString { return kod + QLatin1Char('\x1f') + QString::number(d); };
+    db::ResultSet yeni(liste.statement(), liste.columns());
+    for (int r = 0; r < liste.rowCount(); ++r) {
+        const QString kod = liste.at(r, stok).toString();
+        const int d = liste.at(r, depo).toInt();
+        const QString a = anahtar(kod, d);
+        if (!stoklar.contains(a)) {
+            const db::ResultSet rs = baglanti.query(b::depoStogu(), {{QStringLiteral("STOK_KODU"), kod},
+                                                                     {QStringLiteral("DEPO_KODU"), d}});
+            stoklar.insert(a, rs.rowCount() > 0 ? rs.number(QStringLiteral("BAKIYE")) : 0.0);
+        }
+        const double depoStogu = stoklar.value(a);
+        std::vector<QVariant> satir;
+        satir.reserve(size_t(liste.columnCount()));
+        for (int c = 0; c < liste.columnCount(); ++c)
+            satir.push_back(liste.at(r, c));
+        satir[size_t(bakiye)] = depoStogu;
+        satir[size_t(kesilecek)] = std::max(0.0, std::min(liste.at(r, kalan).toDouble(), depoStogu));
+        yeni.appendRow(std::move(satir));
+    }
+    return yeni;
 }
 
 void SiparisBirlestirme::ekMetinleriOku() {
@@ -129,11 +178,16 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
         p.UyariGoster(QStringLiteral("Teslim edilecek stok bulunamadı......"), app::Dikkat);
         return Odak::Dur;
     }
+    if (const QString eksik = stokYetmeyenSatir(teslimEdilecek); !eksik.isEmpty()) {
+        p.UyariGoster(eksik, app::Dikkat);
+        return Odak::Dur;
+    }
     if (!p.SorguOnay(QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz")))
         return Odak::Dur;
 
+    // The ERP is opened before anything is written: its failures are told with no company
+    // transaction open.
     db::Database& db = m_ortam.dbSirket;
-    db::TransactionGuard islem(db);
     NetsisBaglantisi netsis(m_ortam.kernelUretici, p);
     if (!netsis.KernelCreate())
         return Odak::Yok;
@@ -147,7 +201,9 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
         return Odak::Yok;
     try {
         const std::unique_ptr<erp::Belge> belge = netsis.kernel().yeniBelge(netsis.sirket(), erp::BelgeTuru::Irsaliye);
-        if (g.irsaliyeNo.isEmpty() && ayar.SeriOtomatik) {
+        // The number is known before the save, so the company-side steps can be written down
+        // under it; with numbers not taken automatically an empty box gets the series' next one.
+        if (g.irsaliyeNo.isEmpty()) {
             try {
                 g.irsaliyeNo = belge->yeniNumara(g.seri);
             } catch (const std::exception& e) {
@@ -187,6 +243,7 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
         const int isk[6] = {sutun("STHAR_SATISK1"), sutun("STHAR_SATISK2"), sutun("STRA_SATISK3"),
                             sutun("STRA_SATISK4"),  sutun("STRA_SATISK5"),  sutun("STRA_SATISK6")};
         const int talep = g.bakiyeIslemleri && m_liste.hasColumn(QStringLiteral("INC_KEY_NO")) ? sutun("INC_KEY_NO") : -1;
+        QList<IrsaliyeAdimi> adimlar;
         for (int r : teslimEdilecek) {
             const auto d = [this, r](int c) { return m_liste.at(r, c); };
             erp::Kalem& k = belge->kalemEkle(d(stok).toString());
@@ -196,14 +253,12 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
             k.siparisSira = d(sira).toInt();
             // The temporary order lines belong to the company database order the description
             // names; a description that is no number has none to remove.
+            IrsaliyeAdimi adim;
             bool sayi = false;
             const int sirketSiparisi = d(aciklama).toString().trimmed().toInt(&sayi);
             if (sayi) {
-                try {
-                    db.execute(b::geciciSatirSil(), {{QStringLiteral("siparis_no"), sirketSiparisi},
-                                                     {QStringLiteral("stok_kodu"), d(stok).toString()}});
-                } catch (const std::exception&) {
-                }
+                adim.siparisNo = sirketSiparisi;
+                adim.stokKodu = d(stok).toString();
             }
             for (size_t i = 0; i < 6; ++i)
                 k.iskonto[i] = d(isk[i]).toDouble();
@@ -215,12 +270,38 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
             if (ayar.ProjeAktif)
                 k.projeKodu = ayar.ProjeKodu;
             if (talep >= 0)
-                db.execute(b::bakiyeIslemKapat(), {{QStringLiteral("kapatan_kullanici"), m_ortam.kullanici.PlasiyerKodu},
-                                                   {QStringLiteral("inc_key_no"), d(talep).toLongLong()}});
+                adim.talepNo = d(talep).toLongLong();
+            if (adim.siparisNo > 0 || adim.talepNo > 0)
+                adimlar << adim;
         }
-        belge->kaydet();
-        const QString kaydedilen = belge->baslik().belgeNo;
-        islem.commit();
+
+        // The company's steps are written down first, then the ERP saves the waybill, then the
+        // steps are carried out. Cut between the two, the next opening finishes them.
+        IrsaliyeAdimlari kayit(db, g.irsaliyeNo, g.subeKodu, g.cariKodu);
+        kayit.kaydet(adimlar, m_ortam.kullanici.PlasiyerKodu);
+        try {
+            belge->kaydet();
+        } catch (...) {
+            bool yazildi = false;
+            try {
+                yazildi = irsaliyeErpdeVar(db, g.irsaliyeNo, g.subeKodu, g.cariKodu);
+                if (!yazildi)
+                    kayit.vazgec();
+            } catch (...) {
+            }
+            if (!yazildi)
+                throw;
+        }
+        const QString kaydedilen = belge->baslik().belgeNo.isEmpty() ? g.irsaliyeNo : belge->baslik().belgeNo;
+        try {
+            db::TransactionGuard islem(db);
+            kayit.uygula();
+            islem.commit();
+        } catch (const std::exception& e) {
+            throw AktarimHatasi(QStringLiteral("İrsaliye %1 numarasıyla Netsis'e kaydedildi; talepler ve geçici satırlar "
+                                               "pencere yeniden açıldığında kapatılacak. Hata: %2")
+                                    .arg(kaydedilen, hataMetni(e)));
+        }
         p.UyariGoster(QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."), app::Olumlu);
         if (g.basim) {
             try {
@@ -239,6 +320,33 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
         throw AktarimHatasi(QStringLiteral("Netsis Uyari Mesajı: %1").arg(hataMetni(e)));
     }
     return Odak::Yok;
+}
+
+QString SiparisBirlestirme::stokYetmeyenSatir(const QList<int>& satirlar) const {
+    const int stok = m_liste.columnIndex(QStringLiteral("STOK_KODU")), depo = m_liste.columnIndex(QStringLiteral("DEPO_KODU")),
+              bakiye = m_liste.columnIndex(QStringLiteral("BAKIYE")),
+              kesilecek = m_liste.columnIndex(QStringLiteral("KESILECEKMIK")),
+              fis = m_liste.columnIndex(QStringLiteral("FISNO")), sira = m_liste.columnIndex(QStringLiteral("STRA_SIPKONT"));
+    // Several lines of one product in one warehouse share its stock, in the order of the selection.
+    QHash<QString, double> kullanilan;
+    for (int r : satirlar) {
+        const QString kod = m_liste.at(r, stok).toString();
+        const int d = m_liste.at(r, depo).toInt();
+        double& toplam = kullanilan[kod + QLatin1Char('\x1f') + QString::number(d)];
+        const double mevcut = m_liste.at(r, bakiye).toDouble();
+        const double kalan = std::max(0.0, mevcut - toplam);
+        toplam += m_liste.at(r, kesilecek).toDouble();
+        if (toplam > mevcut + 1e-9)
+            return QStringLiteral("%1 numaralı siparişin %2. satırı (%3) için %4 numaralı depoda yeterli stok yok: "
+                                  "kalan stok %5, kesilecek miktar %6.")
+                .arg(m_liste.at(r, fis).toString())
+                .arg(m_liste.at(r, sira).toInt())
+                .arg(kod)
+                .arg(d)
+                .arg(ui::BicimliSayi(kalan, QStringLiteral(",0.##")))
+                .arg(ui::BicimliSayi(m_liste.at(r, kesilecek).toDouble(), QStringLiteral(",0.##")));
+    }
+    return {};
 }
 
 }  // namespace orders

@@ -77,8 +77,16 @@ public:
     // the caller as AktarimHatasi ("Netsis Uyari Mesajı: ...") with nothing written.
     Odak irsaliyeOlustur(IrsaliyeGirdisi& girdi);
 
+    // A failed customer check and every attempt forget the customer's pricing flag and representative.
+    void cariyiUnut();
+    // Finishes the company-side steps of waybills a cut run left (see IrsaliyeAdimlari).
+    int yarimKalanlariTamamla();
+
 private:
     db::Database* listeBaglantisi() const;
+    static db::ResultSet depoStoguylaKes(db::Database& baglanti, db::ResultSet liste);
+    // The first selected line whose warehouse stock the lines before it used up; empty when all fit.
+    QString stokYetmeyenSatir(const QList<int>& satirlar) const;
     void ekMetinleriOku();
 
     Ortam m_ortam;

@@ -174,7 +174,9 @@ TEST_F(BirlestirmeTest, IrsaliyeSeciliStokluSatirlariTeslimEder) {
     EXPECT_EQ(kesilecek(b, QStringLiteral("S2")), -1);
 }
 
-TEST_F(BirlestirmeTest, BosNumaraSeriOtomatikKapaliykenKayittaNumaralanir) {
+TEST_F(BirlestirmeTest, BosNumaraSeriOtomatikKapaliykenDeSeridenAyrilir) {
+    // The company's steps are written down under the waybill's number before the ERP saves it,
+    // so an empty box takes the series' next number whether numbers are automatic or not.
     o.ayarlar.SeriOtomatik = false;
     SiparisBirlestirme b(ortam(*o.db, netsis.get(), o.prompter));
     b.cariKontrol(QStringLiteral("C1"));
@@ -182,8 +184,86 @@ TEST_F(BirlestirmeTest, BosNumaraSeriOtomatikKapaliykenKayittaNumaralanir) {
     SiparisBirlestirme::IrsaliyeGirdisi g = girdi(b, {QStringLiteral("S2")});
     o.prompter.cevaplar.enqueue(true);
     EXPECT_EQ(b.irsaliyeOlustur(g), SiparisBirlestirme::Odak::Yok);
-    EXPECT_TRUE(g.irsaliyeNo.isEmpty());
-    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM erp.TBLFATUIRS WHERE FATIRS_NO LIKE 'A%'")).toInt(), 1);
+    EXPECT_TRUE(g.irsaliyeNo.startsWith(QLatin1Char('I')) && g.irsaliyeNo.size() == 15) << g.irsaliyeNo.toStdString();
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM erp.TBLFATUIRS WHERE FATIRS_NO = :F"),
+                      {{QStringLiteral("F"), g.irsaliyeNo}}).toInt(),
+              1);
+}
+
+// "Kesilecek Miktar" is what the ERP will deliver: the stock of the line's own warehouse, shared
+// by the selected lines of one product; a shortage is told before anything is sent.
+TEST_F(BirlestirmeTest, KesilecekMiktarSatirinDeposundanVeSeciliSatirlarPaylasir) {
+    o.sql(QStringLiteral("INSERT INTO erp.TBLSTOKPH (STOK_KODU, DEPO_KODU, TOP_GIRIS_MIK) VALUES ('S1', 2, 20)"));
+    orders::NetsisAktarim aktarim(o.ortam(*o.db));
+    const int ucuncu = o.siparisEkle({QStringLiteral("S2:6:50:0")});
+    ASSERT_EQ(aktarim.topluAktar({{ucuncu, QStringLiteral("H")}}), 1);
+
+    SiparisBirlestirme b(ortam(*o.db, netsis.get(), o.prompter));
+    b.cariKontrol(QStringLiteral("C1"));
+    b.stoklariGetir(QString(), QStringLiteral("C1"), false, 0);
+    EXPECT_EQ(kesilecek(b, QStringLiteral("S1")), 4);  // 20 more in warehouse 2, which the line is not from
+    const db::ResultSet& l = b.liste();
+    QList<int> s2;
+    for (int r = 0; r < l.rowCount(); ++r)
+        if (l.at(r, l.columnIndex(QStringLiteral("STOK_KODU"))).toString() == QLatin1String("S2")) {
+            s2 << r;
+            EXPECT_EQ(l.at(r, l.columnIndex(QStringLiteral("BAKIYE"))).toDouble(), 8);
+        }
+    ASSERT_EQ(s2.size(), 2);  // 3 and 6 open, 8 in stock
+
+    SiparisBirlestirme::IrsaliyeGirdisi g = girdi(b, {});
+    g.secili = s2;
+    EXPECT_EQ(b.irsaliyeOlustur(g), SiparisBirlestirme::Odak::Dur);
+    ASSERT_EQ(o.prompter.uyarilar().size(), 1);
+    // The list holds the newest order first: its 6 fit, the older order's 3 do not.
+    const QString ikinci = QStringLiteral("%1 numaralı siparişin %2. satırı (S2)")
+                               .arg(l.at(s2[1], l.columnIndex(QStringLiteral("FISNO"))).toString())
+                               .arg(l.at(s2[1], l.columnIndex(QStringLiteral("STRA_SIPKONT"))).toInt());
+    EXPECT_TRUE(o.prompter.uyarilar().first().startsWith(ikinci)) << o.prompter.uyarilar().first().toStdString();
+    EXPECT_TRUE(o.prompter.uyarilar().first().contains(QStringLiteral("kalan stok 2"))) << o.prompter.uyarilar().first().toStdString();
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM erp.TBLFATUIRS")).toInt(), 0);
+}
+
+// A customer check that finds nothing forgets the customer checked before it: his representative
+// must not reach another customer's waybill.
+TEST_F(BirlestirmeTest, BasarisizCariKontroluOncekiCariyiUnutur) {
+    SiparisBirlestirme b(ortam(*o.db, netsis.get(), o.prompter));
+    ASSERT_TRUE(b.cariKontrol(QStringLiteral("C1")));
+    EXPECT_FALSE(b.cariKontrol(QStringLiteral("YOK")));
+    b.stoklariGetir(QString(), QStringLiteral("C1"), false, 0);
+    SiparisBirlestirme::IrsaliyeGirdisi g = girdi(b, {QStringLiteral("S2")});
+    o.prompter.cevaplar.enqueue(true);
+    ASSERT_EQ(b.irsaliyeOlustur(g), SiparisBirlestirme::Odak::Yok);
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT IFNULL(PLA_KODU, '') FROM erp.TBLFATUIRS")).toString(), QString());
+}
+
+// The program dies between the ERP's save and the company's commit: the next opening closes the
+// requests the saved waybill shipped and removes its temporary lines.
+TEST_F(BirlestirmeTest, KesilenIrsaliyeninSirketAdimlariSonradanTamamlanir) {
+    o.sql(QStringLiteral("INSERT INTO TB_SIPARISBAKIYEISLEM (CARI_KOD, ISLEM_TARIH, STOK_KODU, SIPARIS_NO, KALAN_MIKTAR, "
+                         "ISLEM, DURUM, ACIKLAMA) VALUES ('C1', '2026-12-01', 'S2', :F, 3, 'SEVK', 'A', 'gönder')"),
+          {{QStringLiteral("F"), ilkErpSiparisi}});
+    o.sql(QStringLiteral("CREATE TRIGGER TR_KES BEFORE UPDATE OF DURUM ON TB_SIPARISBAKIYEISLEM "
+                         "BEGIN SELECT RAISE(ABORT, 'program kapandı'); END"));
+    SiparisBirlestirme b(ortam(*o.db, netsis.get(), o.prompter));
+    b.cariKontrol(QStringLiteral("C1"));
+    b.stoklariGetir(QString(), QStringLiteral("C1"), true, 0);
+    SiparisBirlestirme::IrsaliyeGirdisi g = girdi(b, {QStringLiteral("S2")});
+    g.bakiyeIslemleri = true;
+    o.prompter.cevaplar.enqueue(true);
+    EXPECT_THROW(b.irsaliyeOlustur(g), orders::AktarimHatasi);
+    EXPECT_FALSE(o.db->inTransaction());
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM erp.TBLFATUIRS")).toInt(), 1);
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT DURUM FROM TB_SIPARISBAKIYEISLEM")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS_TEMP WHERE STOK_KODU = 'S2'")).toInt(), 1);
+
+    o.sql(QStringLiteral("DROP TRIGGER TR_KES"));
+    SiparisBirlestirme sonraki(ortam(*o.db, netsis.get(), o.prompter));
+    EXPECT_EQ(sonraki.yarimKalanlariTamamla(), 1);
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT DURUM FROM TB_SIPARISBAKIYEISLEM")).toString(), QStringLiteral("K"));
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS_TEMP WHERE STOK_KODU = 'S2'")).toInt(), 0);
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM TB_IRSALIYE_ADIM")).toInt(), 0);
+    EXPECT_EQ(sonraki.yarimKalanlariTamamla(), 0);
 }
 
 TEST_F(BirlestirmeTest, BakiyeIslemiTalepleriListelenirVeKapanir) {
@@ -230,6 +310,7 @@ TEST_F(BirlestirmeTest, ErpReddederseHicbirSeyKalmaz) {
     EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM erp.TBLFATUIRS")).toInt(), 0);
     EXPECT_EQ(o.deger(QStringLiteral("SELECT DURUM FROM TB_SIPARISBAKIYEISLEM")).toString(), QStringLiteral("A"));
     EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS_TEMP WHERE STOK_KODU = 'S2'")).toInt(), 1);
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT COUNT(*) FROM TB_IRSALIYE_ADIM")).toInt(), 0);
     EXPECT_FALSE(o.db->inTransaction());
 }
 

@@ -1,5 +1,6 @@
 #include "BakiyeIslemleriSayfasi.h"
 
+#include "orders/IrsaliyeAdimlari.h"
 #include "orders/takip/SiparisTakibi.h"
 #include "orders/takip/TakipSorgulari.h"
 #include "ui/grid/TGrid.h"
@@ -59,8 +60,13 @@ BakiyeIslemleriSayfasi::BakiyeIslemleriSayfasi(TakipBaglami baglam, Pencereler p
 void BakiyeIslemleriSayfasi::yenile() {
     if (!m_baglam.okunabilir())
         return;
+    db::Database& db = *m_baglam.db();
+    // Requests a cut waybill run shipped in the ERP are closed before the list is read.
+    IrsaliyeAdimlari::yarimKalanlariTamamla(db, [&db](const QString& no, int sube, const QString& cari) {
+        return irsaliyeErpdeVar(db, no, sube, cari);
+    });
     m_grid->satiriHatirla(QStringLiteral("inc_key_no"));
-    m_grid->setVeri(m_baglam.db()->query(sorgu::bakiyeIslemleri()));
+    m_grid->setVeri(db.query(sorgu::bakiyeIslemleri()));
     m_grid->hatirlananSatiraGit();
 }
 

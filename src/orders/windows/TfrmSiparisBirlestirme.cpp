@@ -59,7 +59,6 @@ QList<ui::GridKolonu> satirKolonlari() {
             k("STRA_SATISK6", "İsk 6", 45, Gosterim::Sayi, yuzde),
             gizli("STHAR_NF", "Net Fiyat"),
             gizli("DEPO_KODU", "Depo Kodu"),
-            gizli("INC_KEY_NO", ""),
             gizli("NETTUTAR", ""),
             k("EKALAN1", "Ek Alan1", 110),
             k("VADE_TARIHI", "Vade Tarih", 85, Gosterim::Tarih),
@@ -205,6 +204,12 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(SiparisBirlestirme::Ortam ortam,
         m_sube->setCurrentIndex(0);
     m_seri->setText(ayar.SeriNo);
     resize(1360, 680);
+    // Waybills a cut run saved in the ERP get their requests closed before anything is listed. A
+    // failure here is tried again at the next opening.
+    try {
+        m_birlestirme.yarimKalanlariTamamla();
+    } catch (const std::exception&) {
+    }
 }
 
 TfrmSiparisBirlestirme::~TfrmSiparisBirlestirme() = default;
@@ -300,6 +305,7 @@ void TfrmSiparisBirlestirme::stoklariGetir() {
 }
 
 void TfrmSiparisBirlestirme::sifirla() {
+    m_birlestirme.cariyiUnut();
     m_siparisNo->clear();
     m_cariKodu->clear();
     m_irsaliyeNo->clear();
