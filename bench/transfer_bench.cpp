@@ -1,6 +1,6 @@
 // "Netsis'e Aktar ve Yazdır" over 200 orders of 8 lines: the approval list's run (each order
-// read, claimed, written into the ERP file through the kernel of its own connection, marked,
-// committed; printing into a service that draws nothing) against the same reads and the same
+// taken with its reserved number and committed, read, written into the ERP file through the
+// kernel of its own connection, marked and committed; printing into a service that draws nothing) against the same reads and the same
 // rows by plain prepared statements on one connection. The two work on two copies of the same files, order by order in turns;
 // prints the per-order percentiles of both and their ratio (goal: ≤ 2× the statements).
 //
@@ -72,15 +72,17 @@ QList<int> siparisleriYaz(db::Database& n) {
     return numaralar;
 }
 
-// The same work by hand on one connection: claim, read the header with its customer card and
-// the lines with their products and balances, number, write the same header, line and
-// extra-text rows the ERP writes, mark, commit.
+// The same work by hand on one connection: read the header with its customer card and the lines
+// with their products and balances, number, take the order with that number, write the same
+// header, line and extra-text rows the ERP writes, mark, commit. (The program commits the taking
+// and the marking on their own and writes the ERP rows through the kernel's connection.)
 class DuzYazici final {
 public:
     explicit DuzYazici(sqlite3* h)
         : m_h(h),
-          m_sahiplen(h, QStringLiteral("UPDATE TB_SIPARIS SET AKTARAN = 'DESTEK' WHERE SIPARIS_NO = ?1 AND "
-                                       "ONAYLANMIS = 'H' AND KILITLI = 'H'")),
+          m_sahiplen(h, QStringLiteral("UPDATE TB_SIPARIS SET ONAYLANMIS = 'A', AKTARAN = 'DESTEK', AKTARIM_NO = ?2, "
+                                       "AKTARIM_TARIH = datetime('now') WHERE SIPARIS_NO = ?1 AND ONAYLANMIS = 'H' "
+                                       "AND KILITLI = 'H'")),
           m_baslik(h, QStringLiteral("SELECT s.KAYIT_CARIKODU, s.SUBE_KODU, s.SIPARIS_NOT, s.SEVKTIPI, s.SEVKFIRMA, "
                                      "c.PLASIYER_KODU, s.PLASIYERMI, s.PLASIYER_KODU, s.CARICARPAN, s.ISNAKLIYE, "
                                      "s.NAKLIYE_TUTAR, s.GENEL_ISK1O, s.BRUT_TOPLAM, s.KDV, s.GENEL_TOPLAM, c.KOSUL_KODU "
@@ -113,13 +115,10 @@ public:
                                  "'6', ?2, ?3, NULL, NULL, ?4, ?5, NULL, NULL, NULL, ?6, ?7, ?8, ?3, NULL, NULL, NULL)")),
           m_isaretle(h, QStringLiteral("UPDATE TB_SIPARIS SET ONAYLANMIS = 'E', ONAY_TARIH = datetime('now'), ENTEGRE = "
                                        "'E', ENTEGRE_NO = ?2, SIPARIS_YANIT = '', AKTARAN = 'DESTEK' "
-                                       "WHERE SIPARIS_NO = ?1")) {}
+                                       "WHERE SIPARIS_NO = ?1 AND ONAYLANMIS = 'A' AND AKTARIM_NO = ?2")) {}
 
     void yaz(int no) {
         embedded::SqliteWriteTransaction tx(m_h);
-        m_sahiplen.bindInt(1, no);
-        m_sahiplen.step();
-        m_sahiplen.reset();
         m_baslik.bindInt(1, no);
         m_baslik.step();
         const QString cari = m_baslik.text(0);
@@ -135,6 +134,10 @@ public:
         m_numara.step();
         const QString belgeNo = QStringLiteral("C%1").arg(m_numara.integer(0), 14, 10, QLatin1Char('0'));
         m_numara.reset();
+        m_sahiplen.bindInt(1, no);
+        m_sahiplen.bind(2, belgeNo);
+        m_sahiplen.step();
+        m_sahiplen.reset();
         struct Satir {
             QString stok, not_;
             double miktar, brut, isk1, kdv, liste;
