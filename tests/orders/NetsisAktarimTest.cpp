@@ -1,10 +1,14 @@
 #include "orders/NetsisAktarim.h"
 
 #include "orders/SiparisDetayi.h"
+#include "orders/SiparisFormu.h"
+#include "orders/windows/SiparisOnaySayfasi.h"
+#include "ui/grid/TGrid.h"
 
 #include "SiparisOrtami.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -444,6 +448,33 @@ TEST_F(NetsisAktarimTest, IrsaliyeTeklifiAncakVarsaSorulur) {
     ASSERT_EQ(detaydan(no, ikinci), DetayAktarimSonucu::Kapat);
     EXPECT_EQ(o.prompter.kayitlar.last().metin, QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?"));
     EXPECT_EQ(teklifEdilen, QStringList{QStringLiteral("C1")});
+}
+
+}  // namespace
+
+namespace {
+
+// The approval list keeps an order cut on its way to the ERP in view, in words, so that it is
+// transferred again; the list's run finishes it without a second ERP order.
+TEST(OnayListesi, AktarimdakiSiparisSozleGosterilirVeTopluAktarimBitirir) {
+    SiparisOrtami o;
+    QTimer zamanlayici;
+    orders::SiparisBaskiServisi baski{QStringLiteral("BELMORA"), [](const ui::rapor::Belge&) {}};
+    orders::SiparisOnaySayfasi sayfa{{[&o] { return o.db.get(); }, o.prompter, nullptr, nullptr, baski, zamanlayici,
+                                      nullptr}};
+    const int no = o.siparisEkle({QStringLiteral("S1:1:100:0")});
+    o.sql(QStringLiteral("CREATE TRIGGER TR_KES BEFORE UPDATE OF ONAYLANMIS ON TB_SIPARIS WHEN NEW.ONAYLANMIS = 'E' "
+                         "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+    NetsisAktarim aktarim(o.ortam(*o.db));
+    EXPECT_THROW(aktarim.topluAktar({{no, QStringLiteral("H")}}), orders::AktarimHatasi);
+    o.sql(QStringLiteral("DROP TRIGGER TR_KES"));
+
+    sayfa.yenile();
+    ASSERT_EQ(sayfa.grid()->satirSayisi(), 1);
+    EXPECT_EQ(sayfa.grid()->metin(0, QStringLiteral("ISLEM_DURUMU")), QStringLiteral("Aktarılıyor"));
+    EXPECT_EQ(aktarim.topluAktar({{no, QStringLiteral("H")}}), 1);
+    EXPECT_EQ(o.onay(no), QStringLiteral("E"));
+    EXPECT_EQ(o.erpSiparisSayisi(no), 1);
 }
 
 }  // namespace

@@ -123,8 +123,14 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Baglam baglam, QWidget* parent) : QWidget
         return {};
     });
     m_grid->setHucreStili([](const ui::GridSatiri& s, const ui::GridKolonu& k) -> std::optional<ui::HucreStili> {
-        if (k.ad == kIslemDurumu && s.deger(QStringLiteral("ONAYLANMIS")).toString() == QLatin1String("X"))
+        if (k.ad != kIslemDurumu)
+            return std::nullopt;
+        const QString durum = s.deger(QStringLiteral("ONAYLANMIS")).toString();
+        if (durum == QLatin1String("X"))
             return ui::HucreStili{QColor(0xFF, 0xC8, 0xC8), QColor(0x90, 0x00, 0x00), true};
+        // Cut on its way to the ERP: "Netsis'e Aktar" finishes it.
+        if (durum == QLatin1String("A"))
+            return ui::HucreStili{QColor(0xFF, 0xEB, 0xB0), QColor(0x70, 0x48, 0x00), true};
         return std::nullopt;
     });
     connect(m_grid, &ui::TGrid::satirEylemi, this, [this] { siparisAc(); });
