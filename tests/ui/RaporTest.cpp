@@ -189,6 +189,56 @@ TEST_F(Rapor, LongTableRunsOverPagesWithCaptionsAndPageFooter) {
     EXPECT_EQ(satiri(satirlar, QStringLiteral("Toplam")), QStringLiteral("Toplam 120,00"));
 }
 
+// The firm's lines head the document and every part of it; each part's footer counts the part's
+// own pages, as several printouts gathered into one preview are read.
+TEST_F(Rapor, FirmHeaderAndPageCountsBelongToEachPart) {
+    const FirmaBasligi firma{QStringLiteral("ÇAĞDAŞ OTO YEDEK PARÇA"), QStringLiteral("  "),
+                             QStringLiteral("Tel: 0312 354 00 00")};
+    const auto belge = [&firma](const QString& baslik, int satirSayisi) {
+        Belge b(baslik, SayfaDuzeni::A5(QPageLayout::Landscape));
+        b.setFirma(firma);
+        b.setAltBilgi(QStringLiteral("Sayfa %1 / %2"));
+        b.baslik({baslik});
+        Tablo t = ornekTablo();
+        for (int i = 0; i < satirSayisi; ++i)
+            t.satirlar.append({QStringLiteral("STK-%1").arg(i, 3, 10, QLatin1Char('0')), 1, 1.0, QVariant()});
+        b.tablo(t);
+        return b;
+    };
+    const Belge uzun = belge(QStringLiteral("İkinci"), 40);
+    const int uzunSayfa = pdfokuma::bilgi(yaz(uzun, QStringLiteral("uzun.pdf"))).sayfaSayisi;
+    ASSERT_GE(uzunSayfa, 2);
+
+    Belge hepsi = belge(QStringLiteral("Birinci"), 1);
+    hepsi.bolumEkle(uzun).bolumEkle(Belge());  // a part without bands prints no page
+    EXPECT_EQ(hepsi.bolumSayisi(), 2);
+    const QString dosya = yaz(hepsi);
+    ASSERT_EQ(pdfokuma::bilgi(dosya).sayfaSayisi, 1 + uzunSayfa);
+
+    const auto sayfa = [&dosya](int n) {
+        QStringList satirlar;
+        for (const QString& s : pdfokuma::calistir(QStringLiteral("pdftotext"),
+                                                   {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                    QStringLiteral("UTF-8"), QStringLiteral("-f"), QString::number(n),
+                                                    QStringLiteral("-l"), QString::number(n), dosya, QStringLiteral("-")})
+                                    .split(QLatin1Char('\n')))
+            if (!s.trimmed().isEmpty())
+                satirlar.append(s.simplified());
+        return satirlar;
+    };
+    // The blank address is left out.
+    const QStringList ilk = sayfa(1);
+    EXPECT_EQ(ilk.mid(0, 3), (QStringList{firma.unvan, firma.telefon, QStringLiteral("Birinci")}));
+    EXPECT_EQ(ilk.value(ilk.size() - 1), QStringLiteral("Sayfa 1 / 1"));
+    EXPECT_EQ(sayfa(2).mid(0, 3), (QStringList{firma.unvan, firma.telefon, QStringLiteral("İkinci")}));
+    for (int n = 1; n <= uzunSayfa; ++n) {
+        const QStringList s = sayfa(1 + n);
+        EXPECT_EQ(s.value(s.size() - 1), QStringLiteral("Sayfa %1 / %2").arg(n).arg(uzunSayfa)) << n;
+        // A continued page carries the table's captions, not the firm's lines.
+        EXPECT_EQ(s.contains(firma.unvan), n == 1) << n;
+    }
+}
+
 TEST_F(Rapor, UnwritableFileIsReportedNotWritten) {
     Belge belge(QStringLiteral("Yok"));
     belge.paragraf(QStringLiteral("x"));
@@ -224,6 +274,22 @@ TEST_F(Rapor, PreviewStartsInTheDocumentsPageSetUpAndSavesPdf) {
     ASSERT_TRUE(QFileInfo::exists(dosya));
     EXPECT_TRUE(pdfokuma::metin(dosya).contains(QStringLiteral("Önizleme Başlığı")));
     EXPECT_NEAR(pdfokuma::bilgi(dosya).sayfaBoyutu.width(), 595.3, 1);
+    onizleme.close();
+}
+
+// A readable preview: over the whole main window, the page as wide as the window.
+TEST(RaporOnizlemePenceresi, CoversTheMainWindowWithThePageFittedToItsWidth) {
+    QWidget ana;
+    ana.setGeometry(40, 30, 1280, 900);
+    ana.show();
+    Belge belge(QStringLiteral("Önizleme"));
+    belge.paragraf(QStringLiteral("Deneme"));
+    RaporOnizleme onizleme(belge, &ana);
+    onizleme.show();
+    EXPECT_EQ(onizleme.geometry(), ana.geometry());
+    auto* sayfalar = onizleme.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(sayfalar, nullptr);
+    EXPECT_EQ(sayfalar->zoomMode(), QPrintPreviewWidget::FitToWidth);
     onizleme.close();
 }
 

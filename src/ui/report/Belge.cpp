@@ -88,6 +88,9 @@ public:
         m_etiketler = nullptr;
     }
 
+    // Parts become text documents of their own (Belge::metinBelgesi); the band itself draws nothing.
+    void operator()(const BolumBasi&) {}
+
     void operator()(const Tablo& t) {
         const int kolonSayisi = int(t.kolonlar.size());
         if (kolonSayisi == 0)
@@ -246,6 +249,14 @@ QPageLayout SayfaDuzeni::pageLayout() const {
     return QPageLayout(boyut, yon, kenarlar, QPageLayout::Millimeter);
 }
 
+QStringList FirmaBasligi::satirlar() const {
+    QStringList sonuc;
+    for (const QString& s : {unvan, adres, telefon})
+        if (!s.trimmed().isEmpty())
+            sonuc.append(s.trimmed());
+    return sonuc;
+}
+
 Belge::Belge(QString ad, SayfaDuzeni sayfa) : m_ad(std::move(ad)), m_sayfa(std::move(sayfa)) {
     m_yaziTipi.setPointSizeF(10);
 }
@@ -279,7 +290,36 @@ Belge& Belge::tablo(Tablo tablo) {
     return ekle(std::move(tablo));
 }
 
-std::unique_ptr<QTextDocument> Belge::metinBelgesi(QPaintDevice* aygit, const QSizeF& sayfaGovdesi) const {
+Belge& Belge::bolumEkle(const Belge& diger) {
+    if (!m_bantlar.isEmpty())
+        ekle(BolumBasi{});
+    m_bantlar.append(diger.m_bantlar);
+    return *this;
+}
+
+QList<std::pair<int, int>> Belge::bolumler() const {
+    // A part without bands would print a page with nothing but the firm header: there is none,
+    // except the one part of an empty document.
+    QList<std::pair<int, int>> sonuc;
+    int bas = 0;
+    for (int i = 0; i <= m_bantlar.size(); ++i) {
+        if (i < m_bantlar.size() && !std::holds_alternative<BolumBasi>(m_bantlar[i]))
+            continue;
+        if (i > bas)
+            sonuc.append({bas, i});
+        bas = i + 1;
+    }
+    if (sonuc.isEmpty())
+        sonuc.append({0, 0});
+    return sonuc;
+}
+
+int Belge::bolumSayisi() const {
+    return int(bolumler().size());
+}
+
+std::unique_ptr<QTextDocument> Belge::metinBelgesi(QPaintDevice* aygit, const QSizeF& sayfaGovdesi,
+                                                   int bolum) const {
     auto belge = std::make_unique<QTextDocument>();
     belge->setUndoRedoEnabled(false);
     belge->setDefaultFont(m_yaziTipi);
@@ -288,8 +328,13 @@ std::unique_ptr<QTextDocument> Belge::metinBelgesi(QPaintDevice* aygit, const QS
         // The layout is asked for only once the content is complete: a layout that exists while
         // table cells are filled lays the whole table out again after every cell.
         Dizgici dizgici(*belge, m_yaziTipi, m_etiketGenisligi);
-        for (const Bant& bant : m_bantlar)
-            std::visit(dizgici, bant);
+        const QStringList firma = m_firma.satirlar();
+        if (!firma.isEmpty())
+            dizgici(Baslik{firma, Hiza::Orta});
+        const QList<std::pair<int, int>> parcalar = bolumler();
+        if (bolum >= 0 && bolum < parcalar.size())
+            for (int i = parcalar[bolum].first; i < parcalar[bolum].second; ++i)
+                std::visit(dizgici, m_bantlar[i]);
     }
     if (aygit)
         belge->documentLayout()->setPaintDevice(aygit);

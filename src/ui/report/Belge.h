@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 #include <variant>
 
 class QPaintDevice;
@@ -36,6 +37,17 @@ struct SayfaDuzeni {
                             QPageLayout::Orientation yon = QPageLayout::Portrait);
 
     QPageLayout pageLayout() const;
+};
+
+// The distributor's own lines over a printed document: its title, address and telephone, as the
+// settings hold them.
+struct FirmaBasligi {
+    QString unvan;
+    QString adres;
+    QString telefon;
+
+    // The lines to print, empty ones left out.
+    QStringList satirlar() const;
 };
 
 // Title lines at the top of a document: the first one bold and larger, the rest plain.
@@ -81,10 +93,14 @@ struct Tablo {
     QString toplamEtiketi;
 };
 
-// What follows starts on a new page (several printouts in one preview).
+// What follows starts on a new page.
 struct SayfaSonu {};
 
-using Bant = std::variant<Baslik, EtiketDeger, Paragraf, Bosluk, Tablo, SayfaSonu>;
+// What follows is a printout of its own within one document (several orders in one preview): it
+// starts on a new page under the firm's header, and its page footer counts its own pages.
+struct BolumBasi {};
+
+using Bant = std::variant<Baslik, EtiketDeger, Paragraf, Bosluk, Tablo, SayfaSonu, BolumBasi>;
 
 class Belge final {
 public:
@@ -107,6 +123,10 @@ public:
     // Share of the width taken by the labels of label/value rows, in percent.
     void setEtiketGenisligi(qreal yuzde) { m_etiketGenisligi = yuzde; }
 
+    // The firm's lines heading the document and each of its parts. Empty: no firm header.
+    const FirmaBasligi& firma() const { return m_firma; }
+    void setFirma(const FirmaBasligi& firma) { m_firma = firma; }
+
     Belge& ekle(Bant bant);
     Belge& baslik(const QStringList& satirlar, Hiza hiza = Hiza::Orta);
     Belge& etiketDeger(const QString& etiket, const QString& deger);
@@ -114,13 +134,20 @@ public:
     Belge& bosluk(qreal mm);
     Belge& tablo(Tablo tablo);
     Belge& sayfaSonu();
+    // The bands of `diger` as a part of their own (BolumBasi); its page set-up, footer and firm
+    // are this document's.
+    Belge& bolumEkle(const Belge& diger);
 
     const QList<Bant>& bantlar() const { return m_bantlar; }
 
-    // The bands as a text document laid out for `aygit` (its resolution decides the metrics),
-    // with pages of `sayfaGovdesi` in the device's pixels. Without a device the screen's metrics
-    // are used.
-    std::unique_ptr<QTextDocument> metinBelgesi(QPaintDevice* aygit, const QSizeF& sayfaGovdesi) const;
+    // The parts the BolumBasi bands divide the document into; at least one.
+    int bolumSayisi() const;
+
+    // One part's bands, under the firm header, as a text document laid out for `aygit` (its
+    // resolution decides the metrics), with pages of `sayfaGovdesi` in the device's pixels.
+    // Without a device the screen's metrics are used.
+    std::unique_ptr<QTextDocument> metinBelgesi(QPaintDevice* aygit, const QSizeF& sayfaGovdesi,
+                                                int bolum = 0) const;
 
 private:
     QString m_ad;
@@ -128,7 +155,11 @@ private:
     QFont m_yaziTipi;
     QString m_altBilgi;
     qreal m_etiketGenisligi = 25;
+    FirmaBasligi m_firma;
     QList<Bant> m_bantlar;
+
+    // [first, end) band indexes of each part.
+    QList<std::pair<int, int>> bolumler() const;
 };
 
 // A cell's text: NULL is empty, numbers go through the column's format, dates read "dd.MM.yyyy".

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -34,6 +35,18 @@ RaporOnizleme::RaporOnizleme(Belge belge, QWidget* parent)
     } else {
         addAction(m_pdfKaydet);
     }
+
+    // Qt opens a small window with the whole page shrunk into it, too small to read: the preview
+    // covers the main window and the page fills its width. The dialog's own "fit width" keeps its
+    // tool bar in step with the zoom.
+    if (auto* genislik = findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        genislik->trigger();
+    else if (auto* sayfalar = findChild<QPrintPreviewWidget*>())
+        sayfalar->fitToWidth();
+    if (parent)
+        setGeometry(parent->window()->geometry());
+    else
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void RaporOnizleme::goster(const Belge& belge, QWidget* parent) {

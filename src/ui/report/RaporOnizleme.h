@@ -11,7 +11,8 @@ class QAction;
 namespace ui::rapor {
 
 // The preview of a document: Qt's preview window with its printing and page set-up, plus
-// "PDF olarak kaydet". The printer starts in the document's own page set-up.
+// "PDF olarak kaydet". The printer starts in the document's own page set-up; the window covers
+// its parent's main window (without one, the screen) with the page zoomed to the window's width.
 class RaporOnizleme final : public QPrintPreviewDialog {
     Q_OBJECT
 public:

@@ -33,28 +33,31 @@ int ciz(const Belge& belge, QPagedPaintDevice& aygit) {
     const qreal altBant = belge.altBilgi().isEmpty() ? 0 : QFontMetricsF(altYazi, &aygit).height() * 1.6;
 
     const QSizeF govde(genislik, std::max<qreal>(1, yukseklik - altBant));
-    const std::unique_ptr<QTextDocument> metin = belge.metinBelgesi(&aygit, govde);
-    const int sayfaSayisi = std::max(1, metin->pageCount());
-
-    for (int sayfa = 0; sayfa < sayfaSayisi; ++sayfa) {
-        if (sayfa > 0)
-            aygit.newPage();
-        const QRectF alan(0, sayfa * govde.height(), govde.width(), govde.height());
-        boyaci.save();
-        boyaci.translate(0, -alan.top());
-        metin->drawContents(&boyaci, alan);
-        boyaci.restore();
-        if (altBant > 0) {
+    // Each part is laid out on its own, so its page footer counts its own pages.
+    int cizilen = 0;
+    for (int bolum = 0; bolum < belge.bolumSayisi(); ++bolum) {
+        const std::unique_ptr<QTextDocument> metin = belge.metinBelgesi(&aygit, govde, bolum);
+        const int sayfaSayisi = std::max(1, metin->pageCount());
+        for (int sayfa = 0; sayfa < sayfaSayisi; ++sayfa) {
+            if (cizilen++ > 0)
+                aygit.newPage();
+            const QRectF alan(0, sayfa * govde.height(), govde.width(), govde.height());
             boyaci.save();
-            boyaci.setFont(altYazi);
-            boyaci.drawText(QRectF(0, yukseklik - altBant, genislik, altBant),
-                            Qt::AlignBottom | Qt::AlignRight,
-                            sayfaAltBilgisi(belge.altBilgi(), sayfa + 1, sayfaSayisi));
+            boyaci.translate(0, -alan.top());
+            metin->drawContents(&boyaci, alan);
             boyaci.restore();
+            if (altBant > 0) {
+                boyaci.save();
+                boyaci.setFont(altYazi);
+                boyaci.drawText(QRectF(0, yukseklik - altBant, genislik, altBant),
+                                Qt::AlignBottom | Qt::AlignRight,
+                                sayfaAltBilgisi(belge.altBilgi(), sayfa + 1, sayfaSayisi));
+                boyaci.restore();
+            }
         }
     }
     boyaci.end();
-    return sayfaSayisi;
+    return cizilen;
 }
 
 bool pdfKaydet(const Belge& belge, const QString& dosya, QString* hata) {
