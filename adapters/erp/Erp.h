@@ -139,6 +139,7 @@ struct BasilacakBelge {
         double kdvOrani = 0;
         db::Tutar brutFiyat, netFiyat, tutar;
         std::array<double, 6> iskonto{};
+        QString siparisNo;  // a waybill line: the order it delivers
     };
     BelgeTuru tur = BelgeTuru::MusteriSiparisi;
     QString sirketAdi;
@@ -148,6 +149,9 @@ struct BasilacakBelge {
     std::array<QString, 14> ek{};
     std::vector<Satir> satirlar;
     db::Tutar brutToplam, iskonto, araToplam, kdv, nakliye, genelToplam;
+    // The lines' prices and amounts include VAT (the header's flag); the header's totals
+    // before the grand total never do.
+    bool kdvDahil = false;
 };
 
 // Where the printer sends a document: the program installs one (preview, print, PDF).

@@ -42,7 +42,7 @@ private:
         HazirKomut st(
             h,
             QStringLiteral("SELECT b.FATIRS_NO, b.CARI_KODU, c.CARI_ISIM, b.PLA_KODU, b.ACIKLAMA, b.TARIH, "
-                           "b.BRUTTUTAR, b.SAT_ISKT, b.KDV, b.NAKLIYETUTAR, b.GENELTOPLAM FROM ") +
+                           "b.BRUTTUTAR, b.SAT_ISKT, b.KDV, b.NAKLIYETUTAR, b.GENELTOPLAM, b.KDV_DAHILMI FROM ") +
                 t.baslikTablo +
                 QStringLiteral(
                     " b LEFT JOIN TBLCASABIT c ON c.CARI_KOD = b.CARI_KODU "
@@ -65,6 +65,7 @@ private:
         b.kdv = Tutar::fromDouble(st->number(8));
         b.nakliye = Tutar::fromDouble(st->number(9));
         b.genelToplam = Tutar::fromDouble(st->number(10));
+        b.kdvDahil = st->text(11) == QLatin1String("E");
         return true;
     }
 
@@ -87,13 +88,16 @@ private:
     }
 
     void kalemleriOku(sqlite3* h, const TurBilgisi& t, BelgeTuru tur, BasilacakBelge& b) const {
-        const QString sira =
-            tur == BelgeTuru::Irsaliye ? QStringLiteral("k.SIRA") : QStringLiteral("k.STRA_SIPKONT");
+        const bool irsaliye = tur == BelgeTuru::Irsaliye;
+        const QString sira = irsaliye ? QStringLiteral("k.SIRA") : QStringLiteral("k.STRA_SIPKONT");
+        // Only waybill lines point at an order line.
+        const QString siparis = irsaliye ? QStringLiteral("k.STHAR_SIPNUM") : QStringLiteral("NULL");
         HazirKomut st(
             h, QStringLiteral(
                    "SELECT k.STOK_KODU, s.STOK_ADI, k.EKALAN1, k.STHAR_GCMIK, k.STHAR_KDV, k.STHAR_BF, "
                    "k.STHAR_NF, k.STHAR_SATISK, k.STHAR_SATISK2, k.STRA_SATISK3, k.STRA_SATISK4, "
-                   "k.STRA_SATISK5, k.STRA_SATISK6 FROM ") +
+                   "k.STRA_SATISK5, k.STRA_SATISK6, ") +
+                   siparis + QStringLiteral(" FROM ") +
                    t.kalemTablo +
                    QStringLiteral(" k LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = k.STOK_KODU "
                                   "WHERE k.SUBE_KODU = ?1 AND k.STHAR_FTIRSIP = ?2 AND k.FISNO = ?3 "
@@ -118,6 +122,7 @@ private:
             s.iskonto[0] = Tutar::fromDouble(st->number(7) * 100000.0).toDouble();
             for (int i = 1; i < 6; ++i)
                 s.iskonto[size_t(i)] = st->number(7 + i);
+            s.siparisNo = st->text(13);
             b.satirlar.push_back(s);
         }
     }
