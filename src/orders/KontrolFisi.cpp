@@ -19,7 +19,8 @@ QString genelSayi(double deger) {
 
 std::optional<ui::rapor::Belge> SiparisKontrolFisi(db::Database& dbNetsis, app::Prompter& prompter,
                                                    const QString& irsaliyeNo, const QString& cariKodu,
-                                                   const QString& yazdiran) {
+                                                   const QString& yazdiran,
+                                                   const ui::rapor::FirmaBasligi& firma) {
     namespace b = birlestirme;
     const db::ResultSet baslik =
         dbNetsis.query(b::fisBasligi(), {{QStringLiteral("FATIRS_NO"), irsaliyeNo.left(15)},
@@ -48,6 +49,7 @@ std::optional<ui::rapor::Belge> SiparisKontrolFisi(db::Database& dbNetsis, app::
     sayfa.kenarlar = QMarginsF(10, 10, 10, 10);
     ui::rapor::Belge belge(QStringLiteral("Sipariş Kontrol Fişi %1").arg(irsaliyeNo), sayfa);
     belge.setAltBilgi(QStringLiteral("Sayfa %1 / %2"));
+    belge.setFirma(firma);
     belge.baslik({QStringLiteral("S İ P A R İ Ş  K O N T R O L  F İ Ş İ")});
     belge.etiketDeger(QStringLiteral("Cari"), baslik.text(QStringLiteral("CARI_ISIM")));
     belge.etiketDeger(QStringLiteral("Adres"), baslik.text(QStringLiteral("CARI_ADRES")));

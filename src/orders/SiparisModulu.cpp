@@ -32,6 +32,10 @@ namespace orders {
 
 namespace {
 constexpr int kSiparisOnayAraligiMs = 60000;
+
+ui::rapor::FirmaBasligi firmaBasligi(const app::TProperties& p) {
+    return {p.FirmaUnvan, p.FirmaAdres, p.FirmaTelefon};
+}
 }  // namespace
 
 namespace {
@@ -92,7 +96,8 @@ void SiparisModulu::birlestirmeAc(app::Oturum& oturum, app::TfrmListeMain& kabuk
             if (!veri.NetsisBaglan(oturum.prompter()))
                 return;
             const std::optional<ui::rapor::Belge> fis =
-                SiparisKontrolFisi(*veri.dbNetsis(), oturum.prompter(), no, cari, oturum.user().KullaniciKodu);
+                SiparisKontrolFisi(*veri.dbNetsis(), oturum.prompter(), no, cari, oturum.user().KullaniciKodu,
+                                   firmaBasligi(oturum.properties()));
             if (fis)
                 ui::rapor::RaporOnizleme::goster(*fis, &kabuk);
         }};
@@ -182,7 +187,7 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, iadeDugmesi, [this, iadeDugmesi, &oturum] {
         iadeDugmesi->setVisible(oturum.properties().IadeAktif);
-        m_baski->setFirmaUnvan(oturum.properties().FirmaUnvan);
+        m_baski->setFirma(firmaBasligi(oturum.properties()));
         // Sales support hears of new orders.
         const app::TProgramUser& u = oturum.user();
         if (u.isSalesSupport() && u.SiparisMessage)

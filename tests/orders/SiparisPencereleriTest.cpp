@@ -237,12 +237,12 @@ TEST(SiparisFormu, PdfOkunur) {
     b.aciklama = QStringLiteral("1721");
     b.satirlar.push_back({QStringLiteral("RLM-6204"), QStringLiteral("Rulman 6204 ZZ"), QString(), 4, 20,
                           db::Tutar::fromString(QStringLiteral("125")), db::Tutar::fromString(QStringLiteral("112.5")),
-                          db::Tutar::fromString(QStringLiteral("450")), {10, 0, 0, 0, 0, 0}});
+                          db::Tutar::fromString(QStringLiteral("450")), {10, 0, 0, 0, 0, 0}, QString()});
     b.brutToplam = db::Tutar::fromString(QStringLiteral("500"));
     b.genelToplam = db::Tutar::fromString(QStringLiteral("540"));
     TempFolder dir;
     const QString dosya = dir.file(QStringLiteral("siparis.pdf"));
-    ASSERT_TRUE(ui::rapor::pdfKaydet(orders::siparisFormu(b, QStringLiteral("BELMORA RULMAN")), dosya));
+    ASSERT_TRUE(ui::rapor::pdfKaydet(orders::siparisFormu(b, {QStringLiteral("BELMORA RULMAN"), {}, {}}), dosya));
     const QString metin = pdfokuma::metin(dosya);
     for (const char* parca : {"BELMORA RULMAN", "MÜŞTERİ SİPARİŞ FİŞİ", "B00000000000042", "Öztürk Oto Yedek Parça",
                               "RLM-6204", "Rulman 6204 ZZ", "112,50", "450,00", "Genel Toplam", "540,00", "13.12.2026"})

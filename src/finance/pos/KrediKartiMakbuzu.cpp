@@ -35,12 +35,7 @@ Belge KrediKartiMakbuzu(const MakbuzBasligi& baslik, const MakbuzAlani& alan) {
     Belge belge(kBaslik, SayfaDuzeni::A5(QPageLayout::Landscape));
     belge.setEtiketGenisligi(22);
 
-    QStringList satirlar;
-    for (const QString& s : {baslik.unvan, baslik.adres, baslik.telefon})
-        if (!s.trimmed().isEmpty())
-            satirlar.append(s.trimmed());
-    if (!satirlar.isEmpty())
-        belge.baslik(satirlar);
+    belge.setFirma(baslik);
     belge.baslik({kBaslik});
 
     const QString odenen = tutar(alan(QStringLiteral("TUTAR")));

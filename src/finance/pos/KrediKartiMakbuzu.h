@@ -9,12 +9,8 @@
 
 namespace finance {
 
-// The distributor's own lines at the top of a card receipt.
-struct MakbuzBasligi {
-    QString unvan;
-    QString adres;
-    QString telefon;
-};
+// The distributor's own lines at the top of a card receipt, as every printed document has them.
+using MakbuzBasligi = ui::rapor::FirmaBasligi;
 
 // Reads one field of the receipt row (a row of ap_BankaMakbuz) by its column name.
 using MakbuzAlani = std::function<QVariant(const QString& alan)>;
