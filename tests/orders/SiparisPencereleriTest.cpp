@@ -79,7 +79,7 @@ TEST_F(SiparisDetayPenceresiTest, SevkiyatTipiVeIsk4Satiri) {
     const int no = o.siparisEkle({QStringLiteral("S1:1:100:0"), QStringLiteral("S2:1:50:0")});
     o.sql(QStringLiteral("UPDATE TB_SIPARISDETAY SET ISK4 = 5 WHERE SIRA = 2"));
     for (const auto& [kod, metin] : {std::pair{"N", "NORMAL SEVKİYAT"}, std::pair{"A", "ACİL SEVKİYAT"},
-                                     std::pair{"BVAR", "BVAR"}}) {
+                                     std::pair{"BVAR", "BAKİYE TAKİBİ VAR"}, std::pair{"X9", "X9"}}) {
         o.sql(QStringLiteral("UPDATE TB_SIPARIS SET SEVKTIPI = :S"), {{QStringLiteral("S"), QLatin1String(kod)}});
         const auto p = ac(no);
         EXPECT_EQ(bul<QComboBox>(*p, "cmbSevkiyatTipi")->currentText(), QString::fromUtf8(metin));

@@ -1,5 +1,7 @@
 #include "TFrmSiparisDetay.h"
 
+#include "orders/SiparisFormu.h"
+
 #include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 
@@ -338,16 +340,10 @@ void TFrmSiparisDetay::baslikGoster() {
     m_plasiyer->setChecked(b.text(QStringLiteral("plasiyermi")) == QLatin1String("E"));
     m_plasiyerKodu->setText(b.text(QStringLiteral("plasiyer_kodu")));
     m_not->setPlainText(b.text(QStringLiteral("siparis_not")));
-    // The two shipping types have their captions; what the order submission stores (the
-    // balance-tracking choice) shows as it stands.
-    const QString sevk = b.text(QStringLiteral("SEVKTIPI"));
+    // The two shipping types and the balance-tracking choice the order submission stores show
+    // in the words the printed order uses; any other code as it stands.
     m_sevkTipi->clear();
-    if (sevk == QLatin1String("N"))
-        m_sevkTipi->addItem(QStringLiteral("NORMAL SEVKİYAT"));
-    else if (sevk == QLatin1String("A"))
-        m_sevkTipi->addItem(QStringLiteral("ACİL SEVKİYAT"));
-    else
-        m_sevkTipi->addItem(sevk);
+    m_sevkTipi->addItem(sevkiyatMetni(b.text(QStringLiteral("SEVKTIPI"))));
     m_sevkFirma->setText(b.text(QStringLiteral("SEVKFIRMA")));
     m_sube->setText(b.text(QStringLiteral("SUBE_KODU")));
     m_depo->setText(b.text(QStringLiteral("DEPO_KODU")));
