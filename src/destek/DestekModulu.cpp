@@ -14,7 +14,7 @@ namespace destek {
 void DestekModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     const QString sayfaAdi = QLatin1String(sayfa::SatisDestek);
     kabuk.addPage({sayfaAdi, QStringLiteral("pgcSatisDestek"), QStringLiteral("Satış Destek"), 70});
-    QWidget* islemler = kabuk.addTab(sayfaAdi, {QStringLiteral("tabIslemler"), QStringLiteral("İşlemler"), 30});
+    QWidget* islemler = kabuk.addTab(sayfaAdi, {QLatin1String(sekme::Islemler), QStringLiteral("İşlemler"), 30});
     QWidget* online = kabuk.addTab(sayfaAdi, {QStringLiteral("tabOnlineMusteri"), QStringLiteral("Online Müşteri"), 40});
     QAction* dugme = kabuk.addToolButton({QStringLiteral("actSatisDestek"), QStringLiteral("Satış\nDestek"),
                                           QStringLiteral("Satış Destek"), QStringLiteral(":/icons/satis-destek.svg"),
@@ -24,7 +24,7 @@ void DestekModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
     };
     satisDestekSayfasiniKur(
-        online, islemler, [&oturum] { return oturum.dbSirket(); }, oturum.user(), oturum.properties(),
+        kabuk, online, islemler, [&oturum] { return oturum.dbSirket(); }, oturum.user(), oturum.properties(),
         oturum.prompter(), hata);
     anaPencereAraclariniKur(kabuk, oturum.user());
 

@@ -4,3 +4,8 @@
 namespace destek::sayfa {
 inline constexpr char SatisDestek[] = "tabSatisDestek";
 }  // namespace destek::sayfa
+
+// Its tab of operations, where other subsystems add their buttons (TfrmListeMain::addTabButton).
+namespace destek::sekme {
+inline constexpr char Islemler[] = "tabIslemler";
+}  // namespace destek::sekme

@@ -1,6 +1,8 @@
 #include "SatisDestekSayfasi.h"
 
 #include "TfrmRobot.h"
+#include "app/windows/TfrmListeMain.h"
+#include "destek/DestekSayfaAdlari.h"
 #include "ui/grid/TGrid.h"
 
 #include <QHBoxLayout>
@@ -61,23 +63,22 @@ void OnlineMusteriListesi::Yenile() {
     }
 }
 
-SatisDestekIslemleri::SatisDestekIslemleri(std::function<db::Database*()> database, app::Prompter& prompter,
-                                           HataBildir hata, QWidget* parent)
-    : QWidget(parent) {
-    auto* robot = new QPushButton(QStringLiteral("Robot Kelime Kayıtları"), this);
-    robot->setObjectName(QStringLiteral("btnRobot"));
-    robot->setMinimumHeight(32);
-    connect(robot, &QPushButton::clicked, this, [this, database, &prompter, hata] {
-        db::Database* db = database();
-        if (!db)
-            return;
-        auto* pencere = new TfrmRobot(*db, prompter, hata, window());
-        pencere->setAttribute(Qt::WA_DeleteOnClose);
-        pencere->show();
-    });
+SatisDestekIslemleri::SatisDestekIslemleri(QWidget* dugmeler, std::function<db::Database*()> database,
+                                           app::Prompter& prompter, HataBildir hata, QWidget* parent)
+    : QWidget(parent), m_database(std::move(database)), m_prompter(prompter), m_hata(std::move(hata)) {
     auto* l = new QVBoxLayout(this);
-    l->addWidget(robot, 0, Qt::AlignLeft);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(dugmeler, 0, Qt::AlignLeft);
     l->addStretch();
+}
+
+void SatisDestekIslemleri::robotKelimeKayitlari() {
+    db::Database* db = m_database();
+    if (!db)
+        return;
+    auto* pencere = new TfrmRobot(*db, m_prompter, m_hata, window());
+    pencere->setAttribute(Qt::WA_DeleteOnClose);
+    pencere->show();
 }
 
 namespace {
@@ -92,11 +93,18 @@ void yerlestir(QWidget* tab, QWidget* icerik) {
 }
 }  // namespace
 
-void satisDestekSayfasiniKur(QWidget* onlineTab, QWidget* islemlerTab,
+void satisDestekSayfasiniKur(app::TfrmListeMain& kabuk, QWidget* onlineTab, QWidget* islemlerTab,
                              std::function<db::Database*()> database, const app::TProgramUser& user,
                              const app::TProperties& properties, app::Prompter& prompter, HataBildir hata) {
     yerlestir(onlineTab, new OnlineMusteriListesi(database, user, properties, hata));
-    yerlestir(islemlerTab, new SatisDestekIslemleri(database, prompter, hata));
+    const QString sayfaAdi = QLatin1String(sayfa::SatisDestek);
+    const QString islemlerAdi = QLatin1String(sekme::Islemler);
+    auto* islemler =
+        new SatisDestekIslemleri(kabuk.tabButtonArea(sayfaAdi, islemlerAdi), std::move(database), prompter, hata);
+    yerlestir(islemlerTab, islemler);
+    QPushButton* robot = kabuk.addTabButton(
+        sayfaAdi, islemlerAdi, {QStringLiteral("btnRobot"), QStringLiteral("Robot Kelime Kayıtları"), 50});
+    QObject::connect(robot, &QPushButton::clicked, islemler, &SatisDestekIslemleri::robotKelimeKayitlari);
 }
 
 }  // namespace destek

@@ -8,6 +8,10 @@
 #include <QWidget>
 #include <functional>
 
+namespace app {
+class TfrmListeMain;
+}  // namespace app
+
 namespace ui {
 class TGrid;
 }  // namespace ui
@@ -37,16 +41,26 @@ private:
     TGrid* m_grid;
 };
 
-// The sales-support tab "İşlemler": its buttons (the keyword maintenance so far).
+// The sales-support tab "İşlemler": the tab's buttons in one column at its top left, its own
+// keyword maintenance and the operations other subsystems add.
 class SatisDestekIslemleri final : public QWidget {
     Q_OBJECT
 public:
-    SatisDestekIslemleri(std::function<db::Database*()> database, app::Prompter& prompter, HataBildir hata,
-                         QWidget* parent = nullptr);
+    SatisDestekIslemleri(QWidget* dugmeler, std::function<db::Database*()> database, app::Prompter& prompter,
+                         HataBildir hata, QWidget* parent = nullptr);
+
+    // Opens "Robot Kelime Kayıtları".
+    void robotKelimeKayitlari();
+
+private:
+    std::function<db::Database*()> m_database;
+    app::Prompter& m_prompter;
+    HataBildir m_hata;
 };
 
-// Puts both into their tabs (each tab widget gets the page as its only child).
-void satisDestekSayfasiniKur(QWidget* onlineTab, QWidget* islemlerTab,
+// Puts both into their tabs (each tab widget gets the page as its only child); the operations
+// take the tab's button area and the keyword maintenance's button.
+void satisDestekSayfasiniKur(app::TfrmListeMain& kabuk, QWidget* onlineTab, QWidget* islemlerTab,
                              std::function<db::Database*()> database, const app::TProgramUser& user,
                              const app::TProperties& properties, app::Prompter& prompter, HataBildir hata);
 

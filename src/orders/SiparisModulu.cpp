@@ -199,20 +199,12 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     QObject::connect(&oturum, &app::Oturum::kapaniyor, &m_tmrSiparisOnay, &QTimer::stop);
 
     m_birlestir = [this, &oturum, &kabuk](const BirlestirmeAcilisi& a) { birlestirmeAc(oturum, kabuk, a); };
-    // "Sipariş İrsaliyeleştirme" among sales support's operations, once every page is in place.
-    oturum.adimEkle(app::BaslangicYeri::EkranHazirla, [this, &kabuk, destek] {
-        QWidget* islemler = kabuk.tab(destek, QStringLiteral("tabIslemler"));
-        if (!islemler || islemler->findChild<QPushButton*>(QStringLiteral("btnSiparisIrsaliyelestirme")))
-            return;
-        auto* dugme = new QPushButton(QStringLiteral("Sipariş İrsaliyeleştirme"), islemler);
-        dugme->setObjectName(QStringLiteral("btnSiparisIrsaliyelestirme"));
-        dugme->setMinimumHeight(32);
-        QObject::connect(dugme, &QPushButton::clicked, dugme, [this] { siparisBirlestir({QString(), false, true}); });
-        if (auto* kutu = qobject_cast<QBoxLayout*>(islemler->layout()))
-            kutu->insertWidget(0, dugme, 0, Qt::AlignLeft);
-        else if (islemler->layout())
-            islemler->layout()->addWidget(dugme);
-    });
+    // "Sipariş İrsaliyeleştirme" first among sales support's operations.
+    QPushButton* irsaliyelestirme = kabuk.addTabButton(destek, QLatin1String(destek::sekme::Islemler),
+                                                       {QStringLiteral("btnSiparisIrsaliyelestirme"),
+                                                        QStringLiteral("Sipariş İrsaliyeleştirme"), 10});
+    QObject::connect(irsaliyelestirme, &QPushButton::clicked, irsaliyelestirme,
+                     [this] { siparisBirlestir({QString(), false, true}); });
 
     TakipKancalari kancalar;
     kancalar.birlestir = [this](const BirlestirmeAcilisi& a) { siparisBirlestir(a); };

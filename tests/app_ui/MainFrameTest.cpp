@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <functional>
@@ -157,6 +159,59 @@ TEST_F(MainFrameTest, ShowingAPageInCodePressesItsButtonEvenWhenHidden) {
     frame.setTabVisible(QStringLiteral("tabIkinci"), QStringLiteral("tabIkinciA"), false);
     EXPECT_FALSE(frame.isTabVisible(QStringLiteral("tabIkinci"), QStringLiteral("tabIkinciA")));
     EXPECT_TRUE(frame.isTabVisible(QStringLiteral("tabIkinci"), QStringLiteral("tabIkinciB")));
+}
+
+// ---- Buttons on a tab
+
+namespace {
+QStringList buttonsIn(const QWidget* area) {
+    QStringList names;
+    for (int i = 0; i < area->layout()->count(); ++i)
+        names << area->layout()->itemAt(i)->widget()->objectName();
+    return names;
+}
+}  // namespace
+
+TEST_F(MainFrameTest, TabButtonsStandInOneColumnInTheirOrderWhoeverAddsThemWhen) {
+    const QString page = QStringLiteral("tabBirinci");
+    const QString tabName = QStringLiteral("tabIslem");
+    // Another subsystem comes first, before the tab is even registered.
+    QPushButton* b = frame.addTabButton(page, tabName, {QStringLiteral("btnB"), QStringLiteral("İkinci işlem"), 20});
+    frame.addPage({page, QStringLiteral("pgcBirinci"), QStringLiteral("Birinci"), 10});
+    QWidget* tab = frame.addTab(page, {tabName, QStringLiteral("İşlem")});
+    QWidget* area = b->parentWidget();
+    // Nobody placed the area yet: it waits at the top of the tab.
+    EXPECT_EQ(tab->layout()->itemAt(0)->widget(), area);
+
+    // The owner puts the area into his own layout; buttons keep coming from both sides.
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(new QLabel(QStringLiteral("Başlık"), content));
+    EXPECT_EQ(frame.tabButtonArea(page, tabName), area);
+    column->addWidget(area, 0, Qt::AlignLeft);
+    tab->layout()->addWidget(content);
+    frame.addTabButton(page, tabName, {QStringLiteral("btnC"), QStringLiteral("Üçüncü"), 30});
+    frame.addTabButton(page, tabName, {QStringLiteral("btnA"), QStringLiteral("Birinci işlem uzun başlıklı"), 10});
+    frame.addTabButton(page, tabName, {QStringLiteral("btnB2"), QStringLiteral("Aynı sırada sonra gelen"), 20});
+
+    EXPECT_EQ(buttonsIn(area), (QStringList{"btnA", "btnB", "btnB2", "btnC"}));
+    EXPECT_EQ(area->parentWidget(), content);
+    EXPECT_EQ(tab->layout()->indexOf(area), -1) << "the tab's own layout let it go";
+    EXPECT_EQ(frame.tabButtonArea(page, tabName), area);
+    // Adding a name again gives the button that is there.
+    EXPECT_EQ(frame.addTabButton(page, tabName, {QStringLiteral("btnB"), QStringLiteral("x"), 99}), b);
+    EXPECT_EQ(b->text(), QStringLiteral("İkinci işlem"));
+
+    // On the screen they line up: one left edge and one width.
+    frame.showTab(page, tabName);
+    showFrame();
+    const auto buttons = area->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 4);
+    for (QPushButton* button : buttons) {
+        EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        EXPECT_EQ(button->mapTo(&frame, QPoint()).x(), b->mapTo(&frame, QPoint()).x());
+        EXPECT_EQ(button->width(), b->width());
+    }
 }
 
 // ---- Status bar

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -47,7 +50,10 @@ struct Program {
     app::TfrmListeMain kabuk;
     std::vector<std::unique_ptr<app::Modul>> moduller = program::programModulleri();
 
-    Program() {
+    // `tersten`: the subsystems installed in the reverse order, which must change nothing.
+    explicit Program(bool tersten = false) {
+        if (tersten)
+            std::reverse(moduller.begin(), moduller.end());
         for (const std::unique_ptr<app::Modul>& m : moduller)
             m->kur(oturum, kabuk);
     }
@@ -218,6 +224,31 @@ TEST(Moduller, PagesStartOnTheirDesignatedTab) {
     for (const auto& [sayfa, sekme] : baslangic)
         EXPECT_EQ(p.kabuk.pageTabs(QLatin1String(sayfa))->currentWidget()->objectName(), QLatin1String(sekme))
             << sayfa;
+}
+
+TEST(Moduller, SalesSupportOperationsShareOneColumnWhateverTheInstallOrder) {
+    for (const bool tersten : {false, true}) {
+        SCOPED_TRACE(tersten ? "reverse order" : "program order");
+        Program p(tersten);
+        QWidget* islemler = p.kabuk.tab(QStringLiteral("tabSatisDestek"), QStringLiteral("tabIslemler"));
+        ASSERT_NE(islemler, nullptr);
+        QStringList dugmeler;
+        for (const char* ad : {"btnSiparisIrsaliyelestirme", "btnRobot"}) {
+            auto* d = islemler->findChild<QPushButton*>(QLatin1String(ad));
+            ASSERT_NE(d, nullptr) << ad;
+            dugmeler << d->text();
+        }
+        EXPECT_EQ(dugmeler, (QStringList{QStringLiteral("Sipariş İrsaliyeleştirme"),
+                                         QStringLiteral("Robot Kelime Kayıtları")}));
+        QWidget* alan = islemler->findChild<QPushButton*>(QStringLiteral("btnRobot"))->parentWidget();
+        ASSERT_NE(alan->layout(), nullptr);
+        ASSERT_EQ(alan->layout()->count(), 2);
+        EXPECT_EQ(alan->layout()->itemAt(0)->widget()->objectName(), QStringLiteral("btnSiparisIrsaliyelestirme"));
+        EXPECT_EQ(alan->layout()->itemAt(1)->widget()->objectName(), QStringLiteral("btnRobot"));
+        // The sales-support page placed it in its own content, not left at the top of the tab.
+        EXPECT_EQ(islemler->layout()->indexOf(alan), -1);
+        EXPECT_TRUE(islemler->isAncestorOf(alan));
+    }
 }
 
 // ---- What the loaded settings, the user and the permissions change

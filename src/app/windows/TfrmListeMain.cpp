@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -227,7 +228,65 @@ QWidget* TfrmListeMain::addTab(const QString& pageName, const TabDef& def) {
     p.tabs->setTabVisible(index, def.visible);
     if (startsHere)
         p.tabs->setCurrentIndex(0);
+    placeButtonAreaInTab(pageName, def.objectName);
     return t;
+}
+
+TfrmListeMain::ButtonArea& TfrmListeMain::buttonArea(const QString& pageName, const QString& tabName) {
+    ButtonArea& area = m_buttonAreas[pageName + QLatin1Char('/') + tabName];
+    if (area.widget.isNull()) {
+        // Its owner may have deleted it with his page: the tab starts over.
+        area = ButtonArea();
+        area.widget = new QWidget(this);
+        area.widget->setObjectName(tabName + QStringLiteral("Dugmeleri"));
+        // As wide as the widest button, whatever room the owner's layout offers.
+        area.widget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+        auto* column = new QVBoxLayout(area.widget);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(6);
+        // Not on the screen until it stands in a tab or in its owner's layout.
+        area.widget->hide();
+        placeButtonAreaInTab(pageName, tabName);
+    }
+    return area;
+}
+
+void TfrmListeMain::placeButtonAreaInTab(const QString& pageName, const QString& tabName) {
+    const auto it = m_buttonAreas.constFind(pageName + QLatin1Char('/') + tabName);
+    QWidget* t = tab(pageName, tabName);
+    if (it == m_buttonAreas.constEnd() || it->widget.isNull() || it->placedByOwner || t == nullptr)
+        return;
+    if (auto* column = qobject_cast<QBoxLayout*>(t->layout()))
+        column->insertWidget(0, it->widget, 0, Qt::AlignLeft | Qt::AlignTop);
+    it->widget->show();
+}
+
+QWidget* TfrmListeMain::tabButtonArea(const QString& pageName, const QString& tabName) {
+    ButtonArea& area = buttonArea(pageName, tabName);
+    if (!area.placedByOwner) {
+        area.placedByOwner = true;
+        if (QWidget* t = tab(pageName, tabName); t != nullptr && t->layout() != nullptr)
+            t->layout()->removeWidget(area.widget);
+        // The owner's layout shows it.
+        area.widget->setVisible(true);
+    }
+    return area.widget;
+}
+
+QPushButton* TfrmListeMain::addTabButton(const QString& pageName, const QString& tabName, const TabButtonDef& def) {
+    ButtonArea& area = buttonArea(pageName, tabName);
+    if (auto* existing = area.widget->findChild<QPushButton*>(def.objectName, Qt::FindDirectChildrenOnly))
+        return existing;
+    auto* button = new QPushButton(def.caption, area.widget);
+    button->setObjectName(def.objectName);
+    button->setMinimumHeight(32);
+    button->setAutoDefault(false);
+    int index = 0;
+    while (index < area.defs.size() && area.defs[index].order <= def.order)
+        ++index;
+    area.defs.insert(index, def);
+    static_cast<QBoxLayout*>(area.widget->layout())->insertWidget(index, button);
+    return button;
 }
 
 void TfrmListeMain::buildStatusBar() {

@@ -6,12 +6,14 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 class QAction;
 class QActionGroup;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QToolBar;
@@ -65,6 +67,17 @@ public:
     void setTabVisible(const QString& pageName, const QString& tabName, bool visible);
     bool isTabVisible(const QString& pageName, const QString& tabName) const;
 
+    // ---- Buttons on a tab
+    // Any subsystem may put a button on a tab, also on one another subsystem registers (before or
+    // after). A tab's buttons stand in one column in their order, whoever adds them when, in the
+    // tab's button area; adding a name again returns the button that is there.
+    QPushButton* addTabButton(const QString& pageName, const QString& tabName, const TabButtonDef& def);
+    // The tab's button area, for the tab's owner to put into its own layout where the buttons
+    // belong (from then on the tab's own layout no longer holds it). Until the owner asks for it,
+    // the area stands at the top of the tab. Its layout is a QBoxLayout (a column; an owner that
+    // wants a row changes its direction); it keeps the width of its widest button.
+    QWidget* tabButtonArea(const QString& pageName, const QString& tabName);
+
     // ---- Tool buttons
     QAction* addToolButton(const ToolButtonDef& def);
     QAction* toolAction(const QString& actionName) const { return m_actions.value(actionName); }
@@ -104,14 +117,25 @@ private:
         QList<TabDef> tabDefs;
     };
 
+    // The buttons other subsystems put on one tab. The tab may not be registered yet.
+    struct ButtonArea {
+        QPointer<QWidget> widget;
+        QList<TabButtonDef> defs;  // in the order the area's layout holds the buttons
+        bool placedByOwner = false;
+    };
+
     QWidget* buildToolBars();
     Page& pageEntry(const QString& pageName);
+    ButtonArea& buttonArea(const QString& pageName, const QString& tabName);
+    // Puts an area nobody placed yet at the top of its tab, once the tab is there.
+    void placeButtonAreaInTab(const QString& pageName, const QString& tabName);
     void placePage(const Page& p);
     void buildStatusBar();
 
     Gorunum m_gorunum;
     QStackedWidget* m_workArea = nullptr;
     QHash<QString, Page> m_pages;
+    QHash<QString, ButtonArea> m_buttonAreas;  // by page and tab name
     QHash<QString, QAction*> m_actions;
     QHash<QString, ToolButtonDef> m_buttonDefs;
     QActionGroup* m_pageActions = nullptr;

@@ -6,10 +6,11 @@
 namespace app {
 
 // What the subsystems register with the main window: their pages with the inner tab control,
-// their tabs (also on another subsystem's page) and their tool buttons. The object names are
+// their tabs (also on another subsystem's page), their tool buttons and the buttons they put on a
+// tab. The object names are
 // how features find their page or tab, so a name is an interface and must not change silently.
 // `order` places an entry among its siblings (pages in the work area, tabs on their page,
-// buttons on their bar): lower first, whoever registers it when.
+// buttons on their bar or on their tab): lower first, whoever registers it when.
 
 struct TabDef {
     QString objectName;  // e.g. "tabStokListesi"
@@ -26,6 +27,13 @@ struct PageDef {
     // While this page is on the screen a change of the served customer is its business (it
     // reloads for him) rather than the other pages'.
     bool followsCustomer = false;
+};
+
+// A push button on a tab, in the tab's button area (also on another subsystem's tab).
+struct TabButtonDef {
+    QString objectName;  // of the QPushButton, e.g. "btnRobot"
+    QString caption;
+    int order = 0;
 };
 
 // The six tool bars, left to right.
