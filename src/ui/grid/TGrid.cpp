@@ -31,7 +31,7 @@ QVariant GridSatiri::deger(const QString& alan) const {
 namespace {
 
 constexpr int kVarsayilanSatirYuksekligi = 22;
-constexpr int kGostergeGenisligi = 16;
+constexpr int kGostergeGenisligi = 18;
 
 // The view itself: Enter raises the list's action and Ctrl+C copies the focused cell, both
 // handed back to the grid.
@@ -215,8 +215,10 @@ TGrid::TGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Ozel>()) {
     satirlar->setSectionResizeMode(QHeaderView::Fixed);
     satirlar->setMinimumSectionSize(8);
     satirlar->setDefaultSectionSize(kVarsayilanSatirYuksekligi);
-    // The vertical header is the row indicator, shown when a list asks for it.
+    // The vertical header is the row indicator, shown when a list asks for it. The header padding
+    // of the window's style sheet would leave the narrow sections no room for the marker.
     satirlar->setFixedWidth(kGostergeGenisligi);
+    satirlar->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px; }"));
     satirlar->setHighlightSections(false);
     satirlar->hide();
     QHeaderView* baslik = d->tablo->horizontalHeader();
