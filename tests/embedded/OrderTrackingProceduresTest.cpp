@@ -194,12 +194,12 @@ TEST_F(OrderTracking, OrderGoesBackIntoTheBasketOneLinePerProduct) {
     };
     const auto sepeteAt = [&](int siparis, const char* plasiyermi, const char* plasiyer, int terminal,
                               const char* kayitId) {
-        exec("EXEC ap_SiparisToSepet :SIPNO,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID",
-             {{QStringLiteral("SIPNO"), siparis},
-              {QStringLiteral("PLASIYERMI"), metin(plasiyermi)},
-              {QStringLiteral("PLASIYERKODU"), metin(plasiyer)},
-              {QStringLiteral("TERMINALNO"), terminal},
-              {QStringLiteral("KAYITID"), metin(kayitId)}});
+        return exec("EXEC ap_SiparisToSepet :SIPNO,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID",
+                    {{QStringLiteral("SIPNO"), siparis},
+                     {QStringLiteral("PLASIYERMI"), metin(plasiyermi)},
+                     {QStringLiteral("PLASIYERKODU"), metin(plasiyer)},
+                     {QStringLiteral("TERMINALNO"), terminal},
+                     {QStringLiteral("KAYITID"), metin(kayitId)}});
     };
 
     const struct {
@@ -219,7 +219,9 @@ TEST_F(OrderTracking, OrderGoesBackIntoTheBasketOneLinePerProduct) {
         sql("DELETE FROM TB_SEPET");
         sql("INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR) VALUES ('C1', 'B2', 3), ('C2', 'B2', 7)");
 
-        sepeteAt(1, c.plasiyermi, c.plasiyer, c.terminal, c.kayitId);
+        // The product that left the catalogue is named, not put back.
+        EXPECT_EQ(sutun(sepeteAt(1, c.plasiyermi, c.plasiyer, c.terminal, c.kayitId), "STOK_KODU"),
+                  QStringList{"ESKI"});
         EXPECT_EQ(sepet(), (QStringList{"C1 A1 4", "C1 B2 5", "C2 B2 7"}));
 
         db::ResultSet a1 = d->native().query(QStringLiteral(
@@ -234,7 +236,7 @@ TEST_F(OrderTracking, OrderGoesBackIntoTheBasketOneLinePerProduct) {
         EXPECT_EQ(a1.text(QStringLiteral("KAYIT_ID")), QLatin1String(c.kayitId));
     }
 
-    sepeteAt(99, "E", "PK1", 1, "PK1");
+    EXPECT_TRUE(sepeteAt(99, "E", "PK1", 1, "PK1").isEmpty());
     EXPECT_EQ(sepet(), (QStringList{"C1 A1 4", "C1 B2 5", "C2 B2 7"})) << "an unknown order";
 }
 

@@ -132,10 +132,12 @@ void SiparisListesiSekmesi::sepeteEkle() {
     if (!m_baglam.prompter.SorguOnay(QStringLiteral("Siparişin içeriğini sepete tekrar eklensin mi?")))
         return;
     db::Database* db = m_baglam.db ? m_baglam.db() : nullptr;
+    QStringList eklenmeyenler;
     if (db != nullptr && m_grid->acik() && m_grid->satirSayisi() > 0 && m_grid->odakSatir() >= 0)
-        siparisiSepeteEkle(*db, m_baglam.user, m_grid->odakDeger(QStringLiteral("siparis_no")));
+        eklenmeyenler = siparisiSepeteEkle(*db, m_baglam.user, m_grid->odakDeger(QStringLiteral("siparis_no")));
     // Said also when there was no order to add: the question was answered.
-    m_baglam.prompter.UyariGoster(QStringLiteral("Siparişin tüm kalemleri sepete eklendi"), app::Olumlu);
+    m_baglam.prompter.UyariGoster(sepeteEklemeMesaji(eklenmeyenler),
+                                  eklenmeyenler.isEmpty() ? app::Olumlu : app::Dikkat);
 }
 
 // ---- SiparisBakiyeleriSekmesi

@@ -61,12 +61,30 @@ QString kayitId(const app::TProgramUser& user) {
     return user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu;
 }
 
-void siparisiSepeteEkle(db::Database& db, const app::TProgramUser& user, const QVariant& siparisNo) {
-    db.query(sorgu::siparisToSepet(), {{QStringLiteral("SIPNO"), siparisNo},
-                                       {QStringLiteral("PLASIYERMI"), user.Plasiyermi},
-                                       {QStringLiteral("PLASIYERKODU"), user.PlasiyerKodu},
-                                       {QStringLiteral("TERMINALNO"), user.TerninalNo},
-                                       {QStringLiteral("KAYITID"), kayitId(user)}});
+QStringList siparisiSepeteEkle(db::Database& db, const app::TProgramUser& user, const QVariant& siparisNo) {
+    db::ResultSet eklenmeyenler =
+        db.query(sorgu::siparisToSepet(), {{QStringLiteral("SIPNO"), siparisNo},
+                                           {QStringLiteral("PLASIYERMI"), user.Plasiyermi},
+                                           {QStringLiteral("PLASIYERKODU"), user.PlasiyerKodu},
+                                           {QStringLiteral("TERMINALNO"), user.TerninalNo},
+                                           {QStringLiteral("KAYITID"), kayitId(user)}});
+    // A procedure that answers without rows has left nothing out.
+    QStringList kodlar;
+    if (!eklenmeyenler.hasColumn(QStringLiteral("STOK_KODU")))
+        return kodlar;
+    for (eklenmeyenler.first(); !eklenmeyenler.atEnd(); eklenmeyenler.next()) {
+        const QString kod = eklenmeyenler.text(QStringLiteral("STOK_KODU")).trimmed();
+        if (!kod.isEmpty() && !kodlar.contains(kod))
+            kodlar << kod;
+    }
+    return kodlar;
+}
+
+QString sepeteEklemeMesaji(const QStringList& eklenmeyenler) {
+    if (eklenmeyenler.isEmpty())
+        return QStringLiteral("Siparişin tüm kalemleri sepete eklendi");
+    return QStringLiteral("Aşağıdaki ürünler katalogda bulunmadığından sepete eklenmedi:\n") +
+           eklenmeyenler.join(QLatin1Char('\n'));
 }
 
 db::ResultSet siparisBakiyeleri(db::Database& db, const QString& cariKodu, const QDate& ilk, const QDate& son) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // What the order tracking pages do with the company database, without their windows.
@@ -25,8 +26,11 @@ QString islemKodu(const QString& metin);  // the reverse; anything else gives ""
 // KAYITID of what the user writes: the representative's code, else the customer's.
 QString kayitId(const app::TProgramUser& user);
 
-// The lines of an order back into the user's basket.
-void siparisiSepeteEkle(db::Database& db, const app::TProgramUser& user, const QVariant& siparisNo);
+// The lines of an order back into the user's basket. Gives the stock codes the procedure left out
+// because they are no longer in the catalogue (each once; none when it lists nothing).
+QStringList siparisiSepeteEkle(db::Database& db, const app::TProgramUser& user, const QVariant& siparisNo);
+// What the user is told after the order went back into the basket.
+QString sepeteEklemeMesaji(const QStringList& eklenmeyenler);
 
 // The open balances of a customer's ERP orders dated between the two days.
 db::ResultSet siparisBakiyeleri(db::Database& db, const QString& cariKodu, const QDate& ilk, const QDate& son);
