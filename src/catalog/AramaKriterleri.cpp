@@ -35,19 +35,19 @@ QString aramaKomutu(const QString& searchProcedureName) {
 }
 
 db::Params aramaParametreleri(const AramaKriterleri& k, const app::TProgramUser& user,
-                              const QString& companyBr) {
+                              const QString& kurulumAnahtari) {
     // Index 0 of cmbAna is its blank design-time item, so only a real category gets the "%".
     QString anaGrup = k.ana.index >= 1 ? k.ana.deger + QLatin1Char('%') : QString();
     QString altGrup1 = k.alt1.secili() ? k.alt1.deger : QString();
     QString altGrup2 = k.alt2.secili() ? k.alt2.deger : QString();
     const QString stokDurum = k.durum.secili() ? k.durum.deger : QString();
 
-    if (companyBr == QLatin1String("Varnel")) {
+    if (kurulumAnahtari == QLatin1String("Varnel")) {
         if (k.ldYedek)
             altGrup1 = QStringLiteral("E");
         if (!k.grupKodu.isEmpty())
             altGrup2 = QStringLiteral("E");
-    } else if (companyBr == QLatin1String("Tordan") || companyBr == QLatin1String("Velsar")) {
+    } else if (kurulumAnahtari == QLatin1String("Tordan") || kurulumAnahtari == QLatin1String("Velsar")) {
         anaGrup = k.orjinalKodu;
         altGrup1 = k.grupKodu;
     }

@@ -62,10 +62,11 @@ QString aramaKomutu(const QString& searchProcedureName);
 
 // The fourteen parameters of the search statement, in order: METIN, MARKA, CARIKOD, ANAGRUP,
 // ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI, STOKDURUM (texts, unset ones
-// empty), KMP, YENI, ISPLASIYER (bools). `companyBr` selects the installation variant that
-// rewrites the category values ("Varnel", "Tordan", "Velsar"; anything else changes nothing).
+// empty), KMP, YENI, ISPLASIYER (bools). `kurulumAnahtari` (TProperties::KurulumAnahtari)
+// selects the installation variant that rewrites the category values ("Varnel", "Tordan",
+// "Velsar"; anything else changes nothing).
 db::Params aramaParametreleri(const AramaKriterleri& k, const app::TProgramUser& user,
-                              const QString& companyBr);
+                              const QString& kurulumAnahtari);
 
 // The message shown when a search finds nothing; empty when none of supplier, campaign, new or
 // quick text took part (a category-only search leaves the grid simply empty).

@@ -268,7 +268,7 @@ void kolonAyarlariniKaydet(db::Database& db, const app::TProgramUser& user, cons
                params);
 }
 
-const KurulumAyari* kurulumAyari(const QString& companyBr) {
+const KurulumAyari* kurulumAyari(const QString& kurulumAnahtari) {
     // The search rules of Varnel read the reserve tick and the group box (which the opportunity
     // button fills); those of Tordan and Velsar the original-code and group boxes.
     static const QList<KurulumAyari> tablo = [] {
@@ -295,7 +295,7 @@ const KurulumAyari* kurulumAyari(const QString& companyBr) {
         return QList<KurulumAyari>{belmora, varnel, tordan, velsar};
     }();
     for (const KurulumAyari& a : tablo)
-        if (a.anahtar == companyBr)
+        if (a.anahtar == kurulumAnahtari)
             return &a;
     return nullptr;
 }

@@ -98,7 +98,7 @@ void kolonAyarlariniKaydet(db::Database& db, const app::TProgramUser& user, cons
 
 // The adjustments of one installation key.
 struct KurulumAyari {
-    QString anahtar;                   // CompanyBr (or the installation's OnAyar)
+    QString anahtar;                   // the installation key (TProperties::KurulumAnahtari)
     bool gorunumButonu = false;        // show btnGorunum
     int hizliAramaGenisligi = 0;       // width of edtHizliArama; 0 leaves it
     bool plasiyerStokHareket = false;  // representative: "Stok Hareket" menu item shown
@@ -111,7 +111,7 @@ struct KurulumAyari {
     bool altKategori2 = false;  // cmbAlt2 loaded (ap_AltKategori2) and shown
 };
 // The preset of a key; nullptr for a key not in the table.
-const KurulumAyari* kurulumAyari(const QString& companyBr);
+const KurulumAyari* kurulumAyari(const QString& kurulumAnahtari);
 
 class KurulumEkrani {
 public:

@@ -346,12 +346,22 @@ TEST(TfrmSiparisBilgi, TheFirstRowIsNoChoiceAndAnEmptyListTakesText) {
         EXPECT_EQ(d.bilgi().sevkTipi, QStringLiteral("ARAS KARGO"));
         EXPECT_EQ(d.bilgi().bakiyeTakibi, QStringLiteral("BYOK"));
     }
-    {
-        g.props.CompanyBr = QStringLiteral("Dorvik");
-        g.props.BakiyeTakibi = false;
+    // Dorvik's installation starts on the second row: its own key, or the preset a workstation
+    // chose, which also overrides the key.
+    const struct {
+        const char* companyBr;
+        const char* onAyar;
+        const char* secili;
+    } kurulumlar[] = {
+        {"Dorvik", "", "ARAS KARGO"}, {"Belmora", "Dorvik", "ARAS KARGO"}, {"Dorvik", "Varnel", "SEÇİNİZ"}};
+    g.props.BakiyeTakibi = false;
+    for (const auto& k : kurulumlar) {
+        SCOPED_TRACE(std::string(k.companyBr) + "/" + k.onAyar);
+        g.props.CompanyBr = QString::fromUtf8(k.companyBr);
+        g.props.OnAyar = QString::fromUtf8(k.onAyar);
         basket::TfrmSiparisBilgi d(*g.db, g.user, g.props, g.prompter);
         d.sevkTipleriniYukle();
-        EXPECT_EQ(d.cmbSevkTipi()->currentText(), QStringLiteral("ARAS KARGO"));
+        EXPECT_EQ(d.cmbSevkTipi()->currentText(), QString::fromUtf8(k.secili));
         EXPECT_EQ(d.bilgi().bakiyeTakibi, QString());
     }
     g.db->native().execute(QStringLiteral("DELETE FROM T_SEVK"));

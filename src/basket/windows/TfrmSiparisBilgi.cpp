@@ -104,7 +104,7 @@ void TfrmSiparisBilgi::sevkTipleriniYukle() {
         return;
     }
     m_sevkTipi->setEditable(false);
-    const bool ikinci = m_properties.CompanyBr == QLatin1String("Dorvik") && m_model->rowCount() > 1;
+    const bool ikinci = m_properties.KurulumAnahtari() == QLatin1String("Dorvik") && m_model->rowCount() > 1;
     m_sevkTipi->setCurrentIndex(ikinci ? 1 : 0);
     metinDegisti(m_sevkTipi->currentText());
 }
