@@ -45,7 +45,7 @@ QList<ui::GridKolonu> satirKolonlari() {
             k("TESLIMMIK", "Teslim Miktar", 60, Gosterim::Sayi, miktar),
             k("KALANMIK", "Kalan Miktar", 60, Gosterim::Sayi, miktar),
             k("BAKIYE", "Stok Bakiye", 60, Gosterim::Sayi, miktar),
-            k("KESILECEKMIK", "Kesilecek Miktar", 70, Gosterim::Sayi, miktar),
+            k("KESILECEKMIK", "Kesilecek Miktar", 80, Gosterim::Sayi, miktar),
             k("STHAR_BF", "Brüt Fiyat", 85, Gosterim::Tutar, QStringLiteral(",0.00;-,0.00")),
             k("INCKEYNO", "Sıra", 60, Gosterim::Tamsayi, QStringLiteral("0")),
             k("STHAR_CARIKOD", "Tes.Cari Kodu", 90),
@@ -132,6 +132,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(SiparisBirlestirme::Ortam ortam,
     m_grid->setKolonlar(satirKolonlari());
     m_grid->setCokluSecim(true);
     m_grid->setSiralanabilir(false);
+    m_grid->setBaslikYuksekligi(40);  // two-line captions ("Kesilecek Miktar")
     m_grid->setRenkler(QColor(0xCC, 0xCC, 0xFF), QColor(0x00, 0x00, 0x80));
     connect(m_grid, &ui::TGrid::veriDegisti, this, [this] {
         if (m_grid->tablo()->selectionModel())
