@@ -27,6 +27,8 @@ constexpr char kTutar[] = ",0.00;-,0.00";
 constexpr char kFiyat[] = ",0.000;-,0.000";
 
 constexpr int kNotUzunlugu = 280;
+// The footer's margins inside a column (3 pixels each side) and a little air.
+constexpr int kOzetPayi = 10;
 const char* const kToplamAlanlari[] = {"numBrutTutar", "numIskonto", "numAraToplam", "numKDV", "numGenelToplam",
                                        "numSatirIskTutar"};
 
@@ -42,6 +44,12 @@ ui::GridKolonu kodKolonu(const char* alan, const char* baslik, int genislik, con
     ui::GridKolonu k = kolon(alan, baslik, genislik, ui::Gosterim::KodIkonu);
     k.kodlar = &kodlar;
     return k;
+}
+
+// The footer: the sum of "Miktar" and the count of lines.
+QList<ui::FooterOzeti> sepetOzetleri() {
+    return {{QStringLiteral("miktar"), QStringLiteral("T.Miktar"), ui::OzetTuru::Toplam, QStringLiteral("#,##0.")},
+            {QStringLiteral("stok_kodu"), QString(), ui::OzetTuru::Adet, QString()}};
 }
 
 ui::GridKolonu gizli(ui::GridKolonu k) {
@@ -187,9 +195,8 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
     m_grid = new ui::TGrid(this);
     m_grid->setObjectName(QStringLiteral("grdSepetView"));
     m_grid->setKolonlar(sepetKolonlari(m_user.isRepresentative()));
-    m_grid->addOzet({QStringLiteral("miktar"), QStringLiteral("T.Miktar"), ui::OzetTuru::Toplam,
-                     QStringLiteral("#,##0.")});
-    m_grid->addOzet({QStringLiteral("stok_kodu"), QString(), ui::OzetTuru::Adet, QString()});
+    for (const ui::FooterOzeti& ozet : sepetOzetleri())
+        m_grid->addOzet(ozet);
     m_grid->setSatirStili([this](const ui::GridSatiri& satir) -> std::optional<ui::HucreStili> {
         try {
             return catalog::satirStili([&satir](const QString& alan) { return satir.deger(alan); }, m_renkler);
@@ -231,6 +238,7 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
                     QTimer::singleShot(0, this, &SepetSayfasi::onayiKaydet);
             });
     connect(m_grid, &ui::TGrid::satirEylemi, this, &SepetSayfasi::satirEylemi);
+    connect(m_grid, &ui::TGrid::veriDegisti, this, &SepetSayfasi::ozetleriSigdir);
 
     // "Alt Toplamlar".
     auto* toplamlar = new QGroupBox(QStringLiteral("Alt Toplamlar"), this);
@@ -273,6 +281,9 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
     m_gonder->setMinimumHeight(48);
     m_gonder->setIconSize(QSize(24, 24));
     connect(m_gonder, &QPushButton::clicked, this, [this] {
+        // The sending reads the stored lines and the totals on the screen: a held tick is
+        // written and the basket read again first.
+        onayiKaydet();
         if (m_kancalar.siparisGonder)
             m_kancalar.siparisGonder();
     });
@@ -353,6 +364,8 @@ void SepetSayfasi::actSepetOpen() {
     db::Database* db = m_db ? m_db() : nullptr;
     if (db == nullptr)
         return;
+    // A tick still held by the grid belongs to the lines about to be read.
+    bekleyenOnayiYaz();
     m_grid->satiriHatirla(QStringLiteral("INCKEYNO"));
     m_stilHatasiBildirildi = false;
     AcikSepet sepet = sepetiAc(*db, kimlik());
@@ -373,15 +386,24 @@ void SepetSayfasi::actSepetOpen() {
 void SepetSayfasi::onayiKaydet() {
     if (!m_bekleyen)
         return;
+    bekleyenOnayiYaz();
+    actSepetOpen();
+}
+
+void SepetSayfasi::bekleyenOnayiYaz() {
+    if (!m_bekleyen)
+        return;
     const BekleyenOnay onay = *m_bekleyen;
     m_bekleyen.reset();
     if (db::Database* db = m_db ? m_db() : nullptr)
         onayYaz(*db, onay.inckeyno, onay.onay);
-    actSepetOpen();
 }
 
 void SepetSayfasi::tumunuSec(bool onay) {
     db::Database* db = m_db ? m_db() : nullptr;
+    // The line's own tick first: written after, it would undo the statement for that line.
+    if (db != nullptr)
+        bekleyenOnayiYaz();
     if (db == nullptr || !acik()) {
         // Nothing to tick: the box goes back to where it was.
         QSignalBlocker engel(m_tumunuSec);
@@ -397,6 +419,7 @@ void SepetSayfasi::actSepetSil() {
     db::Database* db = m_db ? m_db() : nullptr;
     if (db == nullptr || !acik())
         return;
+    bekleyenOnayiYaz();
     if (!m_prompter.SorguOnay(QStringLiteral("Sepet silinecektir,Eminmisiniz?")))
         return;
     // The basket is read again whatever became of the statement.
@@ -456,6 +479,20 @@ QString sepetKolonu(const ui::TGrid& grid, const QString& alan) {
     return {};
 }
 }  // namespace
+
+void SepetSayfasi::ozetleriSigdir() {
+    // The footer draws its texts in bold, inside 3 pixels of the column's edges; a text wider
+    // than its column would lose its first letters ("iktar 12"). The column grows to fit it.
+    QFont kalin = m_grid->font();
+    kalin.setBold(true);
+    const QFontMetrics olcu(kalin);
+    for (const ui::FooterOzeti& ozet : sepetOzetleri()) {
+        const QString kolon = sepetKolonu(*m_grid, ozet.alan);
+        const int gerekli = olcu.horizontalAdvance(m_grid->footerMetni(kolon)) + kOzetPayi;
+        if (!kolon.isEmpty() && m_grid->kolonGenislik(kolon) < gerekli)
+            m_grid->setKolonGenislik(kolon, gerekli);
+    }
+}
 
 void SepetSayfasi::setKolonGorunur(catalog::KolonGridi grid, const QString& alan, bool gorunur) {
     if (grid != catalog::KolonGridi::Sepet)

@@ -33,7 +33,8 @@ struct SepetKancalari {
     std::function<void(const QString& stokKodu, const QString& stokAdi)> resimGoster;
     // Another customer was picked on the side panel.
     std::function<void(const QString& cariKodu)> musteriSec;
-    // "Sipariş Gönder" was pressed.
+    // "Sipariş Gönder" was pressed; a held "Onay" tick is already written and the basket read
+    // again.
     std::function<void()> siparisGonder;
 };
 
@@ -78,6 +79,9 @@ public:
     void actSepetOpen();
     // Writes a pending "Onay" edit and reopens the basket; nothing when none is pending.
     void onayiKaydet();
+    // Writes a pending "Onay" edit without reading the basket again. Everything that acts on the
+    // stored lines (select all, delete, a new reading, the order sending) runs it first.
+    void bekleyenOnayiYaz();
     void tumunuSec(bool onay);
     void actSepetSil();
     void satirEylemi(int satir, const QString& kolon);
@@ -101,6 +105,8 @@ private:
     void toplamlariGoster(const SepetToplamlari& t);
     void kartSecildi(int sira);
     void stilHatasi(const QString& metin);
+    // Widens the columns whose footer text would not fit them.
+    void ozetleriSigdir();
 
     std::function<db::Database*()> m_db;
     const app::TProgramUser& m_user;

@@ -146,6 +146,90 @@ TEST_F(SepetSayfasiTest, ATickIsWrittenWhenTheRowIsLeftThenTheBasketReopens) {
     EXPECT_EQ(grid.deger(yeni, QStringLiteral("sp_onay")).toInt(), 1);
 }
 
+// A tick still held by the grid is stored before any basket-wide action reads or writes the
+// lines, never after it (where it would undo "Tümünü Seç" for its line).
+TEST_F(SepetSayfasiTest, AHeldTickIsWrittenBeforeEveryBasketWideAction) {
+    const auto saklanan = [this](const QVariant& anahtar) {
+        return db->query(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE inckeyno = :K"),
+                         {{QStringLiteral("K"), anahtar}})
+            .integer(QStringLiteral("sp_onay"));
+    };
+    const struct {
+        const char* ne;
+        int tik;       // the value the user gives the line
+        int beklenen;  // the line's stored value after the action
+        std::function<void(basket::SepetSayfasi&, ScriptedPrompter&)> eylem;
+    } durumlar[] = {
+        {"select all", 0, 1, [](basket::SepetSayfasi& s, ScriptedPrompter&) { s.chkSepetOnay()->click(); }},
+        {"unselect all", 1, 0,
+         [](basket::SepetSayfasi& s, ScriptedPrompter&) {
+             s.chkSepetOnay()->setChecked(true);
+             s.chkSepetOnay()->click();
+         }},
+        {"delete refused", 1, 1,
+         [](basket::SepetSayfasi& s, ScriptedPrompter& p) {
+             p.cevaplar << false;
+             s.btnSepetSil()->click();
+         }},
+        {"scope change", 1, 1, [](basket::SepetSayfasi& s, ScriptedPrompter&) { s.kullaniciSepeti()->click(); }},
+        {"order sending", 1, 1, [](basket::SepetSayfasi& s, ScriptedPrompter&) { s.btnSiparisGonder()->click(); }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        db->execute(QStringLiteral("UPDATE tb_sepet SET sp_onay = :O WHERE cari_kodu = '120.01.001'"),
+                    {{QStringLiteral("O"), 1 - d.tik}});
+        sayfa->kullaniciSepeti()->setChecked(false);
+        sayfa->tumSepet()->setChecked(true);
+        sayfa->actSepetOpen();
+        ui::TGrid& grid = *sayfa->grid();
+        // A line of the representative's own, so that every scope holds it.
+        int satir = -1;
+        for (int r = 0; r < grid.satirSayisi() && satir < 0; ++r)
+            if (grid.metin(r, QStringLiteral("sepet_kayit")).startsWith(QStringLiteral("P01")))
+                satir = r;
+        ASSERT_GE(satir, 0);
+        const QVariant anahtar = grid.deger(satir, QStringLiteral("INCKEYNO"));
+        grid.setOdakSatir(satir);
+        QAbstractItemModel* model = grid.tablo()->model();
+        ASSERT_TRUE(model->setData(model->index(satir, grid.kolonIndeksi(QStringLiteral("sp_onay"))), d.tik,
+                                   Qt::EditRole));
+        ASSERT_EQ(saklanan(anahtar), 1 - d.tik);  // held
+
+        int gonderirken = -1;
+        sayfa->kancalar().siparisGonder = [&] { gonderirken = saklanan(anahtar); };
+        d.eylem(*sayfa, prompter);
+        if (gonderirken >= 0) {
+            EXPECT_EQ(gonderirken, d.beklenen) << "stored before the sending runs";
+        }
+        EXPECT_EQ(saklanan(anahtar), d.beklenen);
+        // Nothing left to be written later.
+        QTest::qWait(30);
+        EXPECT_EQ(saklanan(anahtar), d.beklenen);
+        sayfa->kancalar().siparisGonder = nullptr;
+        prompter.kayitlar.clear();
+    }
+}
+
+// The footer's texts are drawn whole inside their columns (in bold, 3 pixels in from each edge):
+// "T.Miktar" with a five-digit sum does not lose its first letters.
+TEST_F(SepetSayfasiTest, FooterTextsFitTheirColumns) {
+    db->execute(QStringLiteral("UPDATE tb_sepet SET miktar = 12345 WHERE cari_kodu = '120.01.001'"));
+    sayfa->resize(1200, 600);
+    sayfa->show();
+    sayfa->actSepetOpen();
+    ui::TGrid& grid = *sayfa->grid();
+    QFont kalin = grid.font();
+    kalin.setBold(true);
+    const QFontMetrics olcu(kalin);
+    for (const char* alan : {"miktar", "stok_kodu"}) {
+        const QString metin = grid.footerMetni(QLatin1String(alan));
+        ASSERT_FALSE(metin.isEmpty()) << alan;
+        EXPECT_LE(olcu.horizontalAdvance(metin), grid.kolonGenislik(QLatin1String(alan)) - 6)
+            << alan << ": " << metin.toStdString();
+    }
+    EXPECT_TRUE(grid.footerMetni(QStringLiteral("miktar")).startsWith(QStringLiteral("T.Miktar 61")));
+}
+
 TEST_F(SepetSayfasiTest, DoubleClickRoutesByColumn) {
     QStringList olaylar;
     sayfa->kancalar().SiparisEkle = [&olaylar](const QString& kod, const QString& yer) { olaylar << yer + ":" + kod; };
