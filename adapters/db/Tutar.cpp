@@ -1,10 +1,35 @@
 #include "Tutar.h"
 
+#include <QtNumeric>
+
 #include <cmath>
 
 namespace db {
 
 namespace {
+
+[[noreturn]] void tasma(const QString& islem) {
+    throw TutarTasmasi(QStringLiteral("Tutar hesaplanamadı: %1 işleminin sonucu izin verilen tutar "
+                                      "aralığının dışında.")
+                           .arg(islem));
+}
+
+// a / b to the nearest integer in the given way; b > 0.
+__int128 bolYuvarla(__int128 a, __int128 b, Yuvarlama kip) {
+    const bool negatif = a < 0;
+    const __int128 mutlak = negatif ? -a : a;
+    __int128 bolum = mutlak / b;
+    const __int128 kalan = mutlak % b;
+    if (kalan * 2 > b || (kalan * 2 == b && (kip == Yuvarlama::SifirdanUzaga || bolum % 2 != 0)))
+        ++bolum;
+    return negatif ? -bolum : bolum;
+}
+
+qint64 sigdir(__int128 deger, const QString& islem) {
+    if (deger > __int128(std::numeric_limits<qint64>::max()) || deger < -__int128(std::numeric_limits<qint64>::max()))
+        tasma(islem);
+    return qint64(deger);
+}
 
 // "123.45678" → ten-thousandths, rounded half away from zero at the fifth decimal.
 bool ondalikMetniOku(const QString& metin, qint64& sonuc) {
@@ -63,7 +88,10 @@ Tutar Tutar::fromDouble(double deger) {
     if (ondalikMetniOku(metin, sonuc))
         return Tutar(sonuc);
     // Very small or very large values come back with an exponent.
-    return Tutar(qint64(std::llround(deger * double(kOlcek))));
+    const double onbinde = std::round(deger * double(kOlcek));
+    if (std::fabs(onbinde) >= 9.2e18)
+        tasma(QStringLiteral("%1 tutarı").arg(metin));
+    return Tutar(qint64(onbinde));
 }
 
 Tutar Tutar::fromVariant(const QVariant& deger) {
@@ -91,15 +119,38 @@ Tutar Tutar::fromString(const QString& metin, bool* ok) {
     return okundu ? Tutar(sonuc) : Tutar();
 }
 
-Tutar Tutar::yuvarla(int ondalik) const {
+Tutar Tutar::yuvarla(int ondalik, Yuvarlama kip) const {
     if (ondalik >= 4)
         return *this;
     qint64 bolen = 1;
-    for (int i = ondalik; i < 4; ++i)
+    for (int i = qMax(ondalik, 0); i < 4; ++i)
         bolen *= 10;
-    const qint64 mutlak = m_deger < 0 ? -m_deger : m_deger;
-    const qint64 yuvarlanmis = (mutlak + bolen / 2) / bolen * bolen;
-    return Tutar(m_deger < 0 ? -yuvarlanmis : yuvarlanmis);
+    return Tutar(sigdir(bolYuvarla(m_deger, bolen, kip) * bolen, QStringLiteral("yuvarlama")));
+}
+
+Tutar Tutar::operator+(Tutar o) const {
+    qint64 sonuc = 0;
+    if (qAddOverflow(m_deger, o.m_deger, &sonuc))
+        tasma(toString() + QStringLiteral(" + ") + o.toString());
+    return Tutar(sonuc);
+}
+
+Tutar Tutar::operator-(Tutar o) const {
+    qint64 sonuc = 0;
+    if (qSubOverflow(m_deger, o.m_deger, &sonuc))
+        tasma(toString() + QStringLiteral(" - ") + o.toString());
+    return Tutar(sonuc);
+}
+
+Tutar Tutar::operator-() const {
+    return Tutar() - *this;
+}
+
+Tutar Tutar::operator*(qint64 carpan) const {
+    qint64 sonuc = 0;
+    if (qMulOverflow(m_deger, carpan, &sonuc))
+        tasma(toString() + QStringLiteral(" x ") + QString::number(carpan));
+    return Tutar(sonuc);
 }
 
 QString Tutar::toString() const {
@@ -113,7 +164,40 @@ QString Tutar::toString() const {
 Tutar Tutar::carp(double carpan) const {
     // The product through the exact forms of both sides as far as a long double carries them.
     const long double urun = static_cast<long double>(m_deger) * static_cast<long double>(carpan);
-    return Tutar(static_cast<qint64>(std::llroundl(urun)));
+    const long double yuvarlanmis = std::roundl(urun);
+    if (!std::isfinite(yuvarlanmis) || std::fabs(yuvarlanmis) >= 9.2e18L)
+        tasma(toString() + QStringLiteral(" x ") + QString::number(carpan, 'g', 15));
+    return Tutar(static_cast<qint64>(yuvarlanmis));
+}
+
+Tutar Tutar::carpYuvarla(double carpan, int ondalik, Yuvarlama kip) const {
+    const __int128 urun = __int128(m_deger) * fromDouble(carpan).m_deger;  // in 10^-8
+    __int128 bolen = 1;
+    for (int i = qBound(0, ondalik, 4); i < 8; ++i)
+        bolen *= 10;
+    const __int128 geri = bolen / kOlcek;  // the kept unit in ten-thousandths
+    return Tutar(sigdir(bolYuvarla(urun, bolen, kip) * geri, toString() + QStringLiteral(" x ") +
+                                                                  QString::number(carpan, 'g', 15)));
+}
+
+void KdvToplami::ekle(Tutar net, double oranYuzde) {
+    m_toplam += __int128(net.onbindeBirler()) * Tutar::fromDouble(oranYuzde).onbindeBirler();
+}
+
+void KdvToplami::icindenEkle(Tutar kdvDahilTutar, double oranYuzde) {
+    // VAT = A x R / (10^6 + R) in 10^-4 TL for A in 10^-4 TL and R in 10^-4 percent; kept here
+    // in 10^-10 TL.
+    const __int128 oran = Tutar::fromDouble(oranYuzde).onbindeBirler();
+    if (oran == 0)
+        return;
+    m_toplam += bolYuvarla(__int128(kdvDahilTutar.onbindeBirler()) * oran * 1000000, 1000000 + oran,
+                           Yuvarlama::SifirdanUzaga);
+}
+
+Tutar KdvToplami::toplam() const {
+    // 10^-10 TL to kuruş (10^-8 of the sum's unit), then back to ten-thousandths.
+    return Tutar::onbindeBirlerden(
+        sigdir(bolYuvarla(m_toplam, 100000000, Yuvarlama::SifirdanUzaga) * 100, QStringLiteral("KDV toplamı")));
 }
 
 }  // namespace db
