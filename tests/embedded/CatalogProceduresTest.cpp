@@ -1,6 +1,7 @@
 #include "db/DbError.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/demo/DemoGenerator.h"
+#include "embedded/procedures/ProductPricing.h"
 #include "embedded/procedures/ProductSearch.h"
 #include "support/TempDir.h"
 
@@ -349,6 +350,37 @@ TEST(ApListe, PricesFromRatesCampaignSpecialPriceAndMultipliers) {
     EXPECT_EQ(b.integer("BR2_PAYDA"), 20);
     EXPECT_EQ(b.integer("KISIT"), 5);
     EXPECT_EQ(b.text("UYARI"), QStringLiteral("Dikkat"));
+}
+
+TEST(ApListe, PricesRoundHalfAKurusAwayFromZeroOnce) {
+    Fixture fx;
+    // C3 has multipliers of 1, C1 of 1.5 (selling price) and 2 (ISKFIAT); the rate is a campaign.
+    const struct {
+        const char* cari;
+        double liste, kdv, kampanya;
+        const char *net, *kdvliNet, *sizin, *isk;
+    } durumlar[] = {
+        {"C3", 2.01, 0, 50, "1.0100", "1.0100", "1.0100", "1.0100"},    // 1.005 exactly
+        {"C3", 1.005, 0, 0, "1.0100", "1.0100", "1.0100", "1.0100"},
+        {"C3", 10.05, 10, 0, "10.0500", "11.0600", "11.0600", "10.0500"},  // VAT-inclusive 11.055
+        {"C1", 2.01, 0, 0, "2.0100", "2.0100", "3.0200", "4.0200"},     // 3.015 selling price
+        {"C3", 100, 20, 33.333, "66.6700", "80.0000", "80.0000", "66.6700"},
+    };
+    for (const auto& d : durumlar) {
+        embedded::ProductPriceInput in;
+        in.stokKodu = QStringLiteral("YOK-1");
+        in.listeFiat = d.liste;
+        in.kdvOrani = d.kdv;
+        in.kampanya = d.kampanya != 0 ? 2 : 0;
+        in.kmpOran = d.kampanya;
+        const embedded::ProductPrice p =
+            embedded::CustomerPricing(fx.d->sqliteHandle(), QString::fromLatin1(d.cari)).price(in);
+        SCOPED_TRACE(testing::Message() << d.cari << " " << d.liste << " " << d.kampanya);
+        EXPECT_EQ(p.netMaliyet.toString(), QLatin1String(d.net));
+        EXPECT_EQ(p.kdvNetMaliyet.toString(), QLatin1String(d.kdvliNet));
+        EXPECT_EQ(p.sizinFiat.toString(), QLatin1String(d.sizin));
+        EXPECT_EQ(p.iskFiat.toString(), QLatin1String(d.isk));
+    }
 }
 
 TEST(ApListe, PurchaseAndBasketMarks) {

@@ -81,7 +81,7 @@ LinePrice priceLine(const ProductPrice& customer, double listeFiat, double kdvOr
                     double cepIsk, double ozelFiyat) {
     LinePrice l;
     l.liste = Tutar::fromDouble(listeFiat);
-    const Tutar listeNet = Tutar::fromDouble(customer.netMaliyet);
+    const Tutar listeNet = customer.netMaliyet;
     if (ozelFiyat > 0) {
         l.net = Tutar::fromDouble(ozelFiyat).yuvarla(2);
         l.kdvliNet = l.net.carp(1.0 + kdvOrani / 100.0).yuvarla(2);
@@ -90,7 +90,7 @@ LinePrice priceLine(const ProductPrice& customer, double listeFiat, double kdvOr
         l.kdvliNet = l.net.carp(1.0 + kdvOrani / 100.0).yuvarla(2);
     } else {
         l.net = listeNet;
-        l.kdvliNet = Tutar::fromDouble(customer.kdvNetMaliyet);
+        l.kdvliNet = customer.kdvNetMaliyet;
     }
     l.netToplam = l.net.carp(miktar).yuvarla(2);
     l.kdv = l.netToplam.carp(kdvOrani / 100.0).yuvarla(2);

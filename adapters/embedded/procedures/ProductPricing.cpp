@@ -4,12 +4,47 @@
 
 #include <sqlite3.h>
 #include <algorithm>
-#include <cmath>
 
 namespace embedded {
 
-double roundMoney(double v) {
-    return std::round(v * 100.0) / 100.0;
+using db::Tutar;
+
+namespace {
+
+// A price kept to 10^-12 TL while the rates come off it, so that only the last rounding, to the
+// kuruş, decides.
+constexpr qint64 kKesinOlcek = 100000000;  // 10^-12 TL per ten-thousandth
+
+__int128 bolYuvarla(__int128 a, __int128 b) {
+    const __int128 m = a < 0 ? -a : a;
+    const __int128 q = (m + b / 2) / b;
+    return a < 0 ? -q : q;
+}
+
+// Less `oran` percent (a rate of up to four decimals).
+__int128 indir(__int128 kesin, double oran) {
+    const qint64 r = Tutar::fromDouble(oran).onbindeBirler();  // 10^-4 percent
+    return bolYuvarla(kesin * (1000000 - r), 1000000);
+}
+
+Tutar kurusa(__int128 kesin) {
+    const __int128 kurus = bolYuvarla(kesin, __int128(kKesinOlcek) * 100);
+    return Tutar::onbindeBirlerden(qint64(kurus)) * 100;
+}
+
+}  // namespace
+
+double restRate(Tutar listPrice, double quantity, const std::array<double, 5>& rates, Tutar net) {
+    // list (10^-4) × quantity (10^-4 through its decimal form) is in 10^-8; × 10^4 makes 10^-12.
+    __int128 gross = __int128(listPrice.onbindeBirler()) * Tutar::fromDouble(quantity).onbindeBirler() * 10000;
+    for (const double o : rates) {
+        if (o != 0)
+            gross = indir(gross, o);
+    }
+    const __int128 exactNet = __int128(net.onbindeBirler()) * kKesinOlcek;
+    if (gross == 0 || gross == exactNet)
+        return 0;
+    return double(100.0L * static_cast<long double>(gross - exactNet) / static_cast<long double>(gross));
 }
 
 CustomerPricing::CustomerPricing(sqlite3* h, const QString& cariKod) {
@@ -49,11 +84,12 @@ CustomerPricing::CustomerPricing(sqlite3* h, const QString& cariKod) {
 
     if (!cariKod.isEmpty()) {
         SqliteStatement s(
-            h, QStringLiteral("SELECT o.STOK_KODU, o.FIYAT * IFNULL(v.DOVIZ_DEGER, 1) FROM TB_OZELFIYAT o "
+            h, QStringLiteral("SELECT o.STOK_KODU, o.FIYAT, IFNULL(v.DOVIZ_DEGER, 1) FROM TB_OZELFIYAT o "
                               "LEFT JOIN TB_DOVIZ v ON v.DOVIZ_ID = o.DOVIZ_ID WHERE o.CARI_KOD = ?1"));
         s.bind(1, cariKod);
+        // The price in its currency at today's rate (four decimals), to ten-thousandths.
         while (s.step())
-            m_special.insert(s.text(0).toUpper(), s.number(1));
+            m_special.insert(s.text(0).toUpper(), Tutar::fromDouble(s.number(1)).carpYuvarla(s.number(2), 4));
     }
 }
 
@@ -77,20 +113,20 @@ ProductPrice CustomerPricing::price(const ProductPriceInput& product) const {
     }
     if (product.kampanya == 2)
         p.oran[4] = product.kmpOran;
-    double net = product.listeFiat;
+    __int128 net = __int128(Tutar::fromDouble(product.listeFiat).onbindeBirler()) * kKesinOlcek;
     for (const double o : p.oran) {
         if (o != 0)
-            net *= 1.0 - o / 100.0;
+            net = indir(net, o);
     }
     const auto special = m_special.constFind(product.stokKodu.toUpper());
     if (special != m_special.constEnd()) {
-        net = special.value();
+        net = __int128(special.value().onbindeBirler()) * kKesinOlcek;
         p.ozelFiyat = true;
     }
-    p.netMaliyet = roundMoney(net);
-    p.kdvNetMaliyet = roundMoney(net * (1.0 + product.kdvOrani / 100.0));
-    p.sizinFiat = roundMoney(p.kdvNetMaliyet * m_carpan);
-    p.iskFiat = roundMoney(p.netMaliyet * m_iskCarpan);
+    p.netMaliyet = kurusa(net);
+    p.kdvNetMaliyet = kurusa(indir(net, -product.kdvOrani));  // VAT added: a negative rate off
+    p.sizinFiat = p.kdvNetMaliyet.carpYuvarla(m_carpan, 2);
+    p.iskFiat = p.netMaliyet.carpYuvarla(m_iskCarpan, 2);
     return p;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Tutar.h"
+
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
@@ -22,10 +24,10 @@ struct ProductPriceInput {
 
 struct ProductPrice {
     std::array<double, 7> oran{};  // oran1..oran4, ORAN5 (campaign), ORAN6, ORAN7; percent
-    double netMaliyet = 0;
-    double kdvNetMaliyet = 0;
-    double sizinFiat = 0;
-    double iskFiat = 0;
+    db::Tutar netMaliyet;
+    db::Tutar kdvNetMaliyet;
+    db::Tutar sizinFiat;
+    db::Tutar iskFiat;
     bool ozelFiyat = false;  // the net is the customer's special price, not the rates' result
 };
 
@@ -38,8 +40,11 @@ struct ProductPrice {
 // rate in turn; a special price of the customer (TB_OZELFIYAT, in TL at today's rate)
 // replaces it. The VAT-inclusive net adds KDV_ORANI. The customer's own multipliers turn the
 // costs into his prices: sizin_fiat = VAT-inclusive net x kl_carpan (his selling price) and
-// ISKFIAT = net x kl_iskcarpan (a missing or non-positive multiplier counts as 1). Money is
-// rounded to kuruş. An empty or unknown customer gets the rows meant for everybody.
+// ISKFIAT = net x kl_iskcarpan (a missing or non-positive multiplier counts as 1). The net and
+// the VAT-inclusive net are formed exactly from the list price and rounded once to the kuruş, a
+// half away from zero (2.01 less 50 % is 1.01); the customer's prices are the rounded figures
+// times his multipliers, rounded once again. An empty or unknown customer gets the rows meant
+// for everybody.
 class CustomerPricing final {
 public:
     CustomerPricing(sqlite3* h, const QString& cariKod);
@@ -55,10 +60,15 @@ private:
     const DiscountRow* discountFor(const QString& marka) const;
 
     std::vector<DiscountRow> m_discounts;  // by rank, then by row id
-    QHash<QString, double> m_special;      // upper-cased product code -> TL
+    QHash<QString, db::Tutar> m_special;   // upper-cased product code -> TL
     double m_carpan = 1;
     double m_iskCarpan = 1;
 };
+
+// The rate, in percent, that takes the list price × quantity, less each of `rates` in turn, down to
+// `net`. The gross is formed exactly (to 10^-12 TL), so a net that equals it gives exactly 0 and
+// a difference of a kuruş is never lost in a double's last bits. No gross gives 0.
+double restRate(db::Tutar listPrice, double quantity, const std::array<double, 5>& rates, db::Tutar net);
 
 // STOKICON of the products of one search for a customer: "1" bought this year, "2" bought last
 // year (ERP sales movements), "3" in his basket, concatenated in that order ("" for none).
@@ -70,7 +80,5 @@ public:
 private:
     QHash<QString, int> m_bits;  // upper-cased product code -> 1 this year | 2 last year | 4 basket
 };
-
-double roundMoney(double v);
 
 }  // namespace embedded
