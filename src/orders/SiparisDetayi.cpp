@@ -48,8 +48,8 @@ AltToplamlar altToplamlariHesapla(Tutar brut, Tutar iskonto, Tutar kdv, Tutar sa
     AltToplamlar t;
     t.brut = brut;
     t.iskonto = iskonto;
-    t.kdv = kdv;
-    t.genelToplam = brut - iskonto + kdv;
+    t.kdv = kdv.yuvarla(2);
+    t.genelToplam = brut - iskonto + t.kdv;
     const Tutar taban = brut - satirIskonto;
     t.genelIsk1t = taban.carp(g1 / 100);
     t.genelIsk2t = (taban - t.genelIsk1t).carp(g2 / 100);

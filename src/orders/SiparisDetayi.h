@@ -29,7 +29,8 @@ struct AltToplamlar {
     db::Tutar genelIsk1t, genelIsk2t, genelIsk3t;
 };
 // From the line sums of the totals statement and the general rates: the general discount
-// amounts fall one after the other on what the line discounts left.
+// amounts fall one after the other on what the line discounts left. The statement's VAT is the
+// exact VAT of the lines' net amounts; it is rounded here once, to the kuruş.
 AltToplamlar altToplamlariHesapla(db::Tutar brut, db::Tutar iskonto, db::Tutar kdv, db::Tutar satirIskonto,
                                   double g1, double g2, double g3);
 

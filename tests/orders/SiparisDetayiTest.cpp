@@ -45,6 +45,14 @@ TEST(AltToplamlar, GenelIskontolarSirayla) {
     EXPECT_EQ(t.genelToplam, tl("97.2"));
 }
 
+TEST(AltToplamlar, KdvBirKezKurusaYuvarlanir) {
+    // The statement's exact VAT of 2.0070 is 2.01 on the order, and the grand total follows it.
+    const orders::AltToplamlar t =
+        orders::altToplamlariHesapla(tl("20.10"), tl("0"), tl("2.0070"), tl("0"), 0, 0, 0);
+    EXPECT_EQ(t.kdv, tl("2.01"));
+    EXPECT_EQ(t.genelToplam, tl("22.11"));
+}
+
 class SiparisDetayiTest : public ::testing::Test {
 protected:
     SiparisOrtami o;

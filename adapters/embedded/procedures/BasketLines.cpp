@@ -97,6 +97,7 @@ LinePrice priceLine(const ProductPrice& customer, double listeFiat, double kdvOr
     l.kdvliNetToplam = l.netToplam + l.kdv;
     l.brut = l.liste.carp(miktar).yuvarla(2);
     l.listeNetToplam = listeNet.carp(miktar).yuvarla(2);
+    l.kdvOrani = kdvOrani;
     return l;
 }
 
@@ -104,7 +105,8 @@ void BasketTotals::add(const LinePrice& l) {
     brut += l.brut;
     satirIsk += l.listeNetToplam - l.netToplam;
     toplamIsk += l.brut - l.netToplam;
-    kdv += l.kdv;
+    m_kdv.ekle(l.netToplam, l.kdvOrani);
+    kdv = m_kdv.toplam();
 }
 
 BasketLines::BasketLines(sqlite3* h, const BasketScope& scope)

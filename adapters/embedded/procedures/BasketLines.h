@@ -42,9 +42,11 @@ QList<ProcedureParam> basketScopeParams();
 
 // A line's prices. The customer's net is ap_Liste's; the line's extra discount (cep_isk) comes off
 // it, rounded to kuruş as the add-to-basket dialog shows it, and a special unit price above 0
-// replaces the net altogether. Amounts of the line are rounded to kuruş each.
+// replaces the net altogether. Amounts of the line are rounded to kuruş each; `kdv` is the line's
+// own VAT as its row shows it, never summed: totals take the VAT over the net amounts at once.
 struct LinePrice {
     db::Tutar liste, net, kdvliNet, netToplam, kdvliNetToplam, brut, listeNetToplam, kdv;
+    double kdvOrani = 0;
 };
 
 LinePrice priceLine(const ProductPrice& customer, double listeFiat, double kdvOrani, double miktar,
@@ -55,9 +57,12 @@ struct BasketTotals {
     db::Tutar brut;       // list price x quantity
     db::Tutar satirIsk;   // what the line itself takes off: the extra discount or its special price
     db::Tutar toplamIsk;  // gross less net: every discount
-    db::Tutar kdv;        // VAT of the net
+    db::Tutar kdv;        // VAT of the net amounts, rounded once to the kuruş
 
     void add(const LinePrice& l);
+
+private:
+    db::KdvToplami m_kdv;
 };
 
 // The product columns read with a line; the positions follow the select in BasketLines.cpp.

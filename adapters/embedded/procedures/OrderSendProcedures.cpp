@@ -138,19 +138,13 @@ db::ResultSet cariSepetSevkTipiGetir(ProcedureContext& c) {
 // is no result of rates, so such a line carries its whole difference from the list price in ISK6.
 std::array<double, 6> orderLineRates(const BasketLine& l) {
     std::array<double, 6> isk{};
+    std::array<double, 5> customer{};
     const bool special = l.ozelFiyat > 0 || l.customer.ozelFiyat;
-    double chain = 1;
     if (!special) {
-        for (int i = 0; i < 5; ++i) {
-            isk[size_t(i)] = l.customer.oran[size_t(i)];
-            chain *= 1.0 - isk[size_t(i)] / 100.0;
-        }
+        for (size_t i = 0; i < customer.size(); ++i)
+            customer[i] = isk[i] = l.customer.oran[i];
     }
-    const double gross = l.product.listeFiat * l.miktar * chain;
-    if (gross != 0) {
-        const double rest = 100.0 * (1.0 - l.price.netToplam.toDouble() / gross);
-        isk[5] = std::fabs(rest) < 1e-9 ? 0.0 : rest;
-    }
+    isk[5] = restRate(l.price.liste, l.miktar, customer, l.price.netToplam);
     return isk;
 }
 
@@ -275,9 +269,12 @@ KaydedilenSiparis siparisKaydet(sqlite3* h, const BasketScope& scope, const Sipa
     }
     // The customer's risk counts the orders not yet invoiced; the new one counts from now on, so a
     // second order cannot use the same room under the limit before the ERP's figure is refreshed.
-    SqliteStatement risk(
-        h, QStringLiteral("UPDATE TB_CARISABIT SET RISK_TUTARI = RISK_TUTARI + ?1 WHERE CARI_KOD = ?2"));
-    risk.bind(1, (totals.brut - totals.toplamIsk + totals.kdv).toDouble());
+    // The sum is formed as an amount, not in the column's floating point.
+    SqliteStatement riskNow(h, QStringLiteral("SELECT RISK_TUTARI FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
+    riskNow.bind(1, scope.cariKod);
+    const Tutar riskTutari = riskNow.step() ? Tutar::fromVariant(riskNow.value(0)) : Tutar();
+    SqliteStatement risk(h, QStringLiteral("UPDATE TB_CARISABIT SET RISK_TUTARI = ?1 WHERE CARI_KOD = ?2"));
+    risk.bind(1, (riskTutari + totals.brut - totals.toplamIsk + totals.kdv).toDouble());
     risk.bind(2, scope.cariKod);
     risk.step();
     tx.commit();
