@@ -48,7 +48,7 @@ struct SirketGirisi {
 // and the product's cards (plainly, or through the pricing conditions).
 struct KalemVarsayilani {
     int tamsayi = 0;       // a condition/price-list index the line keeps twice
-    double tutar = 0;      // a price proposal, before the customer's multiplier
+    db::Tutar tutar;       // a price proposal, before the customer's multiplier
     int odemeGunu = 0;     // condition pricing only
     QDate vadeTarihi;      // condition pricing only
 };
@@ -57,8 +57,8 @@ struct KalemVarsayilani {
 struct Kalem {
     QString stokKodu;
     double miktar = 0;
-    double brutFiyat = 0;
-    double netFiyat = 0;  // computed on save when left 0
+    db::Tutar brutFiyat;
+    db::Tutar netFiyat;  // computed on save when left 0
     double kdvOrani = 0;
     std::array<double, 6> iskonto{};  // discount rates 1..6, percent
     int depoKodu = 0;
@@ -71,7 +71,7 @@ struct Kalem {
     // Further numeric fields filled from the line defaults.
     int tamsayiAlan1 = 0;
     int tamsayiAlan2 = 0;
-    double tutarAlan = 0;
+    db::Tutar tutarAlan;
 };
 
 // The document header.
@@ -86,7 +86,7 @@ struct BelgeBasligi {
     QString projeKodu;
     QString aciklama;  // ACIKLAMA
     QString evetHayir; // a yes/no text of the header
-    double nakliyeTutari = 0;
+    db::Tutar nakliyeTutari;
     std::array<QString, 14> ek{};  // extra texts ACIK1 .. ACIK14 (index 0 is ACIK1)
     QString& acik(int n) { return ek[size_t(n - 1)]; }
     const QString& acik(int n) const { return ek[size_t(n - 1)]; }

@@ -83,7 +83,7 @@ private:
         return m_kalemler[size_t(index)];
     }
 
-    double satisFiyati(const QString& stokKodu) const {
+    db::Tutar satisFiyati(const QString& stokKodu) const {
         sqlite3* h = m_sirket->tutamak();
         return erpIcinde([&] {
             HazirKomut st(
@@ -91,7 +91,7 @@ private:
             st->bind(1, stokKodu);
             if (!st->step())
                 throw ErpHatasi(QStringLiteral("Stok kartı bulunamadı: ") + stokKodu);
-            return st->number(0);
+            return db::Tutar::fromVariant(st->value(0));
         });
     }
 

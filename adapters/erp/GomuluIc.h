@@ -104,10 +104,9 @@ QString numaraAyir(sqlite3* h, int subeKodu, BelgeTuru tur, const QString& seri)
 // offers it (the counter then only has to look for the highest number when it starts).
 void numaraKullanildi(sqlite3* h, int subeKodu, BelgeTuru tur, const QString& no);
 
-// A document's amounts, exact to ten-thousandths.
+// A document's amounts, exact to ten-thousandths; the VAT rounded once to the kuruş.
 struct KalemTutari {
     db::Tutar brutFiyat, netFiyat;  // unit prices as stored
-    db::Tutar brut, iskonto, kdv;   // the line's gross amount, its discount and its VAT
 };
 struct BelgeToplami {
     std::vector<KalemTutari> kalemler;

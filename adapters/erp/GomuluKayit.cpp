@@ -103,7 +103,7 @@ void kalemleriYaz(sqlite3* h, const Yazim& y) {
             {QStringLiteral("STRA_SATISK6"), k.iskonto[5]},
             {QStringLiteral("STHAR_DOVTIP"), k.tamsayiAlan1},
             {QStringLiteral("LISTE_NO"), k.tamsayiAlan2},
-            {QStringLiteral("STHAR_DOVFIAT"), k.tutarAlan},
+            {QStringLiteral("STHAR_DOVFIAT"), k.tutarAlan.toDouble()},
             {QStringLiteral("STHAR_ODEGUN"), k.odemeGunu},
             {QStringLiteral("VADE_TARIHI"), tarihDegeri(k.vadeTarihi)},
             {QStringLiteral("DEPO_KODU"), k.depoKodu},

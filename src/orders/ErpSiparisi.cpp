@@ -40,7 +40,7 @@ std::unique_ptr<erp::Belge> erpSiparisiOlustur(erp::Kernel& kernel, erp::Sirket&
                      : baslik.text(QStringLiteral("kayit_carikodu"));
     if (baslik.boolean(QStringLiteral("ISNAKLIYE"))) {
         b.acik(14) = QStringLiteral("NAKLİYE YAZILACAK");
-        b.nakliyeTutari = baslik.number(QStringLiteral("NAKLIYE_TUTAR"));
+        b.nakliyeTutari = db::Tutar::fromVariant(baslik.value(QStringLiteral("NAKLIYE_TUTAR")));
     }
     if (secenek.evetHayirYaz)
         b.evetHayir = QStringLiteral("E");
@@ -63,11 +63,11 @@ std::unique_ptr<erp::Belge> erpSiparisiOlustur(erp::Kernel& kernel, erp::Sirket&
         kalem.depoKodu = deger(depo).toInt();
         kalem.tamsayiAlan1 = v.tamsayi;
         kalem.tamsayiAlan2 = v.tamsayi;
-        kalem.tutarAlan = v.tutar * cariCarpan;
+        kalem.tutarAlan = v.tutar.carp(cariCarpan);
         kalem.kdvOrani = deger(kdv).toDouble();
         for (size_t i = 0; i < 6; ++i)
             kalem.iskonto[i] = deger(iskonto[i]).toDouble();
-        kalem.brutFiyat = deger(brut).toDouble();
+        kalem.brutFiyat = db::Tutar::fromVariant(deger(brut));
         if (secenek.kosullu) {
             kalem.odemeGunu = v.odemeGunu;
             kalem.vadeTarihi = v.vadeTarihi;

@@ -248,7 +248,7 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
             const auto d = [this, r](int c) { return m_liste.at(r, c); };
             erp::Kalem& k = belge->kalemEkle(d(stok).toString());
             k.miktar = d(kesilecek).toDouble();
-            k.brutFiyat = d(bf).toDouble();
+            k.brutFiyat = db::Tutar::fromVariant(d(bf));
             k.siparisNo = d(fis).toString();
             k.siparisSira = d(sira).toInt();
             // The temporary order lines belong to the company database order the description
@@ -262,7 +262,7 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
             }
             for (size_t i = 0; i < 6; ++i)
                 k.iskonto[i] = d(isk[i]).toDouble();
-            k.netFiyat = d(nf).toDouble();
+            k.netFiyat = db::Tutar::fromVariant(d(nf));
             k.depoKodu = d(depo).toInt();
             k.ekAciklama = d(ekAlan).toString();
             k.vadeTarihi = db::variantToDateTime(d(vade)).date();

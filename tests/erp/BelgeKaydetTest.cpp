@@ -121,11 +121,11 @@ TEST_P(BelgeToplami, HeaderTotalsFromTheLines) {
     AcikSirket s;
     auto b = s.belge();
     b->baslik().kdvDahil = d.kdvDahil;
-    b->baslik().nakliyeTutari = d.nakliye;
+    b->baslik().nakliyeTutari = db::Tutar::fromDouble(d.nakliye);
     erp::Kalem& k = b->kalemEkle(QStringLiteral("A1"));
     k.miktar = d.miktar;
-    k.brutFiyat = d.brutFiyat;
-    k.netFiyat = d.netFiyat;
+    k.brutFiyat = db::Tutar::fromDouble(d.brutFiyat);
+    k.netFiyat = db::Tutar::fromDouble(d.netFiyat);
     k.kdvOrani = d.kdvOrani;
     k.iskonto = d.iskonto;
     b->kaydet();
@@ -179,7 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "99.9999",
                      "0.0000",
                      "18.0000",
-                     "125.2499"}),
+                     "125.2499"},
+        // 1.005 of VAT is 1.01, once, to the kuruş.
+        ToplamDurumu{"kdv_kurusa", false, 1, 10.05, 0, 10, {}, 0, "10.0500", "0.0000", "1.0100", "11.0600"},
+        // 0.10 with VAT holds 0.01666..: 0.02 of VAT, 0.08 net.
+        ToplamDurumu{"kdv_dahil_kurusa", true, 1, 0.1, 0, 20, {}, 0, "0.0800", "0.0000", "0.0200", "0.1000"},
+        // 1.0001 less 50 % twice is 0.250025: 0.2500, where rounding after each rate gives 0.2501.
+        ToplamDurumu{"zincir_bir_kez_yuvarlanir",
+                     false,
+                     1,
+                     1.0001,
+                     0,
+                     0,
+                     {50, 50},
+                     0,
+                     "1.0001",
+                     "0.7501",
+                     "0.0000",
+                     "0.2500"}),
     [](const ::testing::TestParamInfo<ToplamDurumu>& i) { return std::string(i.param.ad); });
 
 TEST(ErpBelge, EmptyNumberIsNumberedOnSave) {
@@ -347,7 +364,7 @@ TEST(ErpBelge, WaybillDeliversWithinTheOpenRestAndTheStock) {
         auto b = s.belge(BelgeTuru::Irsaliye);
         erp::Kalem& k = b->kalemEkle(QStringLiteral("A1"));
         k.miktar = d.irsaliye;
-        k.brutFiyat = 100;
+        k.brutFiyat = db::Tutar::fromDouble(100);
         k.depoKodu = 1;
         k.siparisNo = QStringLiteral("A00000000000009");
         k.siparisSira = 4;
@@ -382,13 +399,13 @@ TEST(ErpBelge, LineDefaultsPlainAndByConditions) {
 
     const erp::KalemVarsayilani duz = b->varsayilan(0);
     EXPECT_EQ(duz.tamsayi, 0);
-    EXPECT_DOUBLE_EQ(duz.tutar, 40);
+    EXPECT_EQ(duz.tutar, db::Tutar::fromDouble(40));
     EXPECT_EQ(duz.odemeGunu, 0);
     EXPECT_FALSE(duz.vadeTarihi.isValid());
 
     const erp::KalemVarsayilani kosullu = b->kosulluVarsayilan(0);
     EXPECT_EQ(kosullu.tamsayi, 1);
-    EXPECT_DOUBLE_EQ(kosullu.tutar, 40);
+    EXPECT_EQ(kosullu.tutar, db::Tutar::fromDouble(40));
     EXPECT_EQ(kosullu.odemeGunu, 30);
     EXPECT_EQ(kosullu.vadeTarihi, QDate(2026, 4, 1));
 

@@ -72,7 +72,7 @@ protected:
         belge->baslik().tarih = QDate(2026, 12, 13);
         erp::Kalem& k = belge->kalemEkle(QStringLiteral("S1"));
         k.miktar = miktar;
-        k.brutFiyat = 100;
+        k.brutFiyat = db::Tutar::fromDouble(100);
         k.kdvOrani = 20;
         k.depoKodu = 1;
         k.siparisNo = erpSiparisi;
