@@ -162,3 +162,47 @@ TEST(VadeHesabi, WithoutLinesTheSummaryIsZeroAndToday) {
         EXPECT_EQ(h.satirlar()[0].INC_KEYNO, 2);
     }
 }
+
+TEST(VadeHesabi, PaymentsBeyondTheBoundsAreRefusedWithAMessage) {
+    const struct {
+        const char* ad;
+        QDate vade;
+        const char* tutar;
+        const char* mesaj;  // empty: taken
+    } durumlar[] = {
+        {"largest amount, farthest day", kBugun.addDays(36500), "999999999.99", ""},
+        {"farthest day before", kBugun.addDays(-36500), "1", ""},
+        {"amount above the largest", kBugun, "1000000000", "Tutar en fazla 999.999.999,99 TL olabilir."},
+        {"a day too far", kBugun.addDays(36501), "1",
+         "Vade tarihi baz tarihinden en fazla 36500 gün önce ya da sonra olabilir."},
+        {"a day too far before", kBugun.addDays(-36501), "1",
+         "Vade tarihi baz tarihinden en fazla 36500 gün önce ya da sonra olabilir."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        VadeHesabi h = hesap();
+        if (*d.mesaj == 0) {
+            EXPECT_TRUE(h.ekle(d.vade, tl(d.tutar)));
+            continue;
+        }
+        try {
+            h.ekle(d.vade, tl(d.tutar));
+            ADD_FAILURE() << "taken";
+        } catch (const finance::vade::VadeSinirHatasi& e) {
+            EXPECT_EQ(e.mesaj(), QString::fromUtf8(d.mesaj));
+        }
+        EXPECT_TRUE(h.satirlar().isEmpty());
+    }
+}
+
+TEST(VadeHesabi, LargeAmountsFarFromAMovedBaseDateDoNotOverflow) {
+    // 999 999 999.99 TL is 9.99e12 ten-thousandths; with the base moved a million days back the
+    // product with the days passes 9.2e18, beyond 64 bits.
+    VadeHesabi h = hesap();
+    ASSERT_TRUE(h.ekle(kBugun.addDays(36500), tl("999999999.99")));
+    ASSERT_TRUE(h.ekle(kBugun.addDays(36500), tl("999999999.99")));
+    h.setBazTarihi(kBugun.addDays(-1000000));
+    EXPECT_EQ(h.ozet().ortGun, 1036500);
+    EXPECT_EQ(h.ozet().toplam, tl("1999999999.98"));
+    EXPECT_EQ(h.ozet().ortVade, kBugun.addDays(36500));
+}

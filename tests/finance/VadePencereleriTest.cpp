@@ -155,6 +155,17 @@ TEST_F(TFrmVadeTest, EnterMovesOnAndEachAmountAddsALine) {
     EXPECT_FALSE(alan<QDateEdit>("edtBazTarihi")->isEnabled());
 }
 
+TEST_F(TFrmVadeTest, AnAmountBeyondTheBoundIsRefusedWithAMessage) {
+    QStringList uyarilar;
+    w.setUyari([&uyarilar](const QString& m) { uyarilar << m; });
+    odeme(QDate(2026, 3, 31), 5e9);
+    EXPECT_EQ(uyarilar, QStringList{QStringLiteral("Tutar en fazla 999.999.999,99 TL olabilir.")});
+    EXPECT_TRUE(w.hesap().satirlar().isEmpty());
+    // The fields start again as after any amount.
+    EXPECT_EQ(alan<QDoubleSpinBox>("edtTutar")->value(), 0.0);
+    EXPECT_EQ(QApplication::focusWidget(), alan<QDateEdit>("edtVadeTarihi"));
+}
+
 TEST_F(TFrmVadeTest, ChangingTheBaseDateRecomputesTheLines) {
     odeme(QDate(2026, 3, 31), 1000);
     alan<QPushButton>("btnBazTarihDegistir")->click();

@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QString>
 #include <functional>
+#include <stdexcept>
 
 namespace finance::vade {
 
@@ -17,6 +19,17 @@ struct VadeSatiri {
     db::Tutar VD_TOPLAM;  // amounts up to here
     int VD_GUN = 0;       // amount-weighted average days from the base date up to here
     QDate VD_ORTVADE;     // base date + VD_GUN
+};
+
+// A payment the calculator does not take: an amount or a due date beyond its bounds. The text is
+// the one the user is shown.
+class VadeSinirHatasi final : public std::out_of_range {
+public:
+    explicit VadeSinirHatasi(const QString& mesaj) : std::out_of_range(mesaj.toStdString()), m_mesaj(mesaj) {}
+    const QString& mesaj() const { return m_mesaj; }
+
+private:
+    QString m_mesaj;
 };
 
 // What the lower row of the calculator shows.
@@ -39,7 +52,15 @@ public:
     void setBazTarihi(const QDateTime& baz);
     void setBazTarihi(const QDate& baz) { setBazTarihi(baz.startOfDay()); }
 
-    // Appends a payment; an amount of zero or less adds nothing (false).
+    // The bounds of one payment: an amount up to kEnBuyukTutar and a due date at most kEnCokGun
+    // days before or after the base date.
+    static db::Tutar enBuyukTutar();
+    static constexpr qint64 kEnCokGun = 36500;
+    // The message for a payment beyond the bounds; empty when it is within them.
+    QString sinirDisi(const QDateTime& vade, db::Tutar tutar) const;
+
+    // Appends a payment; an amount of zero or less adds nothing (false). A payment beyond the
+    // bounds throws VadeSinirHatasi and adds nothing.
     bool ekle(const QDateTime& vade, db::Tutar tutar);
     bool ekle(const QDate& vade, db::Tutar tutar) { return ekle(vade.startOfDay(), tutar); }
     // Deletes a line and recomputes the rest; an index outside the lines does nothing.
@@ -63,7 +84,7 @@ private:
     QList<VadeSatiri> m_satirlar;
     int m_sayac = 0;
     db::Tutar m_toplam;   // T: the amounts so far
-    db::Tutar m_agirlik;  // W: the amounts so far, each times its days
+    __int128 m_agirlik = 0;  // W: the amounts so far in ten-thousandths, each times its days
 };
 
 }  // namespace finance::vade

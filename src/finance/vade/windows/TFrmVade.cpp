@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -171,8 +172,15 @@ void TFrmVade::keyPressEvent(QKeyEvent* olay) {
 void TFrmVade::tutardanCikildi() {
     if (m_hesap.bazTarihi().date() != m_baz->date())
         m_hesap.setBazTarihi(m_baz->date());
-    if (m_hesap.ekle(m_vade->date(), db::Tutar::fromDouble(m_tutar->value())))
-        goster();
+    try {
+        if (m_hesap.ekle(m_vade->date(), db::Tutar::fromDouble(m_tutar->value())))
+            goster();
+    } catch (const VadeSinirHatasi& e) {
+        if (m_uyari)
+            m_uyari(e.mesaj());
+        else
+            QMessageBox::warning(this, windowTitle(), e.mesaj());
+    }
     m_baz->setEnabled(false);
     m_vade->setDate(m_bugun());
     m_tutar->setValue(0);

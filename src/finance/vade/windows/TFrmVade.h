@@ -33,6 +33,8 @@ public:
     void temizle();
 
     const VadeHesabi& hesap() const { return m_hesap; }
+    // Where a refused payment's message goes; a warning box over the window unless set.
+    void setUyari(std::function<void(const QString&)> uyari) { m_uyari = std::move(uyari); }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -42,6 +44,7 @@ private:
     void goster();
 
     std::function<QDate()> m_bugun;
+    std::function<void(const QString&)> m_uyari;
     VadeHesabi m_hesap;
     bool m_bazDegisiyor = false;
     QDateEdit* m_baz;
