@@ -1,10 +1,12 @@
 #include "SqlFunctions.h"
 
+#include "db/Tutar.h"
+
 #include <sqlite3.h>
 #include <QByteArray>
 #include <QDate>
 #include <QString>
-#include <cmath>
+#include <algorithm>
 
 namespace embedded {
 
@@ -36,13 +38,31 @@ QByteArray dayText(const QDate& d) {
     return d.toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
 }
 
-double roundMoney(double v) {
-    return std::round(v * 100.0) / 100.0;
+// An amount as SQLite holds it: a whole number, a REAL (read through its 15-digit form) or text.
+db::Tutar amountOf(int type, qint64 whole, double real, const unsigned char* text, int bytes) {
+    switch (type) {
+        case SQLITE_INTEGER:
+            return db::Tutar::onbindeBirlerden(whole) * db::Tutar::kOlcek;
+        case SQLITE_TEXT:
+            return db::Tutar::fromString(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes));
+        case SQLITE_NULL:
+            return {};
+        default:
+            return db::Tutar::fromDouble(real);
+    }
 }
 
-// What is left of a balance after subtracting amounts is compared with this, not with 0, so
-// that a floating-point crumb does not count as an unexplained (overdue) rest.
-constexpr double kNothingLeft = 1e-6;
+db::Tutar amountOf(sqlite3_value* v) {
+    const int type = sqlite3_value_type(v);
+    return amountOf(type, sqlite3_value_int64(v), sqlite3_value_double(v),
+                    type == SQLITE_TEXT ? sqlite3_value_text(v) : nullptr, sqlite3_value_bytes(v));
+}
+
+db::Tutar amountOf(sqlite3_stmt* st, int column) {
+    const int type = sqlite3_column_type(st, column);
+    return amountOf(type, sqlite3_column_int64(st, column), sqlite3_column_double(st, column),
+                    type == SQLITE_TEXT ? sqlite3_column_text(st, column) : nullptr, sqlite3_column_bytes(st, column));
+}
 
 // af_YaslandirmaToplami(CARI_KOD, BAKIYE, VADE, UFUK): the part of a customer's debit balance
 // that is more than VADE days past its due date.
@@ -53,9 +73,18 @@ constexpr double kNothingLeft = 1e-6;
 // none) lies more than VADE days before today. Only movements of the last UFUK days are read;
 // whatever part of the balance they do not explain is older than that and counts as overdue,
 // as does a balance no movement explains at all.
+//
+// The amounts are exact: the balance is used up when nothing at all is left of it, and the total
+// is rounded once to the kuruş, a half away from zero.
 void yaslandirmaToplami(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    const double balance = isNull(argv[1]) ? 0.0 : sqlite3_value_double(argv[1]);
-    if (isNull(argv[0]) || balance <= 0.0) {
+    db::Tutar balance;
+    try {
+        balance = amountOf(argv[1]);
+    } catch (const db::TutarTasmasi& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+        return;
+    }
+    if (isNull(argv[0]) || balance <= db::Tutar()) {
         sqlite3_result_double(ctx, 0.0);
         return;
     }
@@ -77,23 +106,28 @@ void yaslandirmaToplami(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_bind_value(st.get(), 1, argv[0]);
     sqlite3_bind_text(st.get(), 2, readFrom.constData(), int(readFrom.size()), SQLITE_TRANSIENT);
 
-    double remaining = balance;
-    double overdue = 0.0;
+    db::Tutar remaining = balance;
+    db::Tutar overdue;
     int rc = SQLITE_ROW;
-    while (remaining > kNothingLeft && (rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        const double share = std::min(remaining, sqlite3_column_double(st.get(), 0));
-        const char* due = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-        if (due && qstrcmp(due, overdueBefore.constData()) < 0)
-            overdue += share;
-        remaining -= share;
-    }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        sqlite3_result_error(ctx, st.error(), -1);
+    try {
+        while (remaining > db::Tutar() && (rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            const db::Tutar share = std::min(remaining, amountOf(st.get(), 0));
+            const char* due = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+            if (due && qstrcmp(due, overdueBefore.constData()) < 0)
+                overdue += share;
+            remaining -= share;
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            sqlite3_result_error(ctx, st.error(), -1);
+            return;
+        }
+        if (remaining > db::Tutar())
+            overdue += remaining;
+    } catch (const db::TutarTasmasi& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
         return;
     }
-    if (remaining > kNothingLeft)
-        overdue += remaining;
-    sqlite3_result_double(ctx, roundMoney(overdue));
+    sqlite3_result_double(ctx, overdue.yuvarla(2).toDouble());
 }
 
 // af_EBelge(FATIRS_NO, CARI_KOD): how many electronic documents exist for an ERP invoice of a
@@ -118,6 +152,42 @@ void eBelge(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, sqlite3_column_int64(st.get(), 0));
 }
 
+// af_TutarToplami(x): the sum of amounts, exact, rounded once to the kuruş (a half away from
+// zero); NULLs are skipped and no row gives NULL, as SUM does. Replaces ROUND(SUM(x), 2), whose
+// REAL sum drifts before it is rounded.
+// Plain data: SQLite hands it out zero-filled.
+struct AmountSum {
+    qint64 sum;  // ten-thousandths
+    bool any;
+    bool failed;
+};
+
+void tutarToplamiStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* a = static_cast<AmountSum*>(sqlite3_aggregate_context(ctx, sizeof(AmountSum)));
+    if (!a || a->failed || isNull(argv[0]))
+        return;
+    try {
+        a->sum = (db::Tutar::onbindeBirlerden(a->sum) + amountOf(argv[0])).onbindeBirler();
+        a->any = true;
+    } catch (const db::TutarTasmasi& e) {
+        a->failed = true;
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+void tutarToplamiFinal(sqlite3_context* ctx) {
+    auto* a = static_cast<AmountSum*>(sqlite3_aggregate_context(ctx, 0));
+    if (a && a->failed) {
+        sqlite3_result_error(ctx, "Tutar toplamı hesaplanamadı", -1);
+        return;
+    }
+    if (!a || !a->any) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_double(ctx, db::Tutar::onbindeBirlerden(a->sum).yuvarla(2).toDouble());
+}
+
 }  // namespace
 
 void registerFinanceFunctions(sqlite3* h) {
@@ -125,6 +195,8 @@ void registerFinanceFunctions(sqlite3* h) {
     sqlite3_create_function_v2(h, "af_YaslandirmaToplami", 4, SQLITE_UTF8, nullptr, &yaslandirmaToplami,
                                nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(h, "af_EBelge", 2, SQLITE_UTF8, nullptr, &eBelge, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "af_TutarToplami", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                               &tutarToplamiStep, &tutarToplamiFinal, nullptr);
 }
 
 }  // namespace embedded

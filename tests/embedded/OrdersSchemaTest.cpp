@@ -100,6 +100,18 @@ TEST_F(OrdersSchema, OpenBasketViewsCountAndPriceTheLines) {
     EXPECT_EQ(rows(db.company(),
                    QStringLiteral("SELECT CARI_KODU, PLASIYER_KODU, KALEMADET, TUTAR FROM VW_PLS_ACIKSEPET")),
               (QList<QVariantList>{{"C1", "P01", qint64(1), 180.0}}));
+
+    // Each unit price after the extra discount is a price of whole kuruş, as in the basket: 10.05
+    // less 50 % is 5.03, two of them 10.06.
+    exec(db.company(), QStringLiteral("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, SATIS_FIAT1) VALUES "
+                                      "('S3', 'Conta', 10.05); "
+                                      "INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, "
+                                      "PLASIYER_KODU, TERMINAL_NO, CEP_ISK, OZELFIYAT, KAYIT_ZAMANI) VALUES "
+                                      "('C2', 'S3', 2, 'E', 'P02', 1, 50, 0, '2024-03-03 09:00:00')"));
+    EXPECT_EQ(rows(db.company(), QStringLiteral("SELECT TUTAR FROM VW_MUSTERI_ACIKSEPET WHERE CARI_KODU = 'C2'")),
+              (QList<QVariantList>{{10.06}}));
+    EXPECT_EQ(rows(db.company(), QStringLiteral("SELECT TUTAR FROM VW_PLS_ACIKSEPET WHERE CARI_KODU = 'C2'")),
+              (QList<QVariantList>{{10.06}}));
 }
 
 TEST_F(OrdersSchema, OrderLookupsListCustomerOrdersAndThoseWaitingForDelivery) {
@@ -156,6 +168,9 @@ TEST_F(OrdersSchema, OverdueTotalTakesTheNewestDebitsAsTheOpenBalance) {
          {{"t", dayFromToday(-10)}});
     // C2: one debit without a due date, dated 3 days ago.
     debit(QStringLiteral("C2"), 40, -3, QVariant());
+    // C3: half a kuruş over 10 TL, overdue; 0.10 not yet due over it.
+    debit(QStringLiteral("C3"), 10.005, -50, -40);
+    debit(QStringLiteral("C3"), 0.1, -2, 10);
 
     const AgeingCase cases[] = {
         {"no customer", QVariant(), 180, 0, 720, 0},
@@ -173,6 +188,9 @@ TEST_F(OrdersSchema, OverdueTotalTakesTheNewestDebitsAsTheOpenBalance) {
         {"document date stands for a missing due date", "C2", 40, 0, 720, 40},
         {"document date within the grace days", "C2", 40, 5, 720, 0},
         {"customer without movements", "C9", 25.5, 0, 720, 25.5},
+        {"a half kuruş rounds away from zero", "C3", 10.105, 0, 720, 10.01},
+        {"balance given as text", "C3", "10.1050", 0, 720, 10.01},
+        {"the newest debit explains the balance exactly", "C3", 0.1, 0, 720, 0},
     };
     for (const AgeingCase& c : cases) {
         const QVariant v =
