@@ -2,6 +2,7 @@
 
 #include <QtNumeric>
 
+#include <algorithm>
 #include <cmath>
 
 namespace basket {
@@ -44,6 +45,8 @@ db::Tutar ikiHaneyeYuvarla(db::Tutar deger) {
 }
 
 db::Tutar iskontoluFiyat(double netFiyat, double cepIsk) {
+    // A discount outside 0..100 would give a price above the net or below zero.
+    cepIsk = std::clamp(cepIsk, 0.0, 100.0);
     // net/10⁴ × kalan/10⁴ / 100 in hundredths is net × kalan / 10⁸, formed exactly.
     const qint64 net = db::Tutar::fromDouble(netFiyat).onbindeBirler();
     const qint64 kalan = (kYuz - db::Tutar::fromDouble(cepIsk)).onbindeBirler();
@@ -64,9 +67,10 @@ db::Tutar fiyattanIskonto(double netFiyat, double fiyat, double mevcutIskonto) {
         fark = -fark;
     }
     qint64 pay = 0;
-    if (qMulOverflow(fark, qint64(10000), &pay))
-        return yaklasikYuvarla(100 - fiyat * 100 / netFiyat);
-    return yuzdeBirlerden(yarimCifteBol(pay, net));
+    const db::Tutar iskonto = qMulOverflow(fark, qint64(10000), &pay) ? yaklasikYuvarla(100 - fiyat * 100 / netFiyat)
+                                                                     : yuzdeBirlerden(yarimCifteBol(pay, net));
+    // A price above the net gives no discount, a price below zero no more than all of it.
+    return std::clamp(iskonto, db::Tutar(), kYuz);
 }
 
 bool koliTeklifi(int koliAdedi, double miktar) {
@@ -177,6 +181,14 @@ OnaySonucu SiparisEkleFormu::onayla(const SiparisGirdisi& girdi) {
         m_prompter.UyariGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"),
                                app::Dikkat);
         return OnaySonucu::MiktaraDon;
+    }
+    if (!(girdi.cepIsk >= 0 && girdi.cepIsk <= 100)) {
+        m_prompter.UyariGoster(QString::fromUtf8(kCepIskontoAraligi), app::Dikkat);
+        return OnaySonucu::AcikKal;
+    }
+    if (!(girdi.ozelFiyat >= 0)) {
+        m_prompter.UyariGoster(QString::fromUtf8(kOzelFiyatAraligi), app::Dikkat);
+        return OnaySonucu::AcikKal;
     }
     if (m_user.CepIskKisit && girdi.cepIsk > m_iskontoKisit) {
         m_prompter.UyariGoster(QStringLiteral("En Fazla Yapabileceğiniz iskonto ") +

@@ -95,10 +95,12 @@ enum class OnaySonucu {
 // The dialog's rounding: to 2 decimals, a half going to the even neighbour (0.125 → 0.12,
 // 0.135 → 0.14).
 db::Tutar ikiHaneyeYuvarla(db::Tutar deger);
-// The price after an extra discount: net × (100 − discount) / 100, rounded as above.
+// The price after an extra discount: net × (100 − discount) / 100, rounded as above; a
+// discount outside 0..100 counts as its nearer end, so the price never goes below zero.
 db::Tutar iskontoluFiyat(double netFiyat, double cepIsk);
-// The extra discount that gives `fiyat`: 100 − fiyat × 100 / net, rounded as above. With a net
-// price of 0 no discount gives a price, so `mevcutIskonto` stays.
+// The extra discount that gives `fiyat`: 100 − fiyat × 100 / net, rounded as above and kept
+// within 0..100 (a price above the net gives 0). With a net price of 0 no discount gives a
+// price, so `mevcutIskonto` stays.
 db::Tutar fiyattanIskonto(double netFiyat, double fiyat, double mevcutIskonto);
 
 // Whether the quantity is offered to be completed to whole packages: packages of 2 or more, a
@@ -115,6 +117,11 @@ bool minimumunKati(double miktar, int minSiparis);
 // SepetKotrol) and the result grid.
 SiparisEkleHazirligi siparisEkleHazirligi(const app::TProperties& properties, const app::TProgramUser& user,
                                           const catalog::TStokBilgi& bilgi, const SonucGridiBilgisi& grid);
+
+// What the confirm says about an extra discount outside 0..100 and a special price below zero;
+// the company database refuses such lines with the same words.
+inline constexpr char kCepIskontoAraligi[] = "Cep iskonto 0 ile 100 arasında olmalıdır.";
+inline constexpr char kOzelFiyatAraligi[] = "Özel fiyat sıfırdan küçük olamaz.";
 
 // The statements of a basket line.
 inline constexpr char kSepetEkleKomutu[] =

@@ -40,6 +40,7 @@ TEST(SiparisEkleKurallari, DiscountAndPriceFollowEachOther) {
         {0, 12.5, "0"},       {99.99, 33.33, "66.66"},  // 66.663333
         {12.345, 0, "12.34"},  // an exact half: to the even cent, whatever its binary form
         {12.355, 0, "12.36"}, {1234567.89, 10, "1111111.10"},
+        {80, 120, "0"},       {80, -10, "80.00"},  // a discount outside 0..100: its nearer end
     };
     for (const auto& d : fiyatlar)
         EXPECT_EQ(iskontoluFiyat(d.net, d.iskonto), tutar(d.fiyat)) << d.net << " " << d.iskonto;
@@ -51,7 +52,8 @@ TEST(SiparisEkleKurallari, DiscountAndPriceFollowEachOther) {
         {80, 72, 0, "10.00"},    {80, 70, 0, "12.50"},
         {30, 20, 0, "33.33"},    {80, 79.996, 0, "0.00"},  // 0.005: the half goes to the even 0.00
         {80, 79.988, 0, "0.02"},                           // 0.015 → 0.02
-        {80, 88, 0, "-10.00"},   {0, 50, 7.5, "7.5"},      // no net price: the discount stays
+        {80, 88, 0, "0.00"},     {80, -8, 0, "100.00"},    // never outside 0..100
+        {0, 50, 7.5, "7.5"},                               // no net price: the discount stays
     };
     for (const auto& d : iskontolar)
         EXPECT_EQ(fiyattanIskonto(d.net, d.fiyat, d.mevcut), tutar(d.iskonto)) << d.net << " " << d.fiyat;
@@ -349,6 +351,30 @@ TEST(SiparisEkleOnayi, ChecksInOrderThenWritesTheQuantity) {
             ASSERT_EQ(satirlar.size(), 1);
             EXPECT_DOUBLE_EQ(satirlar[0].miktar, d.yazilan);
         }
+    }
+}
+
+// The extra discount is a percentage from 0 to 100 and the special price is never below zero;
+// outside that the dialog stays open with a message and nothing is written.
+TEST(SiparisEkleOnayi, DiscountAndSpecialPriceOutsideTheirRangesAreRefused) {
+    const QString kIskonto = QStringLiteral("Cep iskonto 0 ile 100 arasında olmalıdır.");
+    const QString kOzel = QStringLiteral("Özel fiyat sıfırdan küçük olamaz.");
+    const struct {
+        double iskonto, ozelFiyat;
+        QString mesaj;  // empty: written
+    } durumlar[] = {
+        {-0.01, 0, kIskonto}, {100.01, 0, kIskonto}, {0, -0.01, kOzel},
+        {0, 0, {}},           {100, 0, {}},          {12.5, 35, {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.iskonto << " " << d.ozelFiyat);
+        SepetFixture f;
+        f.urun({});
+        auto form = f.form("6204");
+        EXPECT_EQ(form->onayla({3, d.iskonto, d.ozelFiyat, QString()}),
+                  d.mesaj.isEmpty() ? OnaySonucu::Yazildi : OnaySonucu::AcikKal);
+        EXPECT_EQ(f.prompter.uyarilar(), d.mesaj.isEmpty() ? QStringList() : QStringList{d.mesaj});
+        EXPECT_EQ(f.satirlar("6204").size(), d.mesaj.isEmpty() ? 1 : 0);
     }
 }
 

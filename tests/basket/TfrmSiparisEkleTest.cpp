@@ -96,6 +96,44 @@ TEST(TfrmSiparisEkleWindow, UpdateModeForARepresentativeEnterWritesWhatWasTyped)
     EXPECT_DOUBLE_EQ(s[0].cepIsk, 10);
 }
 
+// Typed values stay in range: the extra discount within 0..100, the prices at zero or above (no
+// minus sign is taken); a price above the net gives no discount and shows the net again.
+TEST(TfrmSiparisEkleWindow, DiscountAndPricesKeepTheirRanges) {
+    SepetFixture f;
+    f.user = katalogtest::plasiyer();
+    f.user.CepIsk = true;
+    f.user.IsOzelFiyat = true;
+    f.urun({.kisit = 10});
+    auto form = f.form("6204", "liste", {}, false);
+    TfrmSiparisEkle w(*form);
+    goster(w);
+    const struct {
+        const char* alan;
+        const char* yazilan;
+        double deger;
+    } durumlar[] = {
+        {"numCepIsk", "150", 100},   {"numCepIsk", "-5", 5},     {"numFiyat", "-3", 3},
+        {"numOzelFıyat", "-7", 7},   {"numOzelFıyat", "12,5", 12.5},
+    };
+    auto* miktar = bul<SayiKutusu>(w, "numMiktar");
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.alan) + " " + d.yazilan);
+        auto* kutu = bul<SayiKutusu>(w, d.alan);
+        kutu->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(kutu, QString::fromUtf8(d.yazilan));
+        EXPECT_DOUBLE_EQ(kutu->deger(), d.deger);
+        miktar->setFocus(Qt::BacktabFocusReason);
+    }
+
+    auto* iskonto = bul<SayiKutusu>(w, "numCepIsk");
+    auto* fiyat = bul<SayiKutusu>(w, "numFiyat");
+    fiyat->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(fiyat, QStringLiteral("88"));  // the net is 80
+    miktar->setFocus(Qt::BacktabFocusReason);
+    EXPECT_DOUBLE_EQ(iskonto->deger(), 0);
+    EXPECT_EQ(fiyat->text(), QStringLiteral("80,00 TL"));
+}
+
 TEST(TfrmSiparisEkleWindow, EscapeWritesNothing) {
     SepetFixture f;
     f.user.CepIsk = true;

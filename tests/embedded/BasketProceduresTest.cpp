@@ -1,3 +1,4 @@
+#include "db/DbError.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "support/TempDir.h"
 #include "SepetKapsami.h"
@@ -277,4 +278,49 @@ TEST(ApSepetDelete, DeletesTheLinesOfTheScopeOnly) {
     EXPECT_EQ(fx.kalanSatirlar().size(), 5);
     fx.sepetSil(kTumSepet);
     EXPECT_EQ(fx.kalanSatirlar(), QStringList{"C2/A1"});
+}
+
+// Whoever writes a basket line, its extra discount stays within 0..100 and its special price at
+// zero or above; the refusal says so in Turkish and changes nothing.
+TEST(TbSepet, RefusesADiscountOutsideItsRangeAndANegativeSpecialPrice) {
+    Fixture f;
+    const QString kIskonto = QStringLiteral("Cep iskonto 0 ile 100 arasında olmalıdır.");
+    const QString kOzel = QStringLiteral("Özel fiyat sıfırdan küçük olamaz.");
+    // The add-to-basket dialog's insert and update, shortened to the values that matter.
+    const QString komutlar[] = {
+        QStringLiteral("insert into tb_sepet (cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,"
+                       "cep_isk,kayit_id,sp_not,OZELFIYAT) values ('C2','B2',1,'H','',1,:cep_isk,'C2','',"
+                       ":OZELFIYAT)"),
+        QStringLiteral("update tb_sepet set cep_isk=:cep_isk, OZELFIYAT =:OZELFIYAT where inckeyno =7")};
+    const auto sepet = [&f]() -> QString {
+        return f.kalanSatirlar().join(QLatin1Char(' ')) + QLatin1Char(' ') +
+               f.d->native()
+                   .query(QStringLiteral("SELECT CEP_ISK || '/' || OZELFIYAT FROM TB_SEPET WHERE INCKEYNO = 7"))
+                   .at(0, 0)
+                   .toString();
+    };
+    const struct {
+        double iskonto, ozelFiyat;
+        QString hata;  // empty: written
+    } durumlar[] = {
+        {-0.5, 0, kIskonto}, {100.5, 0, kIskonto}, {0, -1, kOzel}, {0, 0, {}}, {100, 12.5, {}},
+    };
+    for (const auto& d : durumlar) {
+        for (const QString& komut : komutlar) {
+            SCOPED_TRACE(testing::Message() << d.iskonto << " " << d.ozelFiyat << " " << komut.left(6).toStdString());
+            const QString once = sepet();
+            QString hata;
+            try {
+                f.d->execute(komut, {{QStringLiteral("cep_isk"), d.iskonto}, {QStringLiteral("OZELFIYAT"), d.ozelFiyat}});
+            } catch (const db::DbError& e) {
+                hata = e.serverText();
+            }
+            if (d.hata.isEmpty()) {
+                EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
+            } else {
+                EXPECT_TRUE(hata.contains(d.hata)) << hata.toStdString();
+                EXPECT_EQ(sepet(), once);
+            }
+        }
+    }
 }

@@ -28,6 +28,8 @@ const QString kAdetBicimi = QStringLiteral(",0. ;-,0.");
 const QString kPuanBicimi = QStringLiteral(",0.;-,0.");
 const QString kIskontoBicimi = QStringLiteral(",0.00;-,0.00");
 constexpr double kEnCokMiktar = 1000000;
+// Prices have no upper bound of their own; a percentage has.
+constexpr double kEnCokFiyat = 1e12;
 constexpr int kNotUzunlugu = 35;
 constexpr int kKutuGenisligi = 120;
 
@@ -197,10 +199,13 @@ void TfrmSiparisEkle::kur() {
     m_numMiktar->setSinirlar(0, kEnCokMiktar);
     m_lblCep = etiket(QStringLiteral("Cep İskonto  :"), "lblCep", p);
     m_numCepIsk = giris("numCepIsk", kIskontoBicimi, 2, p);
+    m_numCepIsk->setSinirlar(0, 100);
     m_lblFiyat = etiket(QStringLiteral("Fiyat"), "lblFiyat", p);
     m_numFiyat = giris("numFiyat", kFiyatBicimi, 2, p);
+    m_numFiyat->setSinirlar(0, kEnCokFiyat);
     m_lblOzelFiyat = etiket(QStringLiteral("Özel Fiyat"), "lblOzelFiyat", p);
     m_numOzelFiyat = giris("numOzelFıyat", kFiyatBicimi, 2, p);
+    m_numOzelFiyat->setSinirlar(0, kEnCokFiyat);
     m_lblNOT = etiket(QStringLiteral("Not  :"), "lblNOT", p);
     m_edtNot = new QLineEdit(p);
     m_edtNot->setObjectName(QStringLiteral("edtNot"));
@@ -342,8 +347,12 @@ void TfrmSiparisEkle::iskontoBirakildi() {
 }
 
 void TfrmSiparisEkle::fiyatBirakildi() {
-    m_numCepIsk->setDeger(
-        fiyattanIskonto(m_numNetFiat->deger(), m_numFiyat->deger(), m_numCepIsk->deger()).toDouble());
+    const double net = m_numNetFiat->deger();
+    const double iskonto = fiyattanIskonto(net, m_numFiyat->deger(), m_numCepIsk->deger()).toDouble();
+    m_numCepIsk->setDeger(iskonto);
+    // A price above the net gives no discount: the field shows the price the discount gives.
+    if (m_numFiyat->deger() > net)
+        m_numFiyat->setDeger(iskontoluFiyat(net, iskonto).toDouble());
 }
 
 void TfrmSiparisEkle::done(int sonuc) {

@@ -38,3 +38,21 @@ SELECT m.FATIRS_NO AS SIPNO,
                   AND COALESCE(t.C_YEDEK6, '') <> 'P'
                   AND (((t.STHAR_GCMIK > t.FIRMA_DOVTUT OR t.STHAR_MALFISK <> t.FIRMA_DOVMAL) AND t.L_YEDEK9 <> -1)
                     OR ((t.STHAR_GCMIK2 <> t.FIRMA_DOVTUT OR t.KKMALF <> t.FIRMA_DOVMAL) AND t.L_YEDEK9 = -1)));
+
+-- A basket line's extra discount is a percentage from 0 to 100 and its special price is never
+-- below zero, so no line is priced under zero. Every writer of TB_SEPET (the add-to-basket
+-- statements, putting an order back into the basket) is held to it, on files of any version.
+CREATE TEMP TRIGGER IF NOT EXISTS TR_SEPET_DEGER_EKLE BEFORE INSERT ON TB_SEPET
+BEGIN
+    SELECT RAISE(ABORT, 'Cep iskonto 0 ile 100 arasında olmalıdır.')
+     WHERE NEW.CEP_ISK < 0 OR NEW.CEP_ISK > 100;
+    SELECT RAISE(ABORT, 'Özel fiyat sıfırdan küçük olamaz.')
+     WHERE NEW.OZELFIYAT < 0;
+END;
+CREATE TEMP TRIGGER IF NOT EXISTS TR_SEPET_DEGER_GUNCELLE BEFORE UPDATE OF CEP_ISK, OZELFIYAT ON TB_SEPET
+BEGIN
+    SELECT RAISE(ABORT, 'Cep iskonto 0 ile 100 arasında olmalıdır.')
+     WHERE NEW.CEP_ISK < 0 OR NEW.CEP_ISK > 100;
+    SELECT RAISE(ABORT, 'Özel fiyat sıfırdan küçük olamaz.')
+     WHERE NEW.OZELFIYAT < 0;
+END;
