@@ -441,6 +441,62 @@ TEST_F(DemoDatabase, FirstCustomerBasketShowsWhatTheBasketPageTellsApart) {
     }
 }
 
+TEST(DemoDocumentTotals, VatIsTakenOverTheLinesAndRoundedOnce) {
+    struct Satir {
+        double liste, net, miktar, kdv;
+    };
+    const struct {
+        const char* ad;
+        std::vector<Satir> satirlar;
+        double brut, iskonto, kdv, toplam;
+    } durumlar[] = {
+        // 517.185 of VAT: a double sum of it is 517.18499.. and rounded down.
+        {"one line", {{600, 574.65, 9, 10}}, 5400, 228.15, 517.19, 5689.04},
+        {"rates of 10 and 8",
+         {{400, 376.17, 1, 10}, {90, 85.14, 8, 10}, {300, 261.95, 6, 8}},
+         2920,
+         291.01,
+         231.47,
+         2860.46},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        embedded::demo::DocumentTotals t;
+        for (const Satir& s : d.satirlar)
+            t.add(s.liste, s.net, s.miktar, s.kdv);
+        EXPECT_EQ(t.gross(), d.brut);
+        EXPECT_EQ(t.discount(), d.iskonto);
+        EXPECT_EQ(t.vat(), d.kdv);
+        EXPECT_EQ(t.total(), d.toplam);
+    }
+}
+
+TEST_F(DemoDatabase, OrderTotalsFollowTheirLines) {
+    const db::ResultSet baslik =
+        row(QStringLiteral("SELECT SIPARIS_NO, BRUT_TOPLAM, ISKONTO, KDV, GENEL_TOPLAM FROM TB_SIPARIS"));
+    ASSERT_GT(baslik.rowCount(), 0);
+    for (int r = 0; r < baslik.rowCount(); ++r) {
+        const QVariant no = baslik.at(r, 0);
+        SCOPED_TRACE(no.toString().toStdString());
+        db::ResultSet satir = row(
+            QStringLiteral("SELECT BRUTFIYAT, NETFIYAT, MIKTAR, KDV_ORANI FROM TB_SIPARISDETAY WHERE SIPARIS_NO = :N"),
+            {{QStringLiteral("N"), no}});
+        db::Tutar brut, net;
+        db::KdvToplami kdv;
+        for (; !satir.atEnd(); satir.next()) {
+            const db::Tutar n = db::Tutar::fromVariant(satir.value(1)).carp(satir.number("MIKTAR"));
+            brut += db::Tutar::fromVariant(satir.value(0)).carp(satir.number("MIKTAR"));
+            net += n;
+            kdv.ekle(n, satir.number("KDV_ORANI"));
+        }
+        const auto tl = [&](int c) { return db::Tutar::fromVariant(baslik.at(r, c)); };
+        EXPECT_EQ(tl(1), brut);
+        EXPECT_EQ(tl(2), brut - net);
+        EXPECT_EQ(tl(3), kdv.toplam());
+        EXPECT_EQ(tl(4), net + kdv.toplam());
+    }
+}
+
 TEST_F(DemoDatabase, SearchIndexCoversLoadedAndNewProducts) {
     // The index is built after the bulk load; the trigger dropped for it must be back.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TB_STOKARAMA WHERE TB_STOKARAMA MATCH 'RULMAN'")),

@@ -10,7 +10,7 @@ namespace embedded::demo {
 namespace {
 
 double round2(double v) {
-    return std::round(v * 100.0) / 100.0;
+    return kurus(v);
 }
 
 // Series of the ERP documents the demo writes, per document kind (FTIRSIP).
@@ -136,7 +136,7 @@ void ErpWriter::customerOrders() {
                                         : !invoiced && roll <= 65;
         const bool partial = !tracking && m_r.chance(0.15);
 
-        double gross = 0, net = 0, vat = 0;
+        DocumentTotals totals;
         std::vector<double> shipped;
         for (size_t i = 0; i < o.lines.size(); ++i) {
             const DemoOrderLine& l = o.lines[i];
@@ -152,9 +152,7 @@ void ErpWriter::customerOrders() {
                 m_open.push_back({o.erpNumber, o.number, o.customer, p.code, l.quantity - sent, erpDay,
                                   sent <= 0, tracking ? l.requests : nullptr});
             }
-            gross += list * l.quantity;
-            net += l.netPrice * l.quantity;
-            vat += l.netPrice * l.quantity * p.vatRate / 100.0;
+            totals.add(list, l.netPrice, l.quantity, p.vatRate);
             m_orderLine.insert({p.code,
                                 o.erpNumber,
                                 "6",
@@ -176,8 +174,8 @@ void ErpWriter::customerOrders() {
                                 cust.repCode,
                                 "K1"});
         }
-        m_orderHead.insert({"6", o.erpNumber, cust.code, Context::day(erpDay), 2, round2(gross),
-                            round2(gross - net), round2(vat), round2(net + vat), QString::number(o.number),
+        m_orderHead.insert({"6", o.erpNumber, cust.code, Context::day(erpDay), 2, totals.gross(),
+                            totals.discount(), totals.vat(), totals.total(), QString::number(o.number),
                             term, Context::day(erpDay.addDays(term)), int(o.lines.size()), "K1", cust.repCode,
                             "DESTEK", m_ctx.stamp(erpDay, 10 * 3600), "E"});
         if (!invoiced && !waybilled)
@@ -186,7 +184,7 @@ void ErpWriter::customerOrders() {
         const QDate docDay = std::min(erpDay.addDays(tracking ? 2 : m_r.range(1, 4)), m_ctx.today);
         const QString number = invoiced ? erpNumber(kInvoiceSeries, ++m_lastInvoice)
                                         : erpNumber(kWaybillSeries, ++m_lastWaybill);
-        double docNet = 0, docVat = 0, docGross = 0;
+        DocumentTotals doc;
         int docLines = 0;
         for (size_t i = 0; i < o.lines.size(); ++i) {
             if (shipped[i] <= 0)
@@ -195,9 +193,7 @@ void ErpWriter::customerOrders() {
             const DemoOrderLine& l = o.lines[i];
             const DemoProduct& p = m_ctx.products[size_t(l.product)];
             const double list = round2(p.listPrice * m_ctx.rate(p.currency));
-            docGross += list * shipped[i];
-            docNet += l.netPrice * shipped[i];
-            docVat += l.netPrice * shipped[i] * p.vatRate / 100.0;
+            doc.add(list, l.netPrice, shipped[i], p.vatRate);
             m_docLine.insert({p.code,
                               number,
                               int(i + 1),
@@ -220,9 +216,9 @@ void ErpWriter::customerOrders() {
                               invoiced ? SqlValue() : SqlValue(number),
                               invoiced ? SqlValue() : SqlValue(Context::day(docDay))});
         }
-        const double total = round2(docNet + docVat);
-        m_docHead.insert({invoiced ? "1" : "3", number, cust.code, Context::day(docDay), 2, round2(docGross),
-                          round2(docGross - docNet), round2(docVat), total, QString::number(o.number), term,
+        const double total = doc.total();
+        m_docHead.insert({invoiced ? "1" : "3", number, cust.code, Context::day(docDay), 2, doc.gross(),
+                          doc.discount(), doc.vat(), total, QString::number(o.number), term,
                           Context::day(docDay.addDays(term)), docLines, "K1", cust.repCode, "DESTEK",
                           m_ctx.stamp(docDay, 16 * 3600)});
         if (invoiced)
@@ -239,13 +235,12 @@ void ErpWriter::supplierDocuments() {
         const QString number = erpNumber(kPurchaseSeries, ++m_lastPurchase);
         const QString supplier = QStringLiteral("320.01.%1").arg(n % 12 + 1, 3, 10, QLatin1Char('0'));
         const int lines = m_r.range(3, 12);
-        double net = 0, vat = 0;
+        DocumentTotals totals;
         for (int i = 0; i < lines; ++i) {
             const DemoProduct& p = m_ctx.products[size_t(m_r.below(quint64(m_ctx.products.size())))];
             const double cost = round2(p.listPrice * m_ctx.rate(p.currency) * 0.55);
             const double qty = double(p.minOrder * m_r.range(10, 60));
-            net += cost * qty;
-            vat += cost * qty * p.vatRate / 100.0;
+            totals.add(cost, cost, qty, p.vatRate);
             m_docLine.insert({p.code,
                               number,
                               i + 1,
@@ -268,8 +263,8 @@ void ErpWriter::supplierDocuments() {
                               nullptr,
                               nullptr});
         }
-        m_docHead.insert({"2", number, supplier, Context::day(day), 2, round2(net), 0.0, round2(vat),
-                          round2(net + vat), QStringLiteral("Tedarikçi faturası"), 60,
+        m_docHead.insert({"2", number, supplier, Context::day(day), 2, totals.net(), 0.0, totals.vat(),
+                          totals.total(), QStringLiteral("Tedarikçi faturası"), 60,
                           Context::day(day.addDays(60)), lines, nullptr, nullptr, "DEPO",
                           m_ctx.stamp(day, 11 * 3600)});
     }
@@ -303,9 +298,10 @@ void ErpWriter::supplierDocuments() {
                             supplier,
                             nullptr,
                             nullptr});
-        m_orderHead.insert({"7", number, supplier, Context::day(day), 2, round2(cost * qty), 0.0,
-                            round2(cost * qty * p.vatRate / 100.0),
-                            round2(cost * qty * (100 + p.vatRate) / 100.0),
+        DocumentTotals totals;
+        totals.add(cost, cost, qty, p.vatRate);
+        m_orderHead.insert({"7", number, supplier, Context::day(day), 2, totals.net(), 0.0, totals.vat(),
+                            totals.total(),
                             QStringLiteral("Tedarikçi siparişi"), 60, Context::day(day.addDays(60)), 1,
                             nullptr, nullptr, "DEPO", m_ctx.stamp(day, 11 * 3600), "E"});
         ++written;
@@ -322,7 +318,7 @@ void ErpWriter::accounts() {
                       "EVRAK_BILGI", "CIRO_TARIH", "CIRO_ISIM", "DURUM"});
     BulkInsert requests = m_ctx.insert(QStringLiteral("TB_SNLPS_ODEMEISTEK"),
                                        {"ODEMENO", "CARI_KODU", "PLASIYERMI", "TERMINAL_NO", "SIPARIS_NOT",
-                                        "GONDEREN_ID", "TUTAR", "DURUM", "KAYIT_ZAMANI"});
+                                        "GONDEREN_ID", "TUTAR", "DURUM", "KAYIT_ZAMANI", "ODEME_TURU"});
     BulkInsert cards =
         m_ctx.insert(QStringLiteral("TB_SNLPS_ODEME"),
                      {"ODEMENO", "CARI_KOD", "PLASIYER_KODU", "ISLEMTARIHI", "BANKAADI", "TAKSITSAYISI",
@@ -425,12 +421,12 @@ void ErpWriter::accounts() {
                 }
             } else {
                 const int no = 500000 + ++paymentNo;
-                requests.insert({no, c.code, "H", 1, "DIREK POS", c.code, d.amount, "O", when});
+                requests.insert({no, c.code, "H", 1, "DIREK POS", c.code, d.amount, "O", when, "D"});
                 cards.insert({no, c.code, c.repCode, when, m_r.pick(banks), m_r.pick(kInstalments),
                               c.name.left(20), QStringLiteral("05%1 000 00 00").arg(m_r.range(30, 59)),
                               QStringLiteral("5400 01** **** %1").arg(m_r.range(1000, 9999)),
                               QString::number(m_r.range(100000, 999999)), QString::number(no), d.amount,
-                              std::round(d.amount * 102.5) / 100.0, "85.105.10.1", 1});
+                              db::Tutar::fromDouble(d.amount).carpYuvarla(1.025, 2).toDouble(), "85.105.10.1", 1});
                 m_account.insert({c.code, Context::day(day), Context::day(day), QString::number(no),
                                   "Kredi kartı tahsilatı", "H", 0.0, d.amount, c.repCode, "POS", when});
             }

@@ -3,6 +3,7 @@
 #include "BulkInsert.h"
 #include "DemoGenerator.h"
 #include "DemoRandom.h"
+#include "db/Tutar.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -40,6 +41,34 @@ struct DemoOrderLine {
     // waiting on the line, one letter each ('S' ship the rest, 'I' cancel it).
     double shipped = 0;
     const char* requests = "";
+};
+
+// A price rounded to the kuruş as the program rounds money: exactly, a half away from zero.
+inline double kurus(double v) {
+    return db::Tutar::fromDouble(v).yuvarla(2).toDouble();
+}
+
+// A document's totals as the program forms them: gross and net amounts exact, the VAT taken over
+// the net amounts and rounded once to the kuruş.
+class DocumentTotals final {
+public:
+    void add(double listPrice, double netPrice, double quantity, double vatRate) {
+        const db::Tutar net = db::Tutar::fromDouble(netPrice).carp(quantity);
+        m_gross += db::Tutar::fromDouble(listPrice).carp(quantity);
+        m_net += net;
+        m_vat.ekle(net, vatRate);
+    }
+    double gross() const { return m_gross.yuvarla(2).toDouble(); }
+    double discount() const { return (m_gross - m_net).yuvarla(2).toDouble(); }
+    double net() const { return m_net.yuvarla(2).toDouble(); }
+    double vat() const { return m_vat.toplam().toDouble(); }
+    double total() const { return (m_net.yuvarla(2) + m_vat.toplam()).toDouble(); }
+    // `percent` of the gross amount, to the kuruş.
+    double grossShare(double percent) const { return m_gross.carpYuvarla(percent / 100.0, 2).toDouble(); }
+
+private:
+    db::Tutar m_gross, m_net;
+    db::KdvToplami m_vat;
 };
 
 struct DemoOrder {

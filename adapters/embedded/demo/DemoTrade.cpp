@@ -13,7 +13,7 @@ namespace embedded::demo {
 namespace {
 
 double round2(double v) {
-    return std::round(v * 100.0) / 100.0;
+    return kurus(v);
 }
 
 // Quantities are whole multiples of the product's minimum order quantity.
@@ -239,7 +239,7 @@ void approvalQueue(Context& ctx, DemoRandom r, BulkInsert& head, BulkInsert& lin
 
         // Net over list price that gives the grade's margin, with purchase prices at 55 % of list.
         const double factor = 0.55 / (1.0 - gradeMargin(s.grade) / 100.0);
-        double gross = 0, net = 0, vat = 0;
+        DocumentTotals totals;
         QList<int> used;
         const int lines = r.range(2, 5);
         for (int i = 0; i < lines; ++i) {
@@ -269,9 +269,7 @@ void approvalQueue(Context& ctx, DemoRandom r, BulkInsert& head, BulkInsert& lin
             }
             isk4 = round2(isk4);
             l.netPrice = round2(list * (1 - isk1 / 100) * (1 - isk2 / 100) * (1 - isk4 / 100));
-            gross += list * l.quantity;
-            net += l.netPrice * l.quantity;
-            vat += l.netPrice * l.quantity * p.vatRate / 100.0;
+            totals.add(list, l.netPrice, l.quantity, p.vatRate);
             line.insert({o.number, i + 1, cust.code, p.code, l.quantity, list, list, l.netPrice, 0.0, 0.0,
                          isk1, isk2, isk4, double(p.vatRate), depot, p.inStock ? "1VAR" : "5YOK", writer,
                          writer});
@@ -308,10 +306,10 @@ void approvalQueue(Context& ctx, DemoRandom r, BulkInsert& head, BulkInsert& lin
                      s.lockReason ? SqlValue("DESTEK") : SqlValue(),
                      s.shipping ? 1 : 0,
                      s.shipping ? 185.0 : 0.0,
-                     round2(gross),
-                     round2(gross - net),
-                     round2(vat),
-                     round2(net + vat),
+                     totals.gross(),
+                     totals.discount(),
+                     totals.vat(),
+                     totals.total(),
                      r.pick(kTerms),
                      0.0,
                      0.0,
@@ -418,7 +416,7 @@ void trackingOrder(Context& ctx, BulkInsert& head, BulkInsert& line) {
     o.date = ctx.today.addDays(-5);
     o.state = QStringLiteral("E");
     o.tracking = true;
-    double gross = 0, net = 0, vat = 0;
+    DocumentTotals totals;
     for (const Plan& plan : kPlans) {
         const TrackingProduct found = trackingProduct(ctx, plan.stocked, taken);
         const int k = found.index;
@@ -433,9 +431,7 @@ void trackingOrder(Context& ctx, BulkInsert& head, BulkInsert& line) {
         l.requests = plan.requests;
         const double list = round2(p.listPrice * ctx.rate(p.currency));
         l.netPrice = round2(list * 0.9);
-        gross += list * l.quantity;
-        net += l.netPrice * l.quantity;
-        vat += l.netPrice * l.quantity * p.vatRate / 100.0;
+        totals.add(list, l.netPrice, l.quantity, p.vatRate);
         line.insert({o.number, int(o.lines.size()) + 1, cust.code, p.code, l.quantity, list, list, l.netPrice,
                      0.0, 0.0, 10.0, 0.0, 0.0, double(p.vatRate), 1, state, cust.code, cust.code});
         o.lines.push_back(l);
@@ -469,10 +465,10 @@ void trackingOrder(Context& ctx, BulkInsert& head, BulkInsert& line) {
                  QString(),
                  0,
                  0.0,
-                 round2(gross),
-                 round2(gross - net),
-                 round2(vat),
-                 round2(net + vat),
+                 totals.gross(),
+                 totals.discount(),
+                 totals.vat(),
+                 totals.total(),
                  30,
                  0.0,
                  0.0,
@@ -537,7 +533,7 @@ void orders(Context& ctx, DemoRandom r) {
         const DemoCustomer& cust = ctx.customers[size_t(o.customer)];
         const bool byRep = r.chance(0.4);
         const double discount = double(r.range(0, 2) * 5);
-        double gross = 0, net = 0, vat = 0;
+        DocumentTotals totals;
         const int lines = r.range(1, 8);
         for (int i = 0; i < lines; ++i) {
             DemoOrderLine l;
@@ -547,9 +543,7 @@ void orders(Context& ctx, DemoRandom r) {
             const double list = round2(p.listPrice * ctx.rate(p.currency));
             const double isk1 = double(r.range(0, 3) * 5), isk2 = r.chance(0.3) ? 5.0 : 0.0;
             l.netPrice = round2(list * (100 - isk1) / 100 * (100 - isk2) / 100 * (100 - discount) / 100);
-            gross += list * l.quantity;
-            net += l.netPrice * l.quantity;
-            vat += l.netPrice * l.quantity * p.vatRate / 100.0;
+            totals.add(list, l.netPrice, l.quantity, p.vatRate);
             line.insert({o.number, i + 1, cust.code, p.code, l.quantity, list, list, l.netPrice, 0.0,
                          discount, isk1, isk2, 0.0, double(p.vatRate), 1, p.inStock ? "1VAR" : "5YOK",
                          byRep ? cust.repCode : cust.code, byRep ? cust.repCode : cust.code});
@@ -586,13 +580,13 @@ void orders(Context& ctx, DemoRandom r) {
                      QString(),
                      r.chance(0.2) ? 1 : 0,
                      0.0,
-                     round2(gross),
-                     round2(gross - net),
-                     round2(vat),
-                     round2(net + vat),
+                     totals.gross(),
+                     totals.discount(),
+                     totals.vat(),
+                     totals.total(),
                      r.pick(kTerms),
                      discount,
-                     round2(gross * discount / 100),
+                     totals.grossShare(discount),
                      0,
                      1,
                      r.chance(0.7) ? "BVAR" : "BYOK",
