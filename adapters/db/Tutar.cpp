@@ -180,6 +180,16 @@ Tutar Tutar::carpYuvarla(double carpan, int ondalik, Yuvarlama kip) const {
                                                                   QString::number(carpan, 'g', 15)));
 }
 
+Tutar Tutar::yuzdesi(Tutar oran, int ondalik, Yuvarlama kip) const {
+    // 10^-4 TL × 10^-4 percent is 10^-10 TL.
+    const __int128 urun = __int128(m_deger) * oran.m_deger;
+    __int128 bolen = 1;
+    for (int i = qBound(0, ondalik, 4); i < 10; ++i)
+        bolen *= 10;
+    const __int128 geri = bolen / 1000000;  // the kept unit in ten-thousandths
+    return Tutar(sigdir(bolYuvarla(urun, bolen, kip) * geri, oran.toString() + QStringLiteral(" % x ") + toString()));
+}
+
 void KdvToplami::ekle(Tutar net, double oranYuzde) {
     m_toplam += __int128(net.onbindeBirler()) * Tutar::fromDouble(oranYuzde).onbindeBirler();
 }

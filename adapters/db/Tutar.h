@@ -64,6 +64,9 @@ public:
     // it), formed exactly and rounded once to `ondalik` decimals: 2.0099 × 0.5 is 1.00495 and
     // gives 1.00, where rounding to ten-thousandths first would make it 1.0050 and then 1.01.
     Tutar carpYuvarla(double carpan, int ondalik, Yuvarlama kip = Yuvarlama::SifirdanUzaga) const;
+    // `oran` percent of the amount (a rate as an amount: four decimals), formed exactly and rounded
+    // once to `ondalik` decimals: 0.25 at 50 % is 0.125, 0.12 to the even neighbour.
+    Tutar yuzdesi(Tutar oran, int ondalik, Yuvarlama kip = Yuvarlama::SifirdanUzaga) const;
     friend bool operator==(Tutar a, Tutar b) { return a.m_deger == b.m_deger; }
     friend bool operator!=(Tutar a, Tutar b) { return a.m_deger != b.m_deger; }
     friend bool operator<(Tutar a, Tutar b) { return a.m_deger < b.m_deger; }

@@ -152,6 +152,22 @@ void eBelge(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, sqlite3_column_int64(st.get(), 0));
 }
 
+// af_IskontoluFiyat(FIYAT, ISKONTO): a unit price after an extra discount in percent, as the
+// basket prices a line and the add-to-basket dialog shows it: exactly, rounded once to the kuruş,
+// a half to the even neighbour (0.25 less 50 % is 0.12). NULL gives NULL.
+void iskontoluFiyat(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    try {
+        const db::Tutar kalan = db::Tutar::onbindeBirlerden(100 * db::Tutar::kOlcek) - amountOf(argv[1]);
+        sqlite3_result_double(ctx, amountOf(argv[0]).yuzdesi(kalan, 2, db::Yuvarlama::Cifte).toDouble());
+    } catch (const db::TutarTasmasi& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
 // af_TutarToplami(x): the sum of amounts, exact, rounded once to the kuruş (a half away from
 // zero); NULLs are skipped and no row gives NULL, as SUM does. Replaces ROUND(SUM(x), 2), whose
 // REAL sum drifts before it is rounded.
@@ -195,6 +211,8 @@ void registerFinanceFunctions(sqlite3* h) {
     sqlite3_create_function_v2(h, "af_YaslandirmaToplami", 4, SQLITE_UTF8, nullptr, &yaslandirmaToplami,
                                nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(h, "af_EBelge", 2, SQLITE_UTF8, nullptr, &eBelge, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "af_IskontoluFiyat", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               &iskontoluFiyat, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(h, "af_TutarToplami", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                                &tutarToplamiStep, &tutarToplamiFinal, nullptr);
 }

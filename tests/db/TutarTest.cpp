@@ -147,3 +147,23 @@ TEST(Tutar, MultipliesByAFactorAndRoundsOnce) {
                   QLatin1String(d.beklenen))
             << d.deger << " x " << d.carpan;
 }
+
+TEST(Tutar, APercentageIsFormedExactlyAndRoundedOnce) {
+    const struct {
+        const char *deger, *oran;
+        db::Yuvarlama kip;
+        const char* beklenen;
+    } durumlar[] = {
+        {"0.25", "50", db::Yuvarlama::Cifte, "0.1200"},
+        {"0.25", "50", db::Yuvarlama::SifirdanUzaga, "0.1300"},
+        {"80", "87.5", db::Yuvarlama::Cifte, "70.0000"},
+        {"33.33", "87.655", db::Yuvarlama::Cifte, "29.2200"},  // 29.2154115
+        {"-0.25", "50", db::Yuvarlama::Cifte, "-0.1200"},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(Tutar::fromString(QLatin1String(d.deger))
+                      .yuzdesi(Tutar::fromString(QLatin1String(d.oran)), 2, d.kip)
+                      .toString(),
+                  QLatin1String(d.beklenen))
+            << d.deger << " " << d.oran;
+}

@@ -32,14 +32,18 @@ struct Fixture {
     void run(const char* sql) { run(QString::fromUtf8(sql)); }
 
     // A product and one ticked basket line of it.
-    void satir(const QString& kod, double liste, double kdv, double miktar, double ozelFiyat = 0) {
+    void satir(const QString& kod, double liste, double kdv, double miktar, double ozelFiyat = 0,
+               double cepIsk = 0) {
         run(QStringLiteral("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, SATIS_FIAT1, KDV_ORANI) "
                            "VALUES (:K, :K, :L, :V)"),
             {{QStringLiteral("K"), kod}, {QStringLiteral("L"), liste}, {QStringLiteral("V"), kdv}});
         run(QStringLiteral("INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, "
-                           "TERMINAL_NO, CEP_ISK, OZELFIYAT, SP_ONAY) VALUES ('C1', :K, :M, 'E', 'P1', 1, 0, "
+                           "TERMINAL_NO, CEP_ISK, OZELFIYAT, SP_ONAY) VALUES ('C1', :K, :M, 'E', 'P1', 1, :C, "
                            ":O, 1)"),
-            {{QStringLiteral("K"), kod}, {QStringLiteral("M"), miktar}, {QStringLiteral("O"), ozelFiyat}});
+            {{QStringLiteral("K"), kod},
+             {QStringLiteral("M"), miktar},
+             {QStringLiteral("O"), ozelFiyat},
+             {QStringLiteral("C"), cepIsk}});
     }
 
     db::ResultSet rows(const QString& sql) { return d->native().query(sql); }
@@ -112,6 +116,27 @@ TEST(OrderAmounts, VatOfTheLinesIsRoundedOnceInTheBasketAndTheOrder) {
         // The order detail's statement finds the same VAT once it is rounded to the kuruş.
         EXPECT_EQ(tutar(fx.yenidenHesap(no).value(QStringLiteral("kdv"))).yuvarla(2).toString(),
                   QLatin1String(c.kdv));
+    }
+}
+
+TEST(OrderAmounts, TheExtraDiscountComesOffAsTheDialogShowsIt) {
+    const struct {
+        double liste, cepIsk;
+        double net;
+    } durumlar[] = {
+        {10.05, 50, 5.02},  // 5.025: to the even kuruş
+        {10.15, 50, 5.08},  // 5.075
+        {80, 12.5, 70},
+        {33.33, 12.345, 29.22},  // 29.2154..., from the exact product
+    };
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(testing::Message() << c.liste << " less " << c.cepIsk);
+        Fixture fx;
+        fx.satir(QStringLiteral("U1"), c.liste, 20, 2, 0, c.cepIsk);
+        db::ProcedureCall sepet = sepettest::sepetCagrisi({"C1", "E", "P1", 1, true});
+        const db::ResultSet rs = fx.d->callProcedure(sepet);
+        EXPECT_EQ(rs.number("NETMALIYET"), c.net);
+        EXPECT_EQ(tutar(rs.value(QStringLiteral("NETTOPLAM"))), tutar(c.net) * 2);
     }
 }
 

@@ -101,17 +101,17 @@ TEST_F(OrdersSchema, OpenBasketViewsCountAndPriceTheLines) {
                    QStringLiteral("SELECT CARI_KODU, PLASIYER_KODU, KALEMADET, TUTAR FROM VW_PLS_ACIKSEPET")),
               (QList<QVariantList>{{"C1", "P01", qint64(1), 180.0}}));
 
-    // Each unit price after the extra discount is a price of whole kuruş, as in the basket: 10.05
-    // less 50 % is 5.03, two of them 10.06.
+    // Each unit price after the extra discount is a price of whole kuruş, as in the basket and
+    // the add-to-basket dialog: 10.05 less 50 % is 5.025, 5.02 to the even kuruş; two of them 10.04.
     exec(db.company(), QStringLiteral("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, SATIS_FIAT1) VALUES "
                                       "('S3', 'Conta', 10.05); "
                                       "INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, "
                                       "PLASIYER_KODU, TERMINAL_NO, CEP_ISK, OZELFIYAT, KAYIT_ZAMANI) VALUES "
                                       "('C2', 'S3', 2, 'E', 'P02', 1, 50, 0, '2024-03-03 09:00:00')"));
     EXPECT_EQ(rows(db.company(), QStringLiteral("SELECT TUTAR FROM VW_MUSTERI_ACIKSEPET WHERE CARI_KODU = 'C2'")),
-              (QList<QVariantList>{{10.06}}));
+              (QList<QVariantList>{{10.04}}));
     EXPECT_EQ(rows(db.company(), QStringLiteral("SELECT TUTAR FROM VW_PLS_ACIKSEPET WHERE CARI_KODU = 'C2'")),
-              (QList<QVariantList>{{10.06}}));
+              (QList<QVariantList>{{10.04}}));
 }
 
 TEST_F(OrdersSchema, OrderLookupsListCustomerOrdersAndThoseWaitingForDelivery) {

@@ -86,7 +86,9 @@ LinePrice priceLine(const ProductPrice& customer, double listeFiat, double kdvOr
         l.net = Tutar::fromDouble(ozelFiyat).yuvarla(2);
         l.kdvliNet = l.net.carp(1.0 + kdvOrani / 100.0).yuvarla(2);
     } else if (cepIsk != 0) {
-        l.net = listeNet.carp((100.0 - cepIsk) / 100.0).yuvarla(2);
+        // The dialog's rule: net × (100 − discount) / 100, formed exactly, a half to the even kuruş.
+        l.net = listeNet.yuzdesi(Tutar::onbindeBirlerden(100 * Tutar::kOlcek) - Tutar::fromDouble(cepIsk), 2,
+                                 db::Yuvarlama::Cifte);
         l.kdvliNet = l.net.carp(1.0 + kdvOrani / 100.0).yuvarla(2);
     } else {
         l.net = listeNet;

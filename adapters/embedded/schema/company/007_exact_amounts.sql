@@ -1,6 +1,6 @@
 -- The open baskets' amounts as the basket prices a line: the unit price after the line's extra
--- discount rounded to the kuruş (a special price as it stands), times the quantity, the lines
--- summed exactly and rounded once.
+-- discount rounded to the kuruş as the add-to-basket dialog rounds it (a special price as it
+-- stands), times the quantity, the lines summed exactly and rounded once.
 DROP VIEW VW_MUSTERI_ACIKSEPET;
 CREATE VIEW VW_MUSTERI_ACIKSEPET AS
 SELECT s.CARI_KODU AS CARI_KODU,
@@ -11,7 +11,7 @@ SELECT s.CARI_KODU AS CARI_KODU,
        MAX(s.KAYIT_ZAMANI) AS KAYITTARIH,
        COUNT(*) AS KALEMADET,
        af_TutarToplami(s.MIKTAR * CASE WHEN s.OZELFIYAT > 0 THEN ROUND(s.OZELFIYAT, 2)
-                                       ELSE ROUND(COALESCE(p.SATIS_FIAT1, 0) * (100 - s.CEP_ISK) / 100, 2)
+                                       ELSE af_IskontoluFiyat(COALESCE(p.SATIS_FIAT1, 0), s.CEP_ISK)
                                   END) AS TUTAR
   FROM TB_SEPET s
   LEFT JOIN TB_CARISABIT c ON c.CARI_KOD = s.CARI_KODU
@@ -28,7 +28,7 @@ SELECT s.CARI_KODU AS CARI_KODU,
        MAX(s.KAYIT_ZAMANI) AS KAYITTARIH,
        COUNT(*) AS KALEMADET,
        af_TutarToplami(s.MIKTAR * CASE WHEN s.OZELFIYAT > 0 THEN ROUND(s.OZELFIYAT, 2)
-                                       ELSE ROUND(COALESCE(p.SATIS_FIAT1, 0) * (100 - s.CEP_ISK) / 100, 2)
+                                       ELSE af_IskontoluFiyat(COALESCE(p.SATIS_FIAT1, 0), s.CEP_ISK)
                                   END) AS TUTAR
   FROM TB_SEPET s
   LEFT JOIN TB_CARISABIT c ON c.CARI_KOD = s.CARI_KODU
