@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <cmath>
 #include <memory>
 
@@ -377,50 +380,131 @@ TEST(ApOdemeyeYonlendir, ASavedOrderCountsAgainstTheRisk) {
     EXPECT_TRUE(odemeli(900 - genelToplam + 0.01));
 }
 
-TEST(ApOdemeIstekKaydet, RecordsAWaitingRequestPerCallWithTheNextNumber) {
-    Fixture fx;
-    const auto istek = [&](const QString& cari, double tutar) {
-        db::ProcedureCall call(QStringLiteral("ap_OdemeIstekKaydet"));
-        call.in(QStringLiteral("CARIKOD"), db::ParamType::String, cari)
-            .in(QStringLiteral("PLASIYERMI"), db::ParamType::String, QStringLiteral("H"))
-            .in(QStringLiteral("PLASIYERKODU"), db::ParamType::String, QStringLiteral("P1"))
-            .in(QStringLiteral("TERMINALNO"), db::ParamType::Integer, 2)
-            .in(QStringLiteral("TUMU"), db::ParamType::Boolean, false)
-            .in(QStringLiteral("SIPARISNOT"), db::ParamType::String, QStringLiteral("Kapıda teslim"))
-            .in(QStringLiteral("SEVKTIPI"), db::ParamType::String, QString())
-            .in(QStringLiteral("SEVKFIRMA"), db::ParamType::String, QString())
-            .in(QStringLiteral("GONDERENID"), db::ParamType::String, cari)
-            .in(QStringLiteral("NAKLIYE"), db::ParamType::Float, 1.0)
-            .in(QStringLiteral("SUBEKODU"), db::ParamType::String, QStringLiteral("1"))
-            .in(QStringLiteral("DEPOKODU"), db::ParamType::String, QStringLiteral("3"))
-            .in(QStringLiteral("TUTAR"), db::ParamType::Float, tutar)
-            .out(QStringLiteral("ODEMENO"), db::ParamType::Integer);
-        fx.d->callProcedure(call, 90);
-        return call.output(QStringLiteral("ODEMENO")).toInt();
-    };
-    const int first = istek(QStringLiteral("C1"), 541.84);
-    EXPECT_GT(first, 0);
-    EXPECT_EQ(istek(QStringLiteral("C1"), 541.84), first + 1);
+// A payment request as the client records it for a scope of C1's basket; amount 0 is a direct payment.
+int odemeIstegi(Fixture& fx, const Scope& s, double tutar, const QString& not_ = QStringLiteral("Kapıda teslim")) {
+    db::ProcedureCall call(QStringLiteral("ap_OdemeIstekKaydet"));
+    call.in(QStringLiteral("CARIKOD"), db::ParamType::String, QString::fromUtf8(s.cari))
+        .in(QStringLiteral("PLASIYERMI"), db::ParamType::String, QString::fromUtf8(s.plasiyermi))
+        .in(QStringLiteral("PLASIYERKODU"), db::ParamType::String, QString::fromUtf8(s.plasiyerKodu))
+        .in(QStringLiteral("TERMINALNO"), db::ParamType::Integer, s.terminal)
+        .in(QStringLiteral("TUMU"), db::ParamType::Boolean, s.tumu)
+        .in(QStringLiteral("SIPARISNOT"), db::ParamType::String, not_)
+        .in(QStringLiteral("SEVKTIPI"), db::ParamType::String, QStringLiteral(""))
+        .in(QStringLiteral("SEVKFIRMA"), db::ParamType::String, QStringLiteral(""))
+        .in(QStringLiteral("GONDERENID"), db::ParamType::String, QString::fromUtf8(s.cari))
+        .in(QStringLiteral("NAKLIYE"), db::ParamType::Float, 1.0)
+        .in(QStringLiteral("SUBEKODU"), db::ParamType::String, QStringLiteral("1"))
+        .in(QStringLiteral("DEPOKODU"), db::ParamType::String, QStringLiteral("3"))
+        .in(QStringLiteral("TUTAR"), db::ParamType::Float, tutar)
+        .out(QStringLiteral("ODEMENO"), db::ParamType::Integer);
+    fx.d->callProcedure(call, 90);
+    return call.output(QStringLiteral("ODEMENO")).toInt();
+}
 
-    const db::ResultSet r =
-        fx.rows(QStringLiteral("SELECT * FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = %1").arg(first));
+// An order's request keeps its scope's ticked lines and is for the total of the order they make;
+// the basket stays the order's until the request is paid.
+TEST(ApOdemeIstekKaydet, AnOrdersRequestKeepsItsLinesAndTheirOrdersTotal) {
+    Fixture fx;
+    const Totals t = fx.sepet(kMusteriT2);
+    const int no = odemeIstegi(fx, kMusteriT2, 1.0);
+    ASSERT_GT(no, 0);
+    const db::ResultSet r = fx.rows(QStringLiteral("SELECT * FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = %1").arg(no));
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.text("CARI_KODU"), QStringLiteral("C1"));
     EXPECT_EQ(r.text("PLASIYERMI"), QStringLiteral("H"));
     EXPECT_EQ(r.integer("TERMINAL_NO"), 2);
     EXPECT_EQ(r.integer("TUMU"), 0);
     EXPECT_EQ(r.text("SIPARIS_NOT"), QStringLiteral("Kapıda teslim"));
-    EXPECT_EQ(r.text("GONDEREN_ID"), QStringLiteral("C1"));
     EXPECT_EQ(r.number("NAKLIYE"), 1);
     EXPECT_EQ(r.text("SUBE_KODU"), QStringLiteral("1"));
     EXPECT_EQ(r.text("DEPO_KODU"), QStringLiteral("3"));
-    EXPECT_EQ(r.number("TUTAR"), 541.84);
     EXPECT_EQ(r.text("DURUM"), QStringLiteral("B"));
+    EXPECT_EQ(r.text("ODEME_TURU"), QStringLiteral("S"));
     EXPECT_TRUE(r.isNull("SIPARIS_NO"));
-    // The basket is the order's until it is paid.
+    EXPECT_DOUBLE_EQ(r.number("TUTAR"), round2(t.brut - t.toplamIsk + t.kdv));
+    // B2 and D4, the ticked lines of the customer's part; not the unticked E5.
+    const QStringList satirlar = r.text("SEPET_SATIRLARI").split(QLatin1Char(';'));
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_TRUE(satirlar[0].startsWith(QStringLiteral("2|B2|3|")));
+    EXPECT_TRUE(satirlar[1].startsWith(QStringLiteral("4|D4|3|")));
     EXPECT_EQ(fx.sepetSatirlari().size(), 7);
 
-    EXPECT_THROW(istek(QString(), 10), db::DbError);
+    // The order saved from the same lines is for that amount.
+    const Kayit k = fx.kaydet(kMusteriT2);
+    EXPECT_EQ(fx.rows(QStringLiteral("SELECT GENEL_TOPLAM FROM TB_SIPARIS WHERE SIPARIS_NO = %1").arg(k.siparisNo))
+                  .number("GENEL_TOPLAM"),
+              r.number("TUTAR"));
+}
+
+// The kind of a request is its amount, never its note; each request has a page key of its own and
+// is payable for the installation's hours (24 unless set); a new order request of the customer
+// gives up his order requests still waiting, not his direct payments nor what is paid.
+TEST(ApOdemeIstekKaydet, KindKeyTimeAndTheRequestsItReplaces) {
+    Fixture fx;
+    const int direk = odemeIstegi(fx, kMusteriT2, 0, QStringLiteral("Sipariş"));
+    const int odenmis = odemeIstegi(fx, kTemsilciP1, 5, QStringLiteral("DIREK POS"));
+    fx.run("UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'O' WHERE ODEME_TURU = 'S'");
+    const int eski = odemeIstegi(fx, kMusteriT2, 5);
+    const int digerCari = odemeIstegi(fx, Scope{"C2", "H", "", 1, false}, 5);
+    fx.run("INSERT INTO TB_AYARLAR (ID, SANALPOS_ISTEK_SURESI) VALUES (1, 2)");
+    const int yeni = odemeIstegi(fx, kTemsilciP1, 5);
+
+    const db::ResultSet r = fx.rows(QStringLiteral(
+        "SELECT ODEMENO, ODEME_TURU, DURUM, ANAHTAR, "
+        "CAST(round((julianday(SON_GECERLILIK) - julianday(KAYIT_ZAMANI)) * 24) AS INTEGER) AS SAAT "
+        "FROM TB_SNLPS_ODEMEISTEK ORDER BY ODEMENO"));
+    const struct {
+        int no;
+        const char* tur;
+        const char* durum;
+        int saat;
+    } beklenen[] = {{direk, "D", "B", 24}, {odenmis, "S", "O", 24}, {eski, "S", "I", 24},
+                    {digerCari, "S", "B", 24}, {yeni, "S", "B", 2}};
+    ASSERT_EQ(r.rowCount(), 5);
+    QSet<QString> anahtarlar;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.at(i, 0).toInt(), beklenen[i].no);
+        EXPECT_EQ(r.at(i, 1).toString(), QLatin1String(beklenen[i].tur));
+        EXPECT_EQ(r.at(i, 2).toString(), QLatin1String(beklenen[i].durum));
+        EXPECT_EQ(r.at(i, 4).toInt(), beklenen[i].saat);
+        const QString a = r.at(i, 3).toString();
+        EXPECT_EQ(a.size(), 32);
+        EXPECT_FALSE(a.contains(QRegularExpression(QStringLiteral("[^0-9a-f]"))));
+        anahtarlar.insert(a);
+    }
+    EXPECT_EQ(anahtarlar.size(), 5);
+}
+
+TEST(ApOdemeIstekKaydet, WithoutACustomerOrATickedLineNothingIsRecorded) {
+    Fixture fx;
+    EXPECT_THROW(odemeIstegi(fx, Scope{"", "H", "", 2, false}, 10), db::DbError);
+    fx.run("UPDATE TB_SEPET SET SP_ONAY = 0 WHERE CARI_KODU = 'C1'");
+    EXPECT_THROW(odemeIstegi(fx, kMusteriT2, 10), db::DbError);
+    EXPECT_TRUE(fx.texts("SELECT ODEMENO FROM TB_SNLPS_ODEMEISTEK").isEmpty());
+}
+
+// ap_OdemeIstekDurum: the state (an expired waiting request reads S), the page key, the order.
+TEST(ApOdemeIstekDurum, TellsWhereARequestStands) {
+    Fixture fx;
+    const int bekleyen = odemeIstegi(fx, kMusteriT2, 5);
+    const int suresiDolan = odemeIstegi(fx, kTemsilciP1, 0);
+    fx.run("UPDATE TB_SNLPS_ODEMEISTEK SET SON_GECERLILIK = datetime('now', 'localtime', '-1 seconds') "
+           "WHERE ODEME_TURU = 'D'");
+    const auto durum = [&fx](int no) {
+        const db::ResultSet rs =
+            fx.d->query(QStringLiteral("EXEC ap_OdemeIstekDurum :ODEMENO"), {{QStringLiteral("ODEMENO"), no}});
+        return rs.rowCount() == 0 ? QStringLiteral("-")
+                                  : rs.text("DURUM") + QLatin1Char('/') + QString::number(rs.text("ANAHTAR").size());
+    };
+    EXPECT_EQ(durum(bekleyen), QStringLiteral("B/32"));
+    EXPECT_EQ(durum(suresiDolan), QStringLiteral("S/32"));
+    fx.run("UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'O', SIPARIS_NO = 12 WHERE ODEME_TURU = 'S'");
+    EXPECT_EQ(durum(bekleyen), QStringLiteral("O/32"));
+    EXPECT_EQ(fx.d->query(QStringLiteral("EXEC ap_OdemeIstekDurum :ODEMENO"), {{QStringLiteral("ODEMENO"), bekleyen}})
+                  .integer("SIPARIS_NO"),
+              12);
+    EXPECT_EQ(durum(999), QStringLiteral("-"));
 }
 
 TEST(ApCariSepetSevkTipiGetir, NoChoiceRowFirstThenTheCustomersTypesWithTheirLastOrder) {

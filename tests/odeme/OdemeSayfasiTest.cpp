@@ -13,9 +13,11 @@
 #include <QUrl>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
+using demo::odeme::IstekAdresi;
 using demo::odeme::OdemeSunucusu;
 using embedded::EmbeddedDatabase;
 using embedded::EmbeddedFiles;
@@ -114,8 +116,9 @@ struct Fixture {
     }
     QString text(const QString& sql) { return texts(sql).value(0); }
 
-    // A request as the client records it: the representative's part of C1's basket, or a direct payment.
-    qint64 istek(const QString& cari, const QString& not_, double tutar) {
+    // A request as the client records it: the representative's part of C1's basket, or a direct
+    // payment (amount 0); with the key of its page.
+    IstekAdresi istek(const QString& cari, const QString& not_, double tutar) {
         db::ProcedureCall call(QStringLiteral("ap_OdemeIstekKaydet"));
         call.in(QStringLiteral("CARIKOD"), db::ParamType::String, cari)
             .in(QStringLiteral("PLASIYERMI"), db::ParamType::String, QStringLiteral("E"))
@@ -132,15 +135,24 @@ struct Fixture {
             .in(QStringLiteral("TUTAR"), db::ParamType::Float, tutar)
             .out(QStringLiteral("ODEMENO"), db::ParamType::Integer);
         d->callProcedure(call);
-        return call.output(QStringLiteral("ODEMENO")).toLongLong();
+        const qint64 no = call.output(QStringLiteral("ODEMENO")).toLongLong();
+        return {no, text(QStringLiteral("SELECT ANAHTAR FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = %1").arg(no))};
     }
-    qint64 siparisIstegi() { return istek(QStringLiteral("C1"), QStringLiteral("Öğleden önce"), 255.60); }
+    IstekAdresi siparisIstegi() { return istek(QStringLiteral("C1"), QStringLiteral("Öğleden önce"), 255.60); }
+    IstekAdresi direkIstek() { return istek(QStringLiteral("C1"), QStringLiteral("DIREK POS"), 0); }
+    QByteArray kendiKaynagi() const { return "http://127.0.0.1:" + QByteArray::number(port); }
 
     Yanit get(const QString& hedef) {
         return gonder(port, "GET " + hedef.toUtf8() +
                                 " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
     }
-    Yanit post(qint64 no, const Kart& k, const QByteArray& kaynak = {}) {
+    // A form as the browser sends it from the page: with the page's origin unless told otherwise
+    // ("-" for none).
+    Yanit post(const IstekAdresi& adres, const Kart& k, QByteArray kaynak = {}) {
+        if (kaynak.isEmpty())
+            kaynak = kendiKaynagi();
+        else if (kaynak == "-")
+            kaynak.clear();
         QList<QPair<QString, QString>> alanlar{{QStringLiteral("kartSahibi"), k.sahibi},
                                                {QStringLiteral("kartNo"), k.no},
                                                {QStringLiteral("sonKullanma"), k.skt},
@@ -148,12 +160,16 @@ struct Fixture {
                                                {QStringLiteral("taksit"), k.taksit}};
         if (!k.tutar.isNull())
             alanlar.append({QStringLiteral("tutar"), k.tutar});
-        const QByteArray govde = formKodla(alanlar);
-        return gonder(port, "POST /Home/IndexNewLite?SiparisOnNo=" + QByteArray::number(no) +
-                                " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) + "\r\n" +
-                                (kaynak.isEmpty() ? QByteArray() : "Origin: " + kaynak + "\r\n") +
+        return postForm(sayfaAdresi(adres), formKodla(alanlar), kaynak);
+    }
+    Yanit postForm(const QString& hedef, const QByteArray& govde, const QByteArray& kaynak) {
+        return gonder(port, "POST " + hedef.toUtf8() + " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) +
+                                "\r\n" + (kaynak.isEmpty() ? QByteArray() : "Origin: " + kaynak + "\r\n") +
                                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                                 QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
+    }
+    static QString sayfaAdresi(const IstekAdresi& a) {
+        return QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(a.odemeNo).arg(a.anahtar);
     }
     // Everything a payment writes or removes.
     QStringList durum() {
@@ -175,8 +191,8 @@ struct Fixture {
     }
 };
 
-QString sayfaAdresi(qint64 no) {
-    return QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1").arg(no);
+QString sayfaAdresi(const IstekAdresi& a) {
+    return Fixture::sayfaAdresi(a);
 }
 
 }  // namespace
@@ -192,15 +208,17 @@ TEST(OdemeSayfasi, ShowsTheRequestWithTheCardForm) {
     EXPECT_FALSE(siparis.govde.contains(QStringLiteral("name=\"tutar\"")));
     EXPECT_FALSE(siparis.govde.contains(QStringLiteral("http")));  // nothing loaded from elsewhere
 
-    const Yanit direk = fx.get(sayfaAdresi(fx.istek(QStringLiteral("C1"), QStringLiteral("DIREK POS"), 0)));
+    const Yanit direk = fx.get(sayfaAdresi(fx.direkIstek()));
     EXPECT_EQ(direk.kod, 200);
-    EXPECT_TRUE(direk.govde.contains(QStringLiteral("DIREK POS")));
+    EXPECT_TRUE(direk.govde.contains(QStringLiteral("Cari hesaba ödeme")));
     EXPECT_TRUE(direk.govde.contains(QStringLiteral("name=\"tutar\"")));
 }
 
 TEST(OdemeSayfasi, EscapesTheCustomersNameAndTheTypedValues) {
     Fixture fx;
-    const qint64 no = fx.istek(QStringLiteral("C2"), QStringLiteral("<b>not</b>"), 10);
+    fx.run("INSERT INTO TB_SEPET (INCKEYNO, CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, "
+           "TERMINAL_NO, KAYIT_ID, SP_ONAY) VALUES (9, 'C2', 'B2', 1, 'E', 'P1', 1, 'P1', 1)");
+    const IstekAdresi no = fx.istek(QStringLiteral("C2"), QStringLiteral("<b>not</b>"), 10);
     const Yanit sayfa = fx.get(sayfaAdresi(no));
     EXPECT_TRUE(
         sayfa.govde.contains(QStringLiteral("Kaya &lt;script&gt;alert(1)&lt;/script&gt; &amp; Oğulları")));
@@ -218,7 +236,27 @@ TEST(OdemeSayfasi, EscapesTheCustomersNameAndTheTypedValues) {
 
 TEST(OdemeSayfasi, AMalformedOrUnknownNumberGetsAnErrorPage) {
     Fixture fx;
-    fx.siparisIstegi();
+    const IstekAdresi istek = fx.siparisIstegi();
+    const QString no = QString::number(istek.odemeNo);
+    const QString baskaAnahtar = QString(istek.anahtar).replace(0, 1, istek.anahtar.startsWith(u'0') ? u'1' : u'0');
+    // The request is reached only by its number with its key.
+    const struct {
+        QString hedef;
+        int kod;
+    } anahtarlar[] = {
+        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=") + no, 404},
+        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(no, baskaAnahtar), 404},
+        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(no, istek.anahtar.toUpper()), 404},
+        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(no, istek.anahtar.left(31)), 404},
+        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(istek.odemeNo + 1).arg(istek.anahtar), 404},
+        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(no, istek.anahtar), 200},
+    };
+    for (const auto& c : anahtarlar) {
+        SCOPED_TRACE(c.hedef.toStdString());
+        EXPECT_EQ(fx.get(c.hedef).kod, c.kod);
+    }
+    EXPECT_EQ(istek.anahtar.size(), 32);
+
     const struct {
         const char* hedef;
         int kod;
@@ -230,7 +268,7 @@ TEST(OdemeSayfasi, AMalformedOrUnknownNumberGetsAnErrorPage) {
         {"/Home/IndexNewLite?SiparisOnNo=1%20", 400},
         {"/Home/IndexNewLite?SiparisOnNo=1234567890123456789", 400},
         {"/Home/IndexNewLite", 400},
-        {"/Home/IndexNewLite?SiparisOnNo=99999", 404},
+        {"/Home/IndexNewLite?SiparisOnNo=99999&Anahtar=0123456789abcdef0123456789abcdef", 404},
         {"/Home/Baska?SiparisOnNo=1", 404},
     };
     for (const auto& c : cases) {
@@ -244,7 +282,7 @@ TEST(OdemeSayfasi, AMalformedOrUnknownNumberGetsAnErrorPage) {
 
 TEST(OdemeSayfasi, AGoodCardPaysAnOrderRequestOnce) {
     Fixture fx;
-    const qint64 no = fx.siparisIstegi();
+    const IstekAdresi no = fx.siparisIstegi();
     // The basket's totals of the representative's part, as the basket page shows them.
     db::ProcedureCall sepet(QStringLiteral("ap_Sepet"));
     sepet.in(QStringLiteral("CARIKOD"), db::ParamType::String, QStringLiteral("C1"))
@@ -257,7 +295,7 @@ TEST(OdemeSayfasi, AGoodCardPaysAnOrderRequestOnce) {
     fx.d->callProcedure(sepet);
 
     // The browser names the page the form came from: this server's own.
-    const Yanit y = fx.post(no, Kart{}, "http://127.0.0.1:" + QByteArray::number(fx.port));
+    const Yanit y = fx.post(no, Kart{});
     ASSERT_EQ(y.kod, 200) << y.govde.toStdString();
     const QString siparisNo = fx.text(QStringLiteral("SELECT SIPARIS_NO FROM TB_SIPARIS"));
     ASSERT_FALSE(siparisNo.isEmpty());
@@ -283,7 +321,7 @@ TEST(OdemeSayfasi, AGoodCardPaysAnOrderRequestOnce) {
 
     const db::ResultSet odeme = fx.d->native().query(QStringLiteral("SELECT * FROM TB_SNLPS_ODEME"));
     ASSERT_EQ(odeme.rowCount(), 1);
-    EXPECT_EQ(odeme.integer("ODEMENO"), no);
+    EXPECT_EQ(odeme.integer("ODEMENO"), no.odemeNo);
     EXPECT_EQ(odeme.text("KARTNO"), QStringLiteral("411111******1111"));
     EXPECT_EQ(odeme.text("KARTUZERINDEKIISIM"), QStringLiteral("AYŞE YILMAZ"));
     EXPECT_EQ(odeme.integer("TAKSITSAYISI"), 3);
@@ -323,7 +361,7 @@ TEST(OdemeSayfasi, ADirectPaymentTakesTheTypedAmountAndMakesNoOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tutar);
         Fixture fx;
-        const qint64 no = fx.istek(QStringLiteral("C1"), QStringLiteral("DIREK POS"), 0);
+        const IstekAdresi no = fx.direkIstek();
         Kart k;
         k.tutar = QString::fromUtf8(c.tutar);
         k.taksit = QStringLiteral("1");
@@ -364,8 +402,7 @@ TEST(OdemeSayfasi, AFormWithAnErrorIsShownAgainAndNothingIsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture fx;
-        const qint64 no =
-            c.direk ? fx.istek(QStringLiteral("C1"), QStringLiteral("DIREK POS"), 0) : fx.siparisIstegi();
+        const IstekAdresi no = c.direk ? fx.direkIstek() : fx.siparisIstegi();
         const QStringList once = fx.durum();
         const Yanit y = fx.post(no, c.kart);
         EXPECT_EQ(y.kod, 200);
@@ -384,20 +421,23 @@ TEST(OdemeSayfasi, AFormWithAnErrorIsShownAgainAndNothingIsWritten) {
 
 TEST(OdemeSayfasi, NoPaymentIsTakenForAnOrderThatCannotBeMade) {
     Fixture fx;
-    const qint64 no = fx.siparisIstegi();
-    fx.run("UPDATE TB_SEPET SET SP_ONAY = 0");
+    const IstekAdresi no = fx.siparisIstegi();
+    // A branch code the order cannot carry: the save fails, and so the payment.
+    fx.run("UPDATE TB_SNLPS_ODEMEISTEK SET SUBE_KODU = 'X'");
     const QStringList once = fx.durum();
     const Yanit y = fx.post(no, Kart{});
-    EXPECT_TRUE(y.govde.contains(QStringLiteral("Sipariş kaydedilemediği için ödeme alınmadı")));
+    EXPECT_TRUE(y.govde.contains(QStringLiteral("Sipariş kaydedilemediği için ödeme alınmadı: Geçersiz şube kodu")))
+        << y.govde.toStdString();
     EXPECT_TRUE(y.govde.contains(QStringLiteral("<form")));
     EXPECT_EQ(fx.durum(), once);
 }
 
 TEST(OdemeSayfasi, AFormSentFromAnotherSiteIsRefused) {
     Fixture fx;
-    const qint64 no = fx.siparisIstegi();
+    const IstekAdresi no = fx.siparisIstegi();
     const QStringList once = fx.durum();
-    for (const QByteArray& kaynak : {QByteArray("http://saldirgan.example"), QByteArray("null"),
+    // A request that does not say where it comes from is no form of the page either.
+    for (const QByteArray& kaynak : {QByteArray("http://saldirgan.example"), QByteArray("null"), QByteArray("-"),
                                      QByteArray("http://127.0.0.1:" + QByteArray::number(fx.port + 1))}) {
         SCOPED_TRACE(kaynak.toStdString());
         EXPECT_EQ(fx.post(no, Kart{}, kaynak).kod, 403);
@@ -409,7 +449,7 @@ TEST(OdemeSayfasi, AFormSentFromAnotherSiteIsRefused) {
 // finds it paid, and there is one card row and one order.
 TEST(OdemeSayfasi, TwoPaymentsOfOneRequestAtOnceTakeOneOnly) {
     Fixture fx;
-    const qint64 no = fx.siparisIstegi();
+    const IstekAdresi no = fx.siparisIstegi();
     demo::odeme::KartOdemesi kart;
     kart.kartSahibi = QStringLiteral("AYŞE YILMAZ");
     kart.kartNo = QString::fromLatin1(kKart);
@@ -440,9 +480,9 @@ TEST(OdemeSayfasi, TwoPaymentsOfOneRequestAtOnceTakeOneOnly) {
 
 TEST(OdemeSayfasi, ARequestItCannotReadGets400) {
     Fixture fx;
-    const qint64 no = fx.siparisIstegi();
+    const IstekAdresi no = fx.siparisIstegi();
     const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(fx.port) + "\r\n";
-    const QByteArray yol = "/Home/IndexNewLite?SiparisOnNo=" + QByteArray::number(no);
+    const QByteArray yol = sayfaAdresi(no).toUtf8();
     const QByteArray form = "Content-Type: application/x-www-form-urlencoded\r\n";
     const struct {
         const char* name;
@@ -493,17 +533,131 @@ TEST(OdemeSayfasi, ARequestItCannotReadGets400) {
     EXPECT_EQ(fx.get(QString::fromLatin1(yol)).kod, 200);
 }
 
-TEST(OdemeSayfasi, TheSecondPaymentSystemOpensADirectPaymentOfTheCustomer) {
+// Opening the second payment system's address writes nothing (any page could embed it); its
+// button's form, sent from the page itself, records the direct payment and goes on to its page.
+TEST(OdemeSayfasi, TheSecondPaymentSystemRecordsADirectPaymentOnlyByItsForm) {
     Fixture fx;
-    const Yanit y =
-        fx.get(QStringLiteral("/sanalpos3?Tutar=0&SabitTutar=false&KullId=P1&CariKod=C1&SiparisNo=0"));
+    const QString adres = QStringLiteral("/sanalpos3?Tutar=0&SabitTutar=false&KullId=P1&CariKod=C1&SiparisNo=0");
+    const QByteArray once = fx.dosyaBaytlari();
+    const Yanit sayfa = fx.get(adres);
+    EXPECT_EQ(sayfa.kod, 200);
+    EXPECT_TRUE(sayfa.govde.contains(QStringLiteral("<form method=\"post\" action=\"/sanalpos3\">")));
+    EXPECT_TRUE(sayfa.govde.contains(QStringLiteral("name=\"CariKod\" value=\"C1\"")));
+    EXPECT_TRUE(sayfa.baslik.contains("frame-ancestors 'none'"));
+    EXPECT_EQ(fx.text(QStringLiteral("SELECT COUNT(*) FROM TB_SNLPS_ODEMEISTEK")), QStringLiteral("0"));
+    EXPECT_EQ(fx.dosyaBaytlari(), once);
+
+    const QByteArray form = "CariKod=C1&KullId=P1";
+    for (const QByteArray& kaynak : {QByteArray(), QByteArray("http://saldirgan.example")}) {
+        SCOPED_TRACE(kaynak.toStdString());
+        EXPECT_EQ(fx.postForm(QStringLiteral("/sanalpos3"), form, kaynak).kod, 403);
+    }
+    EXPECT_EQ(fx.text(QStringLiteral("SELECT COUNT(*) FROM TB_SNLPS_ODEMEISTEK")), QStringLiteral("0"));
+
+    const Yanit y = fx.postForm(QStringLiteral("/sanalpos3"), form, fx.kendiKaynagi());
     EXPECT_EQ(y.kod, 303);
-    const QString no =
-        fx.text(QStringLiteral("SELECT ODEMENO FROM TB_SNLPS_ODEMEISTEK WHERE CARI_KODU = 'C1' "
-                               "AND SIPARIS_NOT = 'DIREK POS' AND PLASIYERMI = 'E'"));
-    ASSERT_FALSE(no.isEmpty());
-    EXPECT_TRUE(y.baslik.contains(("Location: /Home/IndexNewLite?SiparisOnNo=" + no).toUtf8()));
-    EXPECT_EQ(fx.get(QStringLiteral("/sanalpos3?CariKod=YOK&KullId=YOK")).kod, 404);
+    const db::ResultSet istek = fx.d->native().query(QStringLiteral("SELECT * FROM TB_SNLPS_ODEMEISTEK"));
+    ASSERT_EQ(istek.rowCount(), 1);
+    EXPECT_EQ(istek.text("ODEME_TURU"), QStringLiteral("D"));
+    EXPECT_EQ(istek.text("PLASIYERMI"), QStringLiteral("E"));
+    const IstekAdresi yeni{istek.integer("ODEMENO"), istek.text("ANAHTAR")};
+    EXPECT_TRUE(y.baslik.contains(("Location: " + sayfaAdresi(yeni)).toUtf8())) << y.baslik.toStdString();
+    EXPECT_EQ(fx.get(sayfaAdresi(yeni)).kod, 200);
+    EXPECT_EQ(fx.postForm(QStringLiteral("/sanalpos3"), "CariKod=YOK&KullId=YOK", fx.kendiKaynagi()).kod, 404);
+}
+
+// Whether the page takes an order's payment or a typed amount is the request's own field: an
+// order whose note happens to read "DIREK POS" is still paid and saved as an order.
+TEST(OdemeSayfasi, TheKindOfPaymentIsTheRequestsFieldNotItsNote) {
+    Fixture fx;
+    const IstekAdresi siparis = fx.istek(QStringLiteral("C1"), QStringLiteral("DIREK POS"), 255.60);
+    const Yanit sayfa = fx.get(sayfaAdresi(siparis));
+    EXPECT_TRUE(sayfa.govde.contains(QStringLiteral("Sipariş ödemesi")));
+    EXPECT_FALSE(sayfa.govde.contains(QStringLiteral("name=\"tutar\"")));
+    ASSERT_EQ(fx.post(siparis, Kart{}).kod, 200);
+    EXPECT_EQ(fx.text(QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS")), QStringLiteral("1"));
+    EXPECT_EQ(fx.text(QStringLiteral("SELECT SIPARIS_NOT FROM TB_SIPARIS")), QStringLiteral("DIREK POS"));
+}
+
+// The basket changed after "Sipariş Gönder": nothing is charged, nothing is saved, and the page
+// says the order must be sent again; the request stays waiting for a basket made as it was.
+TEST(OdemeSayfasi, ABasketChangedAfterTheRequestIsNotCharged) {
+    const struct {
+        const char* ne;
+        const char* degisiklik;
+    } cases[] = {
+        {"a quantity", "UPDATE TB_SEPET SET MIKTAR = 3 WHERE INCKEYNO = 1"},
+        {"a line unticked", "UPDATE TB_SEPET SET SP_ONAY = 0 WHERE INCKEYNO = 2"},
+        {"a line ticked", "UPDATE TB_SEPET SET SP_ONAY = 1 WHERE INCKEYNO = 3"},
+        {"a line removed and written again", "DELETE FROM TB_SEPET WHERE INCKEYNO = 2; "
+                                             "INSERT INTO TB_SEPET (INCKEYNO, CARI_KODU, STOK_KODU, MIKTAR, "
+                                             "PLASIYERMI, PLASIYER_KODU, TERMINAL_NO, KAYIT_ID, SP_ONAY, "
+                                             "KAYIT_ZAMANI) VALUES (7, 'C1', 'B2', 1, 'E', 'P1', 1, 'P1', 1, "
+                                             "'2026-01-10 10:01:00')"},
+        {"a price", "UPDATE TB_STOKSABIT SET SATIS_FIAT1 = 110 WHERE STOK_KODU = 'A1'"},
+        {"the line's extra discount", "UPDATE TB_SEPET SET CEP_ISK = 5 WHERE INCKEYNO = 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ne);
+        Fixture fx;
+        const IstekAdresi no = fx.siparisIstegi();
+        for (const QString& sql : QString::fromUtf8(c.degisiklik).split(QStringLiteral("; ")))
+            fx.d->native().execute(sql);
+        const QStringList once = fx.durum();
+        const Yanit y = fx.post(no, Kart{});
+        EXPECT_EQ(y.kod, 409);
+        EXPECT_TRUE(y.govde.contains(QStringLiteral("sepetiniz değişti, ödeme alınmadı. Siparişinizi yeniden "
+                                                    "gönderiniz.")))
+            << y.govde.toStdString();
+        EXPECT_EQ(fx.durum(), once);
+    }
+}
+
+// The amount charged is the request's, which is the total of the order its lines make, whatever
+// amount the client sent; the saved order's total is the amount paid.
+TEST(OdemeSayfasi, TheSavedOrdersTotalIsTheAmountPaid) {
+    for (const double gonderilen : {255.60, 999.99}) {
+        SCOPED_TRACE(gonderilen);
+        Fixture fx;
+        const IstekAdresi no = fx.istek(QStringLiteral("C1"), QStringLiteral("not"), gonderilen);
+        EXPECT_TRUE(fx.get(sayfaAdresi(no)).govde.contains(QStringLiteral("255,60 TL")));
+        ASSERT_EQ(fx.post(no, Kart{}).kod, 200);
+        const QString odenen = fx.text(QStringLiteral("SELECT TUTAR FROM TB_SNLPS_ODEME"));
+        EXPECT_EQ(odenen.toDouble(), 255.60);
+        EXPECT_EQ(fx.text(QStringLiteral("SELECT GENEL_TOPLAM FROM TB_SIPARIS")), odenen);
+    }
+}
+
+// A request superseded by a newer "Sipariş Gönder", or past its time, takes no payment.
+TEST(OdemeSayfasi, AGivenUpOrExpiredRequestTakesNoPayment) {
+    const struct {
+        const char* ne;
+        std::function<void(Fixture&, const IstekAdresi&)> kur;
+        const char* mesaj;
+    } cases[] = {
+        {"sent again", [](Fixture& fx, const IstekAdresi&) { fx.siparisIstegi(); },
+         "Bu ödeme isteği artık geçerli değil."},
+        {"expired",
+         [](Fixture& fx, const IstekAdresi& a) {
+             fx.d->native().execute(QStringLiteral("UPDATE TB_SNLPS_ODEMEISTEK SET SON_GECERLILIK = "
+                                                   "datetime('now', 'localtime', '-1 minutes') WHERE ODEMENO = %1")
+                                        .arg(a.odemeNo));
+         },
+         "Bu ödeme isteğinin süresi dolmuştur, ödeme alınmadı."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ne);
+        Fixture fx;
+        const IstekAdresi no = fx.siparisIstegi();
+        c.kur(fx, no);
+        const QStringList once = fx.durum();
+        const Yanit sayfa = fx.get(sayfaAdresi(no));
+        EXPECT_TRUE(sayfa.govde.contains(QString::fromUtf8(c.mesaj))) << sayfa.govde.toStdString();
+        EXPECT_FALSE(sayfa.govde.contains(QStringLiteral("<form")));
+        const Yanit y = fx.post(no, Kart{});
+        EXPECT_TRUE(y.govde.contains(QString::fromUtf8(c.mesaj)));
+        EXPECT_EQ(fx.durum(), once);
+    }
 }
 
 TEST(OdemeSayfasi, ASecondServerOnTheSamePortStepsBack) {

@@ -3,6 +3,7 @@
 // basket lines.
 
 #include "OrderSave.h"
+#include "PaymentRequests.h"
 #include "db/DbError.h"
 #include "embedded/ProcedureRegistry.h"
 
@@ -47,19 +48,37 @@ db::ResultSet odemeyeYonlendir(ProcedureContext& c) {
 
 // ap_OdemeIstekKaydet: records one payment request, waiting ("B") for the card payment, with
 // everything needed to make the order once it is paid: the basket scope, the note, the shipping
-// choice, the branch and warehouse and the amount. Each call records a request of its own; the
-// virtual-POS page is opened with its number.
+// choice, the branch and warehouse. An amount above 0 makes it the payment of an order: the
+// request keeps the ticked lines of the scope and is for their total, and it takes the place of
+// the customer's order requests still waiting. An amount of 0 is a direct payment, its amount
+// typed on the page. Each request gets a random key for its page and is payable for the
+// installation's number of hours.
 db::ResultSet odemeIstekKaydet(ProcedureContext& c) {
     const QString name = QStringLiteral("ap_OdemeIstekKaydet");
     sqlite3* h = handleOf(c, name);
     const QString cariKod = c.text(QStringLiteral("CARIKOD"));
     if (cariKod.trimmed().isEmpty())
         throw db::DbError(QStringLiteral("Ödeme isteği için cari kodu gereklidir."), name);
+    const bool siparis = Tutar::fromDouble(c.number(QStringLiteral("TUTAR"))) > Tutar();
+
+    SqliteWriteTransaction tx(h);
+    SepetOzeti ozet;
+    if (siparis) {
+        ozet = sepetOzeti(h, BasketScope(c));
+        if (ozet.satirSayisi == 0)
+            throw db::DbError(QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."), name);
+        SqliteStatement eskiler(h, QStringLiteral("UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'I' WHERE CARI_KODU = ?1 "
+                                                  "AND ODEME_TURU = 'S' AND DURUM = 'B'"));
+        eskiler.bind(1, cariKod);
+        eskiler.step();
+    }
     SqliteStatement ins(
         h,
         QStringLiteral("INSERT INTO TB_SNLPS_ODEMEISTEK (CARI_KODU, PLASIYERMI, PLASIYER_KODU, TERMINAL_NO, "
                        "TUMU, SIPARIS_NOT, SEVKTIPI, SEVKFIRMA, GONDEREN_ID, NAKLIYE, SUBE_KODU, DEPO_KODU, "
-                       "TUTAR, DURUM) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, 'B')"));
+                       "TUTAR, DURUM, ODEME_TURU, ANAHTAR, SEPET_SATIRLARI, KAYIT_ZAMANI, SON_GECERLILIK) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, 'B', ?14, ?15, ?16, "
+                       "datetime('now', 'localtime'), datetime('now', 'localtime', ?17))"));
     const QString plasiyermi = c.text(QStringLiteral("PLASIYERMI"));
     ins.bind(1, cariKod);
     ins.bind(2, plasiyermi == QLatin1String("E") ? plasiyermi : QStringLiteral("H"));
@@ -73,10 +92,33 @@ db::ResultSet odemeIstekKaydet(ProcedureContext& c) {
     ins.bind(10, c.number(QStringLiteral("NAKLIYE")));
     ins.bind(11, c.text(QStringLiteral("SUBEKODU")));
     ins.bind(12, c.text(QStringLiteral("DEPOKODU")));
-    ins.bind(13, Tutar::fromDouble(c.number(QStringLiteral("TUTAR"))).toDouble());
+    // An order is paid for what its lines make, whatever total the page had shown.
+    ins.bind(13, siparis ? ozet.toplam.toDouble() : 0.0);
+    ins.bind(14, siparis ? QStringLiteral("S") : QStringLiteral("D"));
+    ins.bind(15, yeniOdemeAnahtari());
+    ins.bind(16, siparis ? QVariant(ozet.satirlar) : QVariant());
+    ins.bind(17, QStringLiteral("+%1 hours").arg(odemeIstekSuresiSaat(h)));
     ins.step();
-    c.setOut(QStringLiteral("ODEMENO"), qint64(sqlite3_last_insert_rowid(h)));
+    const qint64 no = sqlite3_last_insert_rowid(h);
+    tx.commit();
+    c.setOut(QStringLiteral("ODEMENO"), no);
     return db::ResultSet(name, {});
+}
+
+// ap_OdemeIstekDurum: where a payment request stands, for the program that opened its page:
+// DURUM B waiting, O paid, I given up (another request took its place), S expired; the key of its
+// page and the order made when it was paid. No row for an unknown number.
+db::ResultSet odemeIstekDurum(ProcedureContext& c) {
+    const QString name = QStringLiteral("ap_OdemeIstekDurum");
+    sqlite3* h = handleOf(c, name);
+    SqliteStatement st(h, QStringLiteral("SELECT CASE WHEN DURUM = 'B' AND SON_GECERLILIK IS NOT NULL AND "
+                                         "SON_GECERLILIK < datetime('now', 'localtime') THEN 'S' ELSE DURUM END, "
+                                         "ANAHTAR, SIPARIS_NO FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = ?1"));
+    st.bindInt(1, c.integer(QStringLiteral("ODEMENO")));
+    db::ResultSet rs(name, {QStringLiteral("DURUM"), QStringLiteral("ANAHTAR"), QStringLiteral("SIPARIS_NO")});
+    if (st.step())
+        rs.appendRow({st.text(0), st.text(1), st.value(2)});
+    return rs;
 }
 
 // ap_CariSepetSevkTipiGetir: the shipping types a customer may choose, with the "no choice" row
@@ -328,6 +370,7 @@ void registerOrderSendProcedures(ProcedureRegistry& r) {
               {QStringLiteral("TUTAR"), ParamType::Float},
               {QStringLiteral("ODEMENO"), ParamType::Integer, Direction::Output}};
     r.add({QStringLiteral("ap_OdemeIstekKaydet"), istek, odemeIstekKaydet});
+    r.add({QStringLiteral("ap_OdemeIstekDurum"), {{QStringLiteral("ODEMENO"), ParamType::Integer}}, odemeIstekDurum});
 
     r.add({QStringLiteral("ap_CariSepetSevkTipiGetir"),
            {{QStringLiteral("CARIKOD"), ParamType::String}, {QStringLiteral("TIP"), ParamType::Boolean}},

@@ -1,5 +1,6 @@
-// Card payments as the virtual-POS application leaves them: the customer's receipts, and the
-// distributor's bank accounts.
+// Card payments as the virtual-POS application leaves them: the customer's receipts, the staff
+// alert and the representatives' report, and the distributor's bank accounts. The application
+// also writes the attempts the bank refused (BASARILI 0); only successful payments are listed.
 
 #include "embedded/ProcedureRegistry.h"
 
@@ -19,7 +20,7 @@ db::ResultSet bankaMakbuz(ProcedureContext& c) {
                        "O.CEPTELEFONU AS CepTelefonu, O.ONAYKODU, O.ISLEMNO, O.KOMISYONLUTUTAR, O.CARI_KOD, "
                        "C.CARI_ISIM, O.KARTNO, O.TUTAR, O.IPADRES "
                        "FROM TB_SNLPS_ODEME O LEFT JOIN TB_CARISABIT C ON C.CARI_KOD = O.CARI_KOD "
-                       "WHERE O.CARI_KOD = :KOD ORDER BY O.ISLEMTARIHI, O.INCKEYNO"),
+                       "WHERE O.CARI_KOD = :KOD AND O.BASARILI = 1 ORDER BY O.ISLEMTARIHI, O.INCKEYNO"),
         {{QStringLiteral("KOD"), c.in(QStringLiteral("KOD"))}});
 }
 
@@ -37,7 +38,7 @@ db::ResultSet posMessage(ProcedureContext& c) {
     db::ResultSet rs = db.query(QStringLiteral(
         "SELECT O.INCKEYNO, O.CARI_KOD, COALESCE(C.CARI_ISIM, '') AS CARI_ISIM, O.TUTAR "
         "FROM TB_SNLPS_ODEME O LEFT JOIN TB_CARISABIT C ON C.CARI_KOD = O.CARI_KOD "
-        "WHERE O.BILDIRILDI = 0 ORDER BY O.ISLEMTARIHI, O.INCKEYNO LIMIT 1"));
+        "WHERE O.BILDIRILDI = 0 AND O.BASARILI = 1 ORDER BY O.ISLEMTARIHI, O.INCKEYNO LIMIT 1"));
     if (rs.rowCount() == 0)
         return db::ResultSet(QStringLiteral("ap_PosMessage"), {QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"),
                                                                QStringLiteral("TUTAR")});
@@ -61,7 +62,7 @@ db::ResultSet sanalPosOdeme(ProcedureContext& c) {
         QStringLiteral("SELECT O.CARI_KOD AS cari_kod, COALESCE(C.CARI_ISIM, '') AS cari_isim, O.PLASIYER_KODU, "
                        "O.ISLEMTARIHI, O.BANKAADI, O.TAKSITSAYISI, O.KARTUZERINDEKIISIM, O.IS3D, O.TUTAR "
                        "FROM TB_SNLPS_ODEME O LEFT JOIN TB_CARISABIT C ON C.CARI_KOD = O.CARI_KOD "
-                       "WHERE O.ISLEMTARIHI >= :BAS AND O.ISLEMTARIHI < :BIT AND "
+                       "WHERE O.BASARILI = 1 AND O.ISLEMTARIHI >= :BAS AND O.ISLEMTARIHI < :BIT AND "
                        "(:KOD IS NULL OR :KOD IN (SELECT PLASIYER_KODU FROM TB_PLASIYER WHERE KULLANICITIPI = 2) "
                        " OR O.PLASIYER_KODU = :KOD) "
                        "ORDER BY O.ISLEMTARIHI, O.INCKEYNO"),

@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "embedded/procedures/OrderSave.h"
+#include "embedded/procedures/PaymentRequests.h"
 #include "embedded/procedures/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -19,8 +20,9 @@ namespace {
 const QString kIstekSecimi = QStringLiteral(
     "SELECT i.ODEMENO, i.CARI_KODU, c.CARI_ISIM, i.PLASIYERMI, i.PLASIYER_KODU, i.TERMINAL_NO, i.TUMU, "
     "i.SIPARIS_NOT, i.SEVKTIPI, i.SEVKFIRMA, i.GONDEREN_ID, i.NAKLIYE, i.SUBE_KODU, i.DEPO_KODU, i.TUTAR, "
-    "i.DURUM, i.SIPARIS_NO FROM TB_SNLPS_ODEMEISTEK i LEFT JOIN TB_CARISABIT c ON c.CARI_KOD = i.CARI_KODU "
-    "WHERE i.ODEMENO = ?1");
+    "i.DURUM, i.SIPARIS_NO, i.ODEME_TURU, i.ANAHTAR, i.SON_GECERLILIK, i.SEPET_SATIRLARI "
+    "FROM TB_SNLPS_ODEMEISTEK i LEFT JOIN TB_CARISABIT c ON c.CARI_KOD = i.CARI_KODU "
+    "WHERE i.ODEMENO = ?1 AND i.ANAHTAR = ?2");
 
 QString rakamlar(int adet) {
     QString s;
@@ -31,9 +33,12 @@ QString rakamlar(int adet) {
 
 }  // namespace
 
-std::optional<OdemeIstegi> istegiOku(sqlite3* h, qint64 odemeNo) {
+std::optional<OdemeIstegi> istegiOku(sqlite3* h, const IstekAdresi& adres) {
+    if (adres.odemeNo <= 0 || adres.anahtar.isEmpty())
+        return std::nullopt;
     embedded::SqliteStatement st(h, kIstekSecimi);
-    st.bindInt(1, odemeNo);
+    st.bindInt(1, adres.odemeNo);
+    st.bind(2, adres.anahtar);
     if (!st.step())
         return std::nullopt;
     OdemeIstegi i;
@@ -54,20 +59,31 @@ std::optional<OdemeIstegi> istegiOku(sqlite3* h, qint64 odemeNo) {
     i.tutar = Tutar::fromDouble(st.number(14));
     i.durum = st.text(15);
     i.siparisNo = st.integer(16);
+    i.odemeTuru = st.text(17);
+    i.anahtar = st.text(18);
+    i.sonGecerlilik = QDateTime::fromString(st.text(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    i.sepetSatirlari = st.text(20);
     return i;
 }
 
-qint64 direkIstekKaydet(sqlite3* h, const QString& cariKodu, const QString& kullanici) {
+IstekAdresi direkIstekKaydet(sqlite3* h, const QString& cariKodu, const QString& kullanici) {
+    const QString anahtar = embedded::yeniOdemeAnahtari();
     embedded::SqliteStatement ins(
         h, QStringLiteral(
                "INSERT INTO TB_SNLPS_ODEMEISTEK (CARI_KODU, PLASIYERMI, PLASIYER_KODU, GONDEREN_ID, "
-               "SIPARIS_NOT, TUTAR, DURUM) SELECT CARI_KOD, CASE WHEN ?2 = CARI_KOD THEN 'H' ELSE 'E' "
-               "END, '', ?2, ?3, 0, 'B' FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
+               "SIPARIS_NOT, TUTAR, DURUM, ODEME_TURU, ANAHTAR, KAYIT_ZAMANI, SON_GECERLILIK) "
+               "SELECT CARI_KOD, CASE WHEN ?2 = CARI_KOD THEN 'H' ELSE 'E' END, '', ?2, ?3, 0, 'B', 'D', ?4, "
+               "datetime('now', 'localtime'), datetime('now', 'localtime', ?5) "
+               "FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
     ins.bind(1, cariKodu);
     ins.bind(2, kullanici.isEmpty() ? cariKodu : kullanici);
     ins.bind(3, QString::fromLatin1(kDirekPos));
+    ins.bind(4, anahtar);
+    ins.bind(5, QStringLiteral("+%1 hours").arg(embedded::odemeIstekSuresiSaat(h)));
     ins.step();
-    return sqlite3_changes(h) == 1 ? sqlite3_last_insert_rowid(h) : 0;
+    if (sqlite3_changes(h) != 1)
+        return {};
+    return {sqlite3_last_insert_rowid(h), anahtar};
 }
 
 bool luhnGecerli(const QString& r) {
@@ -171,20 +187,29 @@ KartKontrolu kartiKontrolEt(const KartFormu& form, const OdemeIstegi& istek, QDa
     return k;
 }
 
-OdemeSonucu odemeyiKaydet(sqlite3* h, qint64 odemeNo, const KartOdemesi& odeme, const QString& ipAdresi) {
+OdemeSonucu odemeyiKaydet(sqlite3* h, const IstekAdresi& adres, const KartOdemesi& odeme, const QString& ipAdresi) {
     const QString ad = QStringLiteral("SanalPosOdeme");
+    const qint64 odemeNo = adres.odemeNo;
     OdemeSonucu sonuc;
     embedded::SqliteWriteTransaction tx(h);
     // Read inside the write transaction: a second payment of the same request, from another page
     // or another program, waits here and then finds it paid.
-    const std::optional<OdemeIstegi> istek = istegiOku(h, odemeNo);
+    const std::optional<OdemeIstegi> istek = istegiOku(h, adres);
     if (!istek) {
         sonuc.durum = OdemeSonucu::Durum::Bulunamadi;
         return sonuc;
     }
-    if (istek->durum != QLatin1String("B")) {
+    if (istek->odendi()) {
         sonuc.durum = OdemeSonucu::Durum::ZatenOdenmis;
         sonuc.siparisNo = istek->siparisNo;
+        return sonuc;
+    }
+    if (!istek->bekliyor()) {
+        sonuc.durum = OdemeSonucu::Durum::Kapali;
+        return sonuc;
+    }
+    if (istek->suresiDoldu(QDateTime::currentDateTime())) {
+        sonuc.durum = OdemeSonucu::Durum::SuresiDoldu;
         return sonuc;
     }
 
@@ -210,8 +235,22 @@ OdemeSonucu odemeyiKaydet(sqlite3* h, qint64 odemeNo, const KartOdemesi& odeme, 
             sonuc.mesaj = QStringLiteral("Geçersiz depo kodu : %1").arg(depo);
             return sonuc;
         }
+        // The basket may have changed since the order was sent: then nothing is charged.
+        const embedded::SepetOzeti simdiki = embedded::sepetOzeti(h, scope);
+        if (simdiki.satirlar != istek->sepetSatirlari || simdiki.toplam != istek->tutar ||
+            odeme.tutar != istek->tutar) {
+            sonuc.durum = OdemeSonucu::Durum::SepetDegisti;
+            return sonuc;
+        }
         try {
             const embedded::KaydedilenSiparis s = embedded::siparisKaydet(h, scope, bilgi, ad);
+            embedded::SqliteStatement toplam(
+                h, QStringLiteral("SELECT GENEL_TOPLAM FROM TB_SIPARIS WHERE SIPARIS_NO = ?1"));
+            toplam.bindInt(1, s.siparisNo);
+            if (!toplam.step() || Tutar::fromDouble(toplam.number(0)) != istek->tutar) {
+                sonuc.durum = OdemeSonucu::Durum::SepetDegisti;
+                return sonuc;
+            }
             sonuc.siparisNo = s.siparisNo;
             sonuc.mesaj = embedded::siparisMesaji(s);
         } catch (const db::DbError& e) {

@@ -3,6 +3,7 @@
 #include "db/Tutar.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -13,6 +14,13 @@ namespace demo::odeme {
 
 // The text ap_OdemeIstekKaydet gets as the note of a direct payment: its amount is typed on the page.
 inline constexpr char kDirekPos[] = "DIREK POS";
+
+// Where a request is kept: its number and the random key of its page. The page finds a request
+// only by both.
+struct IstekAdresi {
+    qint64 odemeNo = 0;
+    QString anahtar;
+};
 
 // A payment request of TB_SNLPS_ODEMEISTEK with its customer.
 struct OdemeIstegi {
@@ -33,17 +41,23 @@ struct OdemeIstegi {
     db::Tutar tutar;
     QString durum;  // B waiting, O paid, I given up
     qint64 siparisNo = 0;
+    QString odemeTuru;  // S an order's payment, D a direct payment
+    QString anahtar;
+    QDateTime sonGecerlilik;
+    QString sepetSatirlari;  // the basket lines an order's payment is for
 
-    bool direkOdeme() const { return siparisNot == QLatin1String(kDirekPos) || !(tutar > db::Tutar()); }
+    bool direkOdeme() const { return odemeTuru == QLatin1String("D"); }
     bool odendi() const { return durum == QLatin1String("O"); }
+    bool bekliyor() const { return durum == QLatin1String("B"); }
+    bool suresiDoldu(const QDateTime& simdi) const { return sonGecerlilik.isValid() && sonGecerlilik < simdi; }
 };
 
-// The request; nothing when there is no such number.
-std::optional<OdemeIstegi> istegiOku(sqlite3* h, qint64 odemeNo);
+// The request of that number and key; nothing when there is none.
+std::optional<OdemeIstegi> istegiOku(sqlite3* h, const IstekAdresi& adres);
 
 // The second payment system's entry: a direct payment request of the customer, sent by `kullanici`
-// (the customer himself or a representative). 0 when there is no such customer.
-qint64 direkIstekKaydet(sqlite3* h, const QString& cariKodu, const QString& kullanici);
+// (the customer himself or a representative). Number 0 when there is no such customer.
+IstekAdresi direkIstekKaydet(sqlite3* h, const QString& cariKodu, const QString& kullanici);
 
 // What the card form sends, as typed.
 struct KartFormu {
@@ -79,7 +93,7 @@ std::optional<db::Tutar> turkceTutarOku(const QString& metin);
 QString tutarMetni(db::Tutar tutar);
 
 struct OdemeSonucu {
-    enum class Durum { Odendi, ZatenOdenmis, Bulunamadi, SiparisHatasi };
+    enum class Durum { Odendi, ZatenOdenmis, Bulunamadi, SiparisHatasi, Kapali, SuresiDoldu, SepetDegisti };
     Durum durum = Durum::Bulunamadi;
     QString islemNo;
     QString onayKodu;
@@ -89,7 +103,9 @@ struct OdemeSonucu {
 
 // Takes the payment: the card row (masked number), the request marked paid and, for an order
 // payment, the order made from the request's basket scope, all in one write transaction whose
-// first step is the check that the request is still waiting.
-OdemeSonucu odemeyiKaydet(sqlite3* h, qint64 odemeNo, const KartOdemesi& odeme, const QString& ipAdresi);
+// first step is the check that the request is still waiting and payable. An order's payment is
+// taken only while the scope's ticked lines are exactly those the request was made for, and for
+// the total of the order they make, which is the request's amount.
+OdemeSonucu odemeyiKaydet(sqlite3* h, const IstekAdresi& adres, const KartOdemesi& odeme, const QString& ipAdresi);
 
 }  // namespace demo::odeme

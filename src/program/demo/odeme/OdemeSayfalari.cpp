@@ -41,7 +41,7 @@ QString istekBilgisi(const OdemeIstegi& i) {
     t += satir(QStringLiteral("Ödeme No"), QString::number(i.odemeNo));
     t += satir(QStringLiteral("Cari Kodu"), i.cariKodu);
     t += satir(QStringLiteral("Cari Ünvanı"), i.cariIsim);
-    t += satir(QStringLiteral("Ödeme Türü"), i.direkOdeme() ? QStringLiteral("Cari hesaba ödeme (DIREK POS)")
+    t += satir(QStringLiteral("Ödeme Türü"), i.direkOdeme() ? QStringLiteral("Cari hesaba ödeme")
                                                             : QStringLiteral("Sipariş ödemesi"));
     if (!i.direkOdeme()) {
         t += satir(QStringLiteral("Tutar"), tutarMetni(i.tutar));
@@ -83,9 +83,8 @@ QString formSayfasi(const OdemeIstegi& istek, const QString& hata, const KartFor
     QString g = QStringLiteral("<h1>Kredi Kartı ile Ödeme</h1>") + istekBilgisi(istek);
     if (!hata.isEmpty())
         g += QStringLiteral("<div class=\"hata\">%1</div>").arg(htmlKacis(hata));
-    g += QStringLiteral(
-             "<form method=\"post\" action=\"/Home/IndexNewLite?SiparisOnNo=%1\" autocomplete=\"off\">")
-             .arg(istek.odemeNo);
+    g += QStringLiteral("<form method=\"post\" action=\"%1\" autocomplete=\"off\">")
+             .arg(htmlKacis(odemeSayfasiYolu({istek.odemeNo, istek.anahtar})));
     if (istek.direkOdeme())
         g += QStringLiteral(
                  "<label for=\"tutar\">Ödenecek Tutar (TL)</label>"
@@ -145,6 +144,22 @@ QString basariSayfasi(const OdemeIstegi& istek, const OdemeSonucu& sonuc, db::Tu
     if (!sonuc.mesaj.isEmpty())
         g += QStringLiteral("<p>%1</p>").arg(htmlKacis(sonuc.mesaj.trimmed()));
     return sayfa(QStringLiteral("Ödeme Alındı"), g);
+}
+
+QString odemeSayfasiYolu(const IstekAdresi& adres) {
+    return QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(adres.odemeNo).arg(adres.anahtar);
+}
+
+QString ikinciSistemSayfasi(const QString& cariKodu, const QString& kullanici) {
+    QString g = QStringLiteral("<h1>Cari Hesaba Ödeme</h1><table class=\"bilgi\">");
+    g += satir(QStringLiteral("Cari Kodu"), cariKodu);
+    g += QStringLiteral(
+             "</table><form method=\"post\" action=\"/sanalpos3\">"
+             "<input type=\"hidden\" name=\"CariKod\" value=\"%1\">"
+             "<input type=\"hidden\" name=\"KullId\" value=\"%2\">"
+             "<button type=\"submit\">Ödeme Sayfasına Devam Et</button></form>")
+             .arg(htmlKacis(cariKodu), htmlKacis(kullanici));
+    return sayfa(QStringLiteral("Cari Hesaba Ödeme"), g);
 }
 
 QString hataSayfasi(const QString& baslik, const QString& aciklama) {

@@ -16,5 +16,10 @@ QString formSayfasi(const OdemeIstegi& istek, const QString& hata = {}, const Ka
 QString odenmisSayfasi(const OdemeIstegi& istek);
 QString basariSayfasi(const OdemeIstegi& istek, const OdemeSonucu& sonuc, db::Tutar tutar);
 QString hataSayfasi(const QString& baslik, const QString& aciklama);
+// The second payment system's entry: the customer and a form that records his direct payment.
+QString ikinciSistemSayfasi(const QString& cariKodu, const QString& kullanici);
+
+// The page of a request: "/Home/IndexNewLite?SiparisOnNo=N&Anahtar=KEY".
+QString odemeSayfasiYolu(const IstekAdresi& adres);
 
 }  // namespace demo::odeme
