@@ -172,6 +172,10 @@ public:
     void musteriSecimiBasladiBildir() { Q_EMIT musteriSecimiBasladi(); }
     void musteriSecimiBittiBildir() { Q_EMIT musteriSecimiBitti(); }
 
+    // A card payment the program opened a page for has been paid: the lists it changes (the
+    // basket, the orders, the receipts) are read again.
+    void odemeAlindiBildir(int odemeNo) { Q_EMIT odemeAlindi(odemeNo); }
+
     // The program is closing: every subsystem stops its timers.
     void kapanisBildir();
     // A click on a desktop alert.
@@ -186,6 +190,7 @@ Q_SIGNALS:
     void bildirimTiklandi();
     void musteriSecimiBasladi();
     void musteriSecimiBitti();
+    void odemeAlindi(int odemeNo);
 
 private:
     TProperties& m_properties;

@@ -9,8 +9,13 @@ namespace {
 
 constexpr int kOdemeIstekZamanAsimi = 90;  // seconds
 
+// SQL Server gets a null QString as NULL; the procedures' texts are never NULL, an empty one is "".
+QString metin(const QString& s) {
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 QString gonderenId(const app::TProgramUser& user) {
-    return user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu;
+    return metin(user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu);
 }
 
 }  // namespace
@@ -31,9 +36,12 @@ OdemeKarari OdemeYonlendir(db::Database& db, const app::TProgramUser& user, doub
                                        {QStringLiteral("TUTAR"), genelToplam},
                                        {QStringLiteral("NAKLIYE"), nakliye},
                                        {QStringLiteral("PLASIYERMI"), user.isRepresentative()}});
-    OdemeKarari k;
+    // Without its answer nobody knows whether the order must be paid first: nothing is sent.
     if (rs.rowCount() == 0 || rs.columnCount() < 2)
-        return k;
+        throw db::DbError(QStringLiteral("Ödeme kararı okunamadı: ap_OdemeyeYonlendir iki sütunlu bir satır "
+                                         "döndürmedi."),
+                          QStringLiteral("ap_OdemeyeYonlendir"));
+    OdemeKarari k;
     k.onceOdeme = db::variantToBool(rs.at(0, 0));
     k.tutar = k.onceOdeme ? rs.at(0, 1).toDouble() : 0;
     return k;
@@ -42,17 +50,17 @@ OdemeKarari OdemeYonlendir(db::Database& db, const app::TProgramUser& user, doub
 int odemeIstekKaydet(db::Database& db, const app::TProgramUser& user, const GonderimBilgisi& g, double tutar) {
     using db::ParamType;
     db::ProcedureCall call(QStringLiteral("ap_OdemeIstekKaydet"));
-    call.in(QStringLiteral("CARIKOD"), ParamType::String, user.CariKodu)
-        .in(QStringLiteral("PLASIYERMI"), ParamType::String, user.Plasiyermi)
-        .in(QStringLiteral("PLASIYERKODU"), ParamType::String, user.PlasiyerKodu)
+    call.in(QStringLiteral("CARIKOD"), ParamType::String, metin(user.CariKodu))
+        .in(QStringLiteral("PLASIYERMI"), ParamType::String, metin(user.Plasiyermi))
+        .in(QStringLiteral("PLASIYERKODU"), ParamType::String, metin(user.PlasiyerKodu))
         .in(QStringLiteral("TERMINALNO"), ParamType::Integer, user.TerninalNo)
         .in(QStringLiteral("TUMU"), ParamType::Boolean, g.tumu)
-        .in(QStringLiteral("SIPARISNOT"), ParamType::String, g.siparisNot)
-        .in(QStringLiteral("SEVKTIPI"), ParamType::String, QString())
-        .in(QStringLiteral("SEVKFIRMA"), ParamType::String, QString())
+        .in(QStringLiteral("SIPARISNOT"), ParamType::String, metin(g.siparisNot))
+        .in(QStringLiteral("SEVKTIPI"), ParamType::String, QStringLiteral(""))
+        .in(QStringLiteral("SEVKFIRMA"), ParamType::String, QStringLiteral(""))
         .in(QStringLiteral("GONDERENID"), ParamType::String, gonderenId(user))
         .in(QStringLiteral("NAKLIYE"), ParamType::Float, g.nakliye ? 1.0 : 0.0)
-        .in(QStringLiteral("SUBEKODU"), ParamType::String, g.yer.subeKodu())
+        .in(QStringLiteral("SUBEKODU"), ParamType::String, metin(g.yer.subeKodu()))
         .in(QStringLiteral("DEPOKODU"), ParamType::String, QString::number(g.yer.depo))
         .in(QStringLiteral("TUTAR"), ParamType::Float, tutar)
         .out(QStringLiteral("ODEMENO"), ParamType::Integer);
@@ -72,19 +80,19 @@ QString siparisKaydet(db::Database& db, const app::TProgramUser& user, const Gon
                       const SiparisBilgisi& bilgi) {
     using db::ParamType;
     db::ProcedureCall call(QStringLiteral("ap_SiparisKaydetDepo"));
-    call.in(QStringLiteral("CARIKOD"), ParamType::String, user.CariKodu)
-        .in(QStringLiteral("PLASIYERMI"), ParamType::String, user.Plasiyermi)
-        .in(QStringLiteral("PLASIYERKODU"), ParamType::String, user.PlasiyerKodu)
+    call.in(QStringLiteral("CARIKOD"), ParamType::String, metin(user.CariKodu))
+        .in(QStringLiteral("PLASIYERMI"), ParamType::String, metin(user.Plasiyermi))
+        .in(QStringLiteral("PLASIYERKODU"), ParamType::String, metin(user.PlasiyerKodu))
         .in(QStringLiteral("TERMINALNO"), ParamType::Integer, user.TerninalNo)
         .in(QStringLiteral("TUMU"), ParamType::Boolean, g.tumu)
-        .in(QStringLiteral("SIPARISNOT"), ParamType::String, g.siparisNot)
+        .in(QStringLiteral("SIPARISNOT"), ParamType::String, metin(g.siparisNot))
         // The balance choice goes as SEVKTIPI and the shipping type as SEVKFIRMA.
-        .in(QStringLiteral("SEVKTIPI"), ParamType::String, bilgi.bakiyeTakibi)
-        .in(QStringLiteral("SEVKFIRMA"), ParamType::String, bilgi.sevkTipi)
+        .in(QStringLiteral("SEVKTIPI"), ParamType::String, metin(bilgi.bakiyeTakibi))
+        .in(QStringLiteral("SEVKFIRMA"), ParamType::String, metin(bilgi.sevkTipi))
         .in(QStringLiteral("NAKLIYE"), ParamType::Boolean, g.nakliye)
-        .in(QStringLiteral("SUBEKODU"), ParamType::String, g.yer.subeKodu())
+        .in(QStringLiteral("SUBEKODU"), ParamType::String, metin(g.yer.subeKodu()))
         .in(QStringLiteral("DEPOKODU"), ParamType::Integer, g.yer.depo)
-        .inOut(QStringLiteral("MESAJ"), ParamType::String, QString())
+        .inOut(QStringLiteral("MESAJ"), ParamType::String, QStringLiteral(""))
         .in(QStringLiteral("GONDERENID"), ParamType::String, gonderenId(user));
     db.callByName(call);
     return call.output(QStringLiteral("MESAJ")).toString();
@@ -92,7 +100,49 @@ QString siparisKaydet(db::Database& db, const app::TProgramUser& user, const Gon
 
 SiparisGonderIslemi::SiparisGonderIslemi(std::function<db::Database&()> dbSirket, app::TProgramUser& user,
                                          const app::TProperties& properties, app::Prompter& prompter)
-    : m_db(std::move(dbSirket)), m_user(user), m_properties(properties), m_prompter(prompter) {}
+    : m_db(std::move(dbSirket)), m_user(user), m_properties(properties), m_prompter(prompter) {
+    m_odemeKontrolu.setObjectName(QStringLiteral("tmrSiparisOdemesi"));
+    m_odemeKontrolu.setInterval(kOdemeKontrolAraligiMs);
+    QObject::connect(&m_odemeKontrolu, &QTimer::timeout, &m_odemeKontrolu, [this] {
+        try {
+            odemeyiKontrolEt();
+        } catch (const std::exception&) {
+            // The basket that could not be read again is read when its page is next shown.
+        }
+    });
+}
+
+void SiparisGonderIslemi::setOdemeKontrolSureleri(int aralikMs, qint64 enUzunMs) {
+    m_odemeKontrolu.setInterval(aralikMs);
+    m_odemeEnUzunMs = enUzunMs;
+}
+
+void SiparisGonderIslemi::odemeyiKontrolEt() {
+    if (m_bekleyenOdeme == 0 || m_odemeBeklemesi.elapsed() > m_odemeEnUzunMs) {
+        m_odemeKontrolu.stop();
+        m_bekleyenOdeme = 0;
+        return;
+    }
+    QString durum;
+    try {
+        const db::ResultSet rs =
+            m_db().query(QLatin1String(kOdemeDurumSorgusu), {{QStringLiteral("ODEMENO"), m_bekleyenOdeme}});
+        durum = rs.rowCount() > 0 ? rs.text(QStringLiteral("DURUM")).trimmed() : QString();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (durum == QLatin1String("B"))
+        return;
+    m_odemeKontrolu.stop();
+    m_bekleyenOdeme = 0;
+    if (durum != QLatin1String("O"))
+        return;
+    // Paid: the order is saved from the basket's lines.
+    if (m_sayfa.notuTemizle)
+        m_sayfa.notuTemizle();
+    if (m_sayfa.sepetiYenile)
+        m_sayfa.sepetiYenile();
+}
 
 SiparisGonderIslemi::Sonuc SiparisGonderIslemi::actHemenSiparisExecute() {
     const auto duzenleme = [this] {
@@ -160,6 +210,10 @@ SiparisGonderIslemi::Sonuc SiparisGonderIslemi::actHemenSiparisExecute() {
             m_prompter.UyariGoster(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."), 0);
             if (m_disari.sanalPosAc)
                 m_disari.sanalPosAc(no);
+            // A request sent again takes the place of the one waited for.
+            m_bekleyenOdeme = no;
+            m_odemeBeklemesi.start();
+            m_odemeKontrolu.start();
         }
         return Sonuc::OdemeyeYonlendirildi;
     }

@@ -6,8 +6,10 @@
 #include "db/Database.h"
 #include "db/Tutar.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -33,6 +35,7 @@ inline constexpr char kSubeSorgusu[] = "SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM
 inline constexpr char kAyarSubeSorgusu[] = "SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR";
 inline constexpr char kOdemeyeYonlendirSorgusu[] = "EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI";
 inline constexpr char kSevkTipiSorgusu[] = "EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP";
+inline constexpr char kOdemeDurumSorgusu[] = "EXEC ap_OdemeIstekDurum :ODEMENO";
 
 // SevkiyatYeriDoldur's rows: the branches under several branches, else the settings' one row.
 QList<SevkiyatYeri> sevkiyatYerleri(db::Database& db, bool cokluSube);
@@ -41,7 +44,8 @@ struct OdemeKarari {
     bool onceOdeme = false;
     double tutar = 0;
 };
-// OdemeYonlendir: whether the order is paid by card first, and how much (read by position).
+// OdemeYonlendir: whether the order is paid by card first, and how much (read by position). An
+// answer without a row of two columns is an error: nothing may be sent without it.
 OdemeKarari OdemeYonlendir(db::Database& db, const app::TProgramUser& user, double genelToplam, bool nakliye);
 
 // What one order sending hands to the database besides the user.
@@ -58,7 +62,9 @@ QString siparisKaydet(db::Database& db, const app::TProgramUser& user, const Gon
                       const SiparisBilgisi& bilgi);
 
 // "Sipariş Gönder" (actHemenSiparisExecute): the checks in their order, then the card payment or
-// the shipping dialog and the save.
+// the shipping dialog and the save. An order sent to the card payment is saved when its request is
+// paid, in whatever browser: while the request waits its state is read every few seconds (at most
+// half an hour), and once paid the note is cleared and the basket read again, as after a save.
 class SiparisGonderIslemi final {
 public:
     // What the basket page offers.
@@ -90,6 +96,15 @@ public:
 
     Sonuc actHemenSiparisExecute();
 
+    static constexpr int kOdemeKontrolAraligiMs = 5000;
+    static constexpr qint64 kOdemeEnUzunBeklemeMs = 30 * 60 * 1000;
+    void setOdemeKontrolSureleri(int aralikMs, qint64 enUzunMs);
+    QTimer& odemeKontrolu() { return m_odemeKontrolu; }
+    // The request of the order waiting for its payment, 0 when none.
+    int bekleyenOdeme() const { return m_bekleyenOdeme; }
+    // One reading of its state; an error is not reported (the next reading tries again).
+    void odemeyiKontrolEt();
+
 private:
     std::function<db::Database&()> m_db;
     app::TProgramUser& m_user;
@@ -97,6 +112,10 @@ private:
     app::Prompter& m_prompter;
     Sayfa m_sayfa;
     Disari m_disari;
+    int m_bekleyenOdeme = 0;
+    qint64 m_odemeEnUzunMs = kOdemeEnUzunBeklemeMs;
+    QTimer m_odemeKontrolu;
+    QElapsedTimer m_odemeBeklemesi;
 };
 
 }  // namespace basket

@@ -71,6 +71,19 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
     };
     sekme->setHataBildir(hata);
     sekme->setHazirla([&oturum] { oturum.odemeSayfasiniHazirla(); });
+    // A paid request: the lists it changed are read again, then the user is told.
+    sekme->setOdendi([this, &oturum](int odemeNo) {
+        oturum.odemeAlindiBildir(odemeNo);
+        if (m_makbuzlar && m_makbuzlar->isVisible()) {
+            try {
+                m_makbuzlar->yenile();
+            } catch (const std::exception& e) {
+                app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+            }
+        }
+        oturum.prompter().UyariGoster(QStringLiteral("Ödeme alındı"), 0);
+    });
+    QObject::connect(&oturum, &app::Oturum::kapaniyor, sekme, [sekme] { sekme->kontrolZamanlayicisi().stop(); });
     QLayout* l = tabPos->layout();
     if (!l)
         l = new QVBoxLayout(tabPos);
@@ -123,7 +136,8 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
         new QVBoxLayout(tabPos2);
     tabPos2->layout()->addWidget(m_ikinciSanalPos);
     pos::gosterildikce(tabPos2, [w = m_ikinciSanalPos] { w->ac(); });
-    // DigerSanalPos, after the warnings: the tab shows once the system is found; errors are ignored.
+    // DigerSanalPos, after the warnings: the tab shows once the system is found. Only the page's
+    // own errors are ignored; the statement's go to the error handler.
     oturum.adimEkle(app::BaslangicYeri::Uyarilar, [&oturum, &kabuk] {
         db::Database* db = oturum.dbSirket();
         if (db == nullptr)
@@ -131,7 +145,8 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
         QString adres;
         try {
             adres = pos::digerSanalPosAdresi(*db, oturum.properties().DigerSanalPosAdi);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
             return;
         }
         if (adres.isEmpty())
@@ -240,8 +255,12 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
             musteriBilgileri->setVisible(true);
             musteriBilgileri->setEnabled(true);
         }
-        // Sales support hears of card payments.
-        if (u.isSalesSupport() && u.PosMessage)
+    });
+    // Sales support hears of card payments once the start-up is over (a representative may still
+    // be choosing his customer before that).
+    oturum.adimEkle(app::BaslangicYeri::Bitis, [this, &oturum] {
+        const app::TProgramUser& u = oturum.user();
+        if (u.isSalesSupport() && u.PosMessage && !m_kapaniyor)
             m_timerPos.start();
     });
     QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, posDugmesi,

@@ -24,13 +24,19 @@ using embedded::ProcedureParam;
 using embedded::ProcedureRegistry;
 using Sonuc = SiparisGonderIslemi::Sonuc;
 
+// What SQL Server receives as NULL: a null value, and a null QString as well (the ODBC driver
+// sends it so), though an empty one is "".
+bool sqlNull(const QVariant& v) {
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull());
+}
+
 // Each stand-in writes what it received into T_CAGRI ("NAME=value" in the declared order) and
 // answers from T_CEVAP, so a test sees exactly what the client sent.
 db::ResultSet kaydet(ProcedureContext& c, const QString& ad, const QList<ProcedureParam>& params) {
     QStringList degerler;
     for (const ProcedureParam& p : params)
         if (p.direction != db::Direction::Output)
-            degerler << p.name + QLatin1Char('=') + (c.isNull(p.name) ? QStringLiteral("NULL") : c.text(p.name));
+            degerler << p.name + QLatin1Char('=') + (sqlNull(c.in(p.name)) ? QStringLiteral("NULL") : c.text(p.name));
     c.db().execute(QStringLiteral("INSERT INTO T_CAGRI (PROSEDUR, DEGERLER) VALUES (:P, :D)"),
                    {{QStringLiteral("P"), ad}, {QStringLiteral("D"), degerler.join(QLatin1Char(';'))}});
     return {};
@@ -56,8 +62,19 @@ const ProcedureRegistry& testProsedurleri() {
              {"PLASIYERMI", ParamType::Boolean}});
         reg.add({QStringLiteral("ap_OdemeyeYonlendir"), yonlendir, [yonlendir](ProcedureContext& c) {
                      kaydet(c, QStringLiteral("ap_OdemeyeYonlendir"), yonlendir);
+                     // SATIR: "YOK" answers without a row, "TEK" with one column only.
+                     const QString satir = cevap(c, "SATIR").toString();
+                     if (satir == QLatin1String("YOK"))
+                         return c.db().query(QStringLiteral("SELECT 1 AS ODE, 2 AS TUTAR WHERE 0"));
+                     if (satir == QLatin1String("TEK"))
+                         return c.db().query(QStringLiteral("SELECT 1 AS ODE"));
                      return c.db().query(QStringLiteral("SELECT :O AS ODE, :T AS TUTAR"),
                                          {{QStringLiteral("O"), cevap(c, "ONCE")}, {QStringLiteral("T"), cevap(c, "TUTAR")}});
+                 }});
+        reg.add({QStringLiteral("ap_OdemeIstekDurum"), girdiler({{"ODEMENO", ParamType::Integer}}),
+                 [](ProcedureContext& c) {
+                     return c.db().query(QStringLiteral("SELECT DEGER AS DURUM, :N AS ODEMENO FROM T_CEVAP WHERE AD = 'DURUM'"),
+                                         {{QStringLiteral("N"), c.in(QStringLiteral("ODEMENO"))}});
                  }});
         QList<ProcedureParam> istek = girdiler(
             {{"CARIKOD", ParamType::String}, {"PLASIYERMI", ParamType::String}, {"PLASIYERKODU", ParamType::String},
@@ -103,7 +120,7 @@ struct Gonderim {
         d->native().execute(QStringLiteral("CREATE TABLE T_CAGRI (PROSEDUR TEXT, DEGERLER TEXT)"));
         d->native().execute(QStringLiteral("CREATE TABLE T_CEVAP (AD TEXT, DEGER)"));
         d->native().execute(QStringLiteral("CREATE TABLE T_SEVK (SIRA INTEGER, SEVK_TIPI TEXT, SEVK_ACIKLAMA TEXT, SEVK_DETAY TEXT)"));
-        d->native().execute(QStringLiteral("INSERT INTO T_CEVAP VALUES ('ONCE', 0), ('TUTAR', 0), ('ODEMENO', 17)"));
+        d->native().execute(QStringLiteral("INSERT INTO T_CEVAP VALUES ('ONCE', 0), ('TUTAR', 0), ('ODEMENO', 17), ('SATIR', ''), ('DURUM', 'B')"));
         return d;
     }();
     app::TProperties props{app::Installation(dir.path()), app::KurulumKimligi{}};
@@ -318,6 +335,64 @@ TEST(SiparisGonder, PayFirstRecordsARequestAndOpensThePaymentPage) {
                                        "TERMINALNO=2;TUMU=false;SIPARISNOT=acil;SEVKTIPI=;SEVKFIRMA=;"
                                        "GONDERENID=120.01.001;NAKLIYE=0;SUBEKODU=1;DEPOKODU=3;TUTAR=150)").toStdString());
     }
+}
+
+// Without a row of two columns nobody knows whether the order must be paid first: the sending
+// stops with an error and neither the payment request nor the order is written.
+TEST(SiparisGonder, APaymentDecisionWithoutItsRowStopsTheSending) {
+    for (const char* satir : {"YOK", "TEK"}) {
+        SCOPED_TRACE(satir);
+        Gonderim g;
+        g.cevapla("SATIR", QString::fromLatin1(satir));
+        EXPECT_THROW(g.islem.actHemenSiparisExecute(), db::DbError);
+        EXPECT_EQ(g.prosedurler(), QStringList{QStringLiteral("ap_OdemeyeYonlendir")});
+        EXPECT_TRUE(g.mesajlar().isEmpty());
+        EXPECT_EQ(g.olaylar, QStringList{QStringLiteral("vade")});
+    }
+}
+
+// While the order's payment request waits its state is read; once paid the order is saved from
+// the basket: the note is cleared and the basket read again, as after a save. A request given up
+// or expired ends the waiting without that.
+TEST(SiparisGonder, APaidOrderClearsTheNoteAndReadsTheBasketAgain) {
+    const struct {
+        const char* durum;
+        QStringList sonra;
+    } durumlar[] = {
+        {"O", {QStringLiteral("not temizlendi"), QStringLiteral("sepet yenilendi")}},
+        {"I", {}},
+        {"S", {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        Gonderim g;
+        g.cevapla("ONCE", 1);
+        g.cevapla("TUTAR", 150);
+        ASSERT_EQ(g.islem.actHemenSiparisExecute(), Sonuc::OdemeyeYonlendirildi);
+        EXPECT_EQ(g.islem.bekleyenOdeme(), 17);
+        EXPECT_TRUE(g.islem.odemeKontrolu().isActive());
+        g.olaylar.clear();
+        g.islem.odemeyiKontrolEt();  // still waiting
+        EXPECT_TRUE(g.olaylar.isEmpty());
+        EXPECT_EQ(g.islem.bekleyenOdeme(), 17);
+        g.cevapla("DURUM", QString::fromLatin1(d.durum));
+        g.islem.odemeyiKontrolEt();
+        EXPECT_EQ(g.olaylar, d.sonra);
+        EXPECT_EQ(g.islem.bekleyenOdeme(), 0);
+        EXPECT_FALSE(g.islem.odemeKontrolu().isActive());
+    }
+
+    // Waited for longer than the limit: the timer stops, nothing is read any more.
+    Gonderim u;
+    u.cevapla("ONCE", 1);
+    u.cevapla("TUTAR", 150);
+    u.islem.setOdemeKontrolSureleri(10, -1);
+    u.islem.actHemenSiparisExecute();
+    u.cevapla("DURUM", QStringLiteral("O"));
+    u.olaylar.clear();
+    u.islem.odemeyiKontrolEt();
+    EXPECT_TRUE(u.olaylar.isEmpty());
+    EXPECT_FALSE(u.islem.odemeKontrolu().isActive());
 }
 
 // "Sipariş Bilgi": the first row of the list is no choice; an empty list takes typed text.

@@ -6,6 +6,7 @@
 #include "app/TDataListeModul.h"
 #include "app/windows/TfrmListeMain.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "embedded/ProcedureRegistry.h"
 #include "finance/FinansModulu.h"
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/pos/PosListeleri.h"
@@ -18,7 +19,12 @@
 #include "support/PdfOkuma.h"
 #include "support/TempDir.h"
 
+#include "db/DbError.h"
+
 #include <QDateEdit>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -59,6 +65,12 @@ protected:
             out << rs.text(QStringLiteral("ODEMENO")) + QLatin1Char(':') + rs.text(QStringLiteral("SIPARIS_NOT"));
         return out;
     }
+    QString anahtar(int odemeNo) {
+        return oturum.dbSirket()
+            ->query(QStringLiteral("SELECT ANAHTAR FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = :N"),
+                    {{QStringLiteral("N"), odemeNo}})
+            .text("ANAHTAR");
+    }
     QString posSekmesi() const {
         const QTabWidget* t = kabuk.pageTabs(QLatin1String(finance::sayfa::SanalPos));
         return t->currentWidget()->objectName();
@@ -82,7 +94,12 @@ TEST_F(SanalPos, EveryShowingOrRefreshRegistersADirectPaymentAndOpensItsPage) {
     EXPECT_TRUE(r[0].endsWith(QStringLiteral(":DIREK POS")));
     const QString ikinci = r[1].section(QLatin1Char(':'), 0, 0);
     ASSERT_EQ(acilan.size(), 2);
-    EXPECT_EQ(acilan[1], QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=") + ikinci);
+    // The page is reached by the request's key.
+    EXPECT_EQ(acilan[1], QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2")
+                             .arg(ikinci, anahtar(ikinci.toInt())));
+    EXPECT_EQ(oturum.dbSirket()->query(QStringLiteral("SELECT DISTINCT ODEME_TURU FROM TB_SNLPS_ODEMEISTEK")).text(
+                  "ODEME_TURU"),
+              QStringLiteral("D"));
 }
 
 // The order sending marks the tab: showing it for the order's payment registers nothing of its
@@ -95,10 +112,19 @@ TEST_F(SanalPos, TheOrderPaymentOpensItsPageOnce) {
     EXPECT_TRUE(istekler().isEmpty());
     oturum.SanalPosAc(0);
     EXPECT_TRUE(acilan.isEmpty());
+    oturum.dbSirket()->execute(QStringLiteral(
+        "INSERT INTO TB_SNLPS_ODEMEISTEK (ODEMENO, CARI_KODU, TUTAR, ODEME_TURU, ANAHTAR) VALUES "
+        "(41, 'C1', 150, 'S', '0123456789abcdef0123456789abcdef')"));
     oturum.setOdemeSayfasiHazirlayici([this] { acilan << QStringLiteral("hazırla"); });
     oturum.SanalPosAc(41);
     EXPECT_EQ(acilan, (QStringList{QStringLiteral("hazırla"),
-                                   QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=41")}));
+                                   QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=41"
+                                                  "&Anahtar=0123456789abcdef0123456789abcdef")}));
+    // A number the database does not know opens nothing and is an error.
+    acilan.clear();
+    EXPECT_THROW(oturum.SanalPosAc(42), db::DbError);
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("hazırla")});
+    oturum.dbSirket()->execute(QStringLiteral("DELETE FROM TB_SNLPS_ODEMEISTEK"));
     // Leaving and coming back by the button lands on the receipts again.
     kabuk.showPage(QLatin1String(finance::sayfa::Finans));
     kabuk.showPage(QLatin1String(finance::sayfa::SanalPos));
@@ -214,6 +240,147 @@ TEST_F(SanalPos, TheSecondPaymentSystemIsFoundByNameAndOpensItsPage) {
         QStringLiteral("http://127.0.0.1:18474/sanalpos3?Tutar=0&SabitTutar=false&KullId=C1&CariKod=C1&SiparisNo=0");
     EXPECT_EQ(acilan, (QStringList{beklenen, beklenen}));
     EXPECT_TRUE(istekler().isEmpty());
+}
+
+// While the request of the page opened last waits, its state is read; once it is paid (in any
+// browser: only the database is asked) the program announces it and says so, once.
+TEST_F(SanalPos, APaidRequestIsNoticedAndAnnouncedOnce) {
+    finance::pos::SanalPosSekmesi& sekme = *modul.sanalPosSekmesi();
+    sekme.setKontrolSureleri(10, finance::pos::SanalPosSekmesi::kEnUzunBeklemeMs);
+    QSignalSpy alindi(&oturum, &app::Oturum::odemeAlindi);
+    kabuk.showTab(QLatin1String(finance::sayfa::SanalPos), QStringLiteral("tabPos"));
+    const int no = istekler().value(0).section(QLatin1Char(':'), 0, 0).toInt();
+    ASSERT_GT(no, 0);
+    EXPECT_EQ(sekme.bekleyenOdeme(), no);
+    EXPECT_TRUE(sekme.kontrolZamanlayicisi().isActive());
+    QTest::qWait(50);
+    EXPECT_EQ(alindi.count(), 0);
+    EXPECT_TRUE(prompter.kayitlar.isEmpty());
+
+    oturum.dbSirket()->execute(QStringLiteral("UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'O'"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alindi.count() > 0; }, 2000));
+    EXPECT_EQ(alindi.at(0).at(0).toInt(), no);
+    QTest::qWait(50);
+    EXPECT_EQ(alindi.count(), 1);
+    EXPECT_FALSE(sekme.kontrolZamanlayicisi().isActive());
+    ASSERT_EQ(prompter.kayitlar.size(), 1);
+    EXPECT_EQ(prompter.kayitlar[0].metin, QStringLiteral("Ödeme alındı"));
+}
+
+// A request given up, expired, or waited for longer than the limit ends the waiting silently.
+TEST_F(SanalPos, TheWaitingEndsWithoutAPayment) {
+    const struct {
+        const char* ne;
+        const char* sql;
+        qint64 enUzunMs;
+    } durumlar[] = {
+        {"given up", "UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'I'", finance::pos::SanalPosSekmesi::kEnUzunBeklemeMs},
+        {"expired", "UPDATE TB_SNLPS_ODEMEISTEK SET SON_GECERLILIK = '2000-01-01 00:00:00'",
+         finance::pos::SanalPosSekmesi::kEnUzunBeklemeMs},
+        {"waited too long", "SELECT 1", -1},
+    };
+    finance::pos::SanalPosSekmesi& sekme = *modul.sanalPosSekmesi();
+    QSignalSpy alindi(&oturum, &app::Oturum::odemeAlindi);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        sekme.setKontrolSureleri(100000, d.enUzunMs);
+        sekme.btnYenile()->click();
+        ASSERT_NE(sekme.bekleyenOdeme(), 0);
+        oturum.dbSirket()->execute(QString::fromUtf8(d.sql));
+        sekme.odemeyiKontrolEt();
+        EXPECT_EQ(sekme.bekleyenOdeme(), 0);
+        EXPECT_FALSE(sekme.kontrolZamanlayicisi().isActive());
+        // Paid afterwards: nobody is waiting for it any more.
+        oturum.dbSirket()->execute(QStringLiteral("UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'O'"));
+        sekme.odemeyiKontrolEt();
+    }
+    EXPECT_EQ(alindi.count(), 0);
+    EXPECT_TRUE(prompter.kayitlar.isEmpty());
+}
+
+// Receipts, the staff alert and the representatives' report list successful payments only.
+TEST_F(SanalPos, OnlySuccessfulPaymentsAreListed) {
+    oturum.dbSirket()->execute(QStringLiteral(
+        "INSERT INTO TB_SNLPS_ODEME (CARI_KOD, PLASIYER_KODU, ISLEMTARIHI, TUTAR, KOMISYONLUTUTAR, BASARILI) VALUES "
+        "('C1', 'P01', '2026-12-01 09:00:00', 77, 77, 0), ('C1', 'P01', '2026-12-01 10:00:00', 100, 100, 1)"));
+    kabuk.showPage(QLatin1String(finance::sayfa::SanalPos));
+    ui::TGrid& makbuzlar = *modul.posMakbuzlari()->grid();
+    ASSERT_EQ(makbuzlar.satirSayisi(), 1);
+    EXPECT_EQ(makbuzlar.deger(0, QStringLiteral("KOMISYONLUTUTAR")).toDouble(), 100.0);
+
+    EXPECT_TRUE(finance::pos::odemeBildirimi(*oturum.dbSirket(), prompter));
+    EXPECT_FALSE(finance::pos::odemeBildirimi(*oturum.dbSirket(), prompter));
+    ASSERT_EQ(prompter.kayitlar.size(), 1);
+    EXPECT_EQ(prompter.kayitlar[0].sayiMetni, QStringLiteral("100,00 TL Ödeme"));
+
+    auto* rapor = kabuk.findChild<finance::pos::SanalPosRaporu*>();
+    ASSERT_NE(rapor, nullptr);
+    oturum.girisDurumu().girisYapildi = true;
+    rapor->baslama()->setDate(QDate(2026, 12, 1));
+    rapor->bitis()->setDate(QDate(2026, 12, 1));
+    rapor->Getir();
+    EXPECT_EQ(rapor->grid()->satirSayisi(), 1);
+}
+
+// The second payment system's statement is no page: its errors reach the error handler.
+TEST_F(SanalPos, TheSecondPaymentSystemsStatementErrorsAreReported) {
+    oturum.dbSirket()->execute(QStringLiteral("DROP TABLE TB_SNLPS_DIGERODEMESISTEMLERI"));
+    oturum.adimlariCalistir(app::BaslangicYeri::Uyarilar);
+    QFile log(dir.file(QStringLiteral("Ordavia.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("DigerOdemeSistemleri"),
+                                                          Qt::CaseInsensitive));
+    EXPECT_FALSE(kabuk.isTabVisible(QLatin1String(finance::sayfa::SanalPos), QStringLiteral("tabPos2")));
+}
+
+// Sales support's payment alert starts at the end of the start-up, not when the settings are
+// loaded (a representative may still be choosing a customer then).
+TEST_F(SanalPos, ThePaymentAlertStartsAtTheEndOfTheStartUp) {
+    user.KullaniciTipi = app::KullaniciSatisDestek;
+    user.PosMessage = true;
+    Q_EMIT oturum.ayarlarYuklendi();
+    EXPECT_FALSE(modul.TimerPos().isActive());
+    oturum.adimlariCalistir(app::BaslangicYeri::Bitis);
+    EXPECT_TRUE(modul.TimerPos().isActive());
+    oturum.kapanisBildir();
+    EXPECT_FALSE(modul.TimerPos().isActive());
+}
+
+// The direct payment's empty values go as "", never as a null text (which SQL Server gets as NULL).
+TEST(SanalPosIstegi, ADirectPaymentSendsItsEmptyValuesAsEmptyTexts) {
+    static const embedded::ProcedureRegistry kayit = [] {
+        embedded::ProcedureRegistry r;
+        using db::ParamType;
+        QList<embedded::ProcedureParam> p;
+        for (const auto& [ad, tur] : std::initializer_list<std::pair<const char*, ParamType>>{
+                 {"CARIKOD", ParamType::String}, {"PLASIYERMI", ParamType::String},
+                 {"PLASIYERKODU", ParamType::String}, {"TERMINALNO", ParamType::Integer},
+                 {"TUMU", ParamType::Boolean}, {"SIPARISNOT", ParamType::String}, {"SEVKTIPI", ParamType::String},
+                 {"SEVKFIRMA", ParamType::String}, {"GONDERENID", ParamType::String}, {"NAKLIYE", ParamType::Float},
+                 {"SUBEKODU", ParamType::String}, {"DEPOKODU", ParamType::String}, {"TUTAR", ParamType::Float}})
+            p.append({QLatin1String(ad), tur, db::Direction::Input});
+        p.append({QStringLiteral("ODEMENO"), ParamType::Integer, db::Direction::Output});
+        r.add({QStringLiteral("ap_OdemeIstekKaydet"), p, [p](embedded::ProcedureContext& c) {
+                   QStringList bos;
+                   for (const embedded::ProcedureParam& a : p) {
+                       const QVariant v = a.direction == db::Direction::Input ? c.in(a.name) : QVariant(0);
+                       if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
+                           bos << a.name;
+                   }
+                   c.setOut(QStringLiteral("ODEMENO"), bos.isEmpty() ? 5 : -1);
+                   if (!bos.isEmpty())
+                       ADD_FAILURE() << "NULL: " << bos.join(QLatin1Char(',')).toStdString();
+                   return db::ResultSet();
+               }});
+        return r;
+    }();
+    TempFolder dir;
+    embedded::EmbeddedDatabase d(embedded::EmbeddedFiles{dir.file(QStringLiteral("Sirket.db")), QString()}, kayit);
+    d.open();
+    app::TProgramUser musteri;  // a customer: no representative code at all
+    musteri.CariKodu = QStringLiteral("C1");
+    musteri.Plasiyermi = QStringLiteral("H");
+    EXPECT_EQ(finance::pos::direkOdemeIstegi(d, musteri), 5);
 }
 
 TEST_F(SanalPos, TheAnnouncementTabShowsTheSettingsPicture) {

@@ -270,16 +270,17 @@ TEST(Moduller, LoadedSettingsAndTheUserKindLandOnTheirControls) {
          [](Program& p) {
              return p.eylem("actRepxpert")->isVisible() && p.eylem("actRepxpert")->text() == QStringLiteral("TecDoc");
          }},
-        {"sales support: its button, order and card-payment timers",
+        {"sales support: its button and order timer",
          [](Program& p) {
              p.user.Plasiyermi = QStringLiteral("E");
              p.user.KullaniciTipi = app::KullaniciSatisDestek;
              p.user.SiparisMessage = true;
              p.user.PosMessage = true;
          },
+         // The card-payment timer waits for the end of the start-up.
          [](Program& p) {
              return p.eylem("actSatisDestek")->isVisible() && p.zamanlayici("tmrSiparisOnay")->isActive() &&
-                    p.zamanlayici("TimerPos")->isActive();
+                    !p.zamanlayici("TimerPos")->isActive();
          }},
         {"sales support without notifications: no timers",
          [](Program& p) {

@@ -1,5 +1,6 @@
 #include "SanalPosIslem.h"
 
+#include "db/DbError.h"
 #include "ui/core/Bicim.h"
 
 #include <QDesktopServices>
@@ -15,26 +16,43 @@ namespace {
 constexpr int kOdemeIstekZamanAsimi = 90;  // seconds
 }  // namespace
 
-QUrl sanalPosAdresi(const QString& sanalPosUrl, int odemeNo) {
-    return QUrl(sanalPosUrl + QStringLiteral("Home/IndexNewLite?SiparisOnNo=") + QString::number(odemeNo));
+QUrl sanalPosAdresi(const QString& sanalPosUrl, int odemeNo, const QString& anahtar) {
+    QString adres = sanalPosUrl + QStringLiteral("Home/IndexNewLite?SiparisOnNo=") + QString::number(odemeNo);
+    if (!anahtar.isEmpty())
+        adres += QStringLiteral("&Anahtar=") + QString::fromLatin1(QUrl::toPercentEncoding(anahtar));
+    return QUrl(adres);
+}
+
+OdemeIstekDurumu odemeIstekDurumu(db::Database& db, int odemeNo) {
+    const db::ResultSet rs = db.query(QStringLiteral("EXEC ap_OdemeIstekDurum :ODEMENO"),
+                                      {{QStringLiteral("ODEMENO"), odemeNo}});
+    OdemeIstekDurumu d;
+    if (rs.rowCount() == 0)
+        return d;
+    d.bulundu = true;
+    d.durum = rs.text(QStringLiteral("DURUM")).trimmed();
+    d.anahtar = rs.text(QStringLiteral("ANAHTAR")).trimmed();
+    return d;
 }
 
 int direkOdemeIstegi(db::Database& db, const app::TProgramUser& user) {
     using db::ParamType;
     db::ProcedureCall call(QStringLiteral("ap_OdemeIstekKaydet"));
-    call.in(QStringLiteral("CARIKOD"), ParamType::String, user.CariKodu)
-        .in(QStringLiteral("PLASIYERMI"), ParamType::String, user.Plasiyermi)
-        .in(QStringLiteral("PLASIYERKODU"), ParamType::String, QString())
+    // SQL Server gets a null QString as NULL; the empty values are "".
+    const auto metin = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    call.in(QStringLiteral("CARIKOD"), ParamType::String, metin(user.CariKodu))
+        .in(QStringLiteral("PLASIYERMI"), ParamType::String, metin(user.Plasiyermi))
+        .in(QStringLiteral("PLASIYERKODU"), ParamType::String, QStringLiteral(""))
         .in(QStringLiteral("TERMINALNO"), ParamType::Integer, user.TerninalNo)
         .in(QStringLiteral("TUMU"), ParamType::Boolean, false)
         .in(QStringLiteral("SIPARISNOT"), ParamType::String, QStringLiteral("DIREK POS"))
-        .in(QStringLiteral("SEVKTIPI"), ParamType::String, QString())
-        .in(QStringLiteral("SEVKFIRMA"), ParamType::String, QString())
+        .in(QStringLiteral("SEVKTIPI"), ParamType::String, QStringLiteral(""))
+        .in(QStringLiteral("SEVKFIRMA"), ParamType::String, QStringLiteral(""))
         .in(QStringLiteral("GONDERENID"), ParamType::String,
-            user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu)
+            metin(user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu))
         .in(QStringLiteral("NAKLIYE"), ParamType::Float, 0.0)
-        .in(QStringLiteral("SUBEKODU"), ParamType::String, QString())
-        .in(QStringLiteral("DEPOKODU"), ParamType::String, QString())
+        .in(QStringLiteral("SUBEKODU"), ParamType::String, QStringLiteral(""))
+        .in(QStringLiteral("DEPOKODU"), ParamType::String, QStringLiteral(""))
         .in(QStringLiteral("TUTAR"), ParamType::Float, 0.0)
         .out(QStringLiteral("ODEMENO"), ParamType::Integer);
     db.callProcedure(call, kOdemeIstekZamanAsimi);
@@ -105,6 +123,15 @@ SanalPosSekmesi::SanalPosSekmesi(std::function<db::Database*()> dbSirket, const 
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
     duzen->addWidget(m_bekleyin, 1);
+
+    m_kontrol.setObjectName(QStringLiteral("tmrOdemeKontrol"));
+    m_kontrol.setInterval(kKontrolAraligiMs);
+    connect(&m_kontrol, &QTimer::timeout, this, &SanalPosSekmesi::odemeyiKontrolEt);
+}
+
+void SanalPosSekmesi::setKontrolSureleri(int aralikMs, qint64 enUzunMs) {
+    m_kontrol.setInterval(aralikMs);
+    m_enUzunMs = enUzunMs;
 }
 
 void SanalPosSekmesi::SanalPosAc(int odemeNo) {
@@ -112,8 +139,43 @@ void SanalPosSekmesi::SanalPosAc(int odemeNo) {
         return;
     if (m_hazirla)
         m_hazirla();
+    db::Database* db = m_db();
+    if (db == nullptr)
+        return;
+    // The page is reached by the request's key; its number alone opens nothing.
+    const OdemeIstekDurumu durum = odemeIstekDurumu(*db, odemeNo);
+    if (!durum.bulundu)
+        throw db::DbError(QStringLiteral("%1 numaralı ödeme isteği bulunamadı.").arg(odemeNo),
+                          QStringLiteral("ap_OdemeIstekDurum"));
     if (m_acici)
-        m_acici(sanalPosAdresi(m_properties.SanalPosUrl, odemeNo));
+        m_acici(sanalPosAdresi(m_properties.SanalPosUrl, odemeNo, durum.anahtar));
+    m_bekleyen = odemeNo;
+    m_beklemeSuresi.start();
+    m_kontrol.start();
+}
+
+void SanalPosSekmesi::odemeyiKontrolEt() {
+    if (m_bekleyen == 0 || m_beklemeSuresi.elapsed() > m_enUzunMs) {
+        m_kontrol.stop();
+        m_bekleyen = 0;
+        return;
+    }
+    db::Database* db = m_db();
+    if (db == nullptr)
+        return;
+    OdemeIstekDurumu durum;
+    try {
+        durum = odemeIstekDurumu(*db, m_bekleyen);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (durum.durum == QLatin1String("B"))
+        return;
+    const int no = m_bekleyen;
+    m_kontrol.stop();
+    m_bekleyen = 0;
+    if (durum.durum == QLatin1String("O") && m_odendi)
+        m_odendi(no);
 }
 
 void SanalPosSekmesi::goruntulendi() {

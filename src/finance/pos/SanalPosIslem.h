@@ -5,8 +5,10 @@
 #include "app/TProperties.h"
 #include "db/Database.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -16,8 +18,16 @@ class QPushButton;
 
 namespace finance::pos {
 
-// The payment page's address for a payment request number.
-QUrl sanalPosAdresi(const QString& sanalPosUrl, int odemeNo);
+// The payment page's address for a payment request: its number and the key its page is reached by.
+QUrl sanalPosAdresi(const QString& sanalPosUrl, int odemeNo, const QString& anahtar = {});
+
+// Where a payment request stands (ap_OdemeIstekDurum): B waiting, O paid, I given up, S expired.
+struct OdemeIstekDurumu {
+    bool bulundu = false;
+    QString durum;
+    QString anahtar;
+};
+OdemeIstekDurumu odemeIstekDurumu(db::Database& db, int odemeNo);
 
 // A direct card payment: ap_OdemeIstekKaydet with "DIREK POS" and amount 0 (typed on the page);
 // gives the request number.
@@ -39,6 +49,9 @@ QUrl ikinciSanalPosAdresi(const QString& taban, const app::TProgramUser& user);
 // "Sayfayı Yenile" register a direct payment request and open its page, unless the order sending
 // has set the one-shot mark: then that showing only clears it. This build has no embedded
 // browser, so the page opens in the default browser and the tab shows the waiting text.
+// While the request of the page it opened last is waiting, its state is read every few seconds
+// (for at most half an hour), whatever browser the page was paid in; once it is paid the owner
+// hears of it.
 class SanalPosSekmesi final : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +65,17 @@ public:
     void setHazirla(std::function<void()> hazirla) { m_hazirla = std::move(hazirla); }
     // Where the errors of "Sayfayı Yenile" go (the program's error handler).
     void setHataBildir(std::function<void(const std::exception&)> bildir) { m_hata = std::move(bildir); }
+    // What happens once the request of the page opened last is paid.
+    void setOdendi(std::function<void(int odemeNo)> odendi) { m_odendi = std::move(odendi); }
+
+    static constexpr int kKontrolAraligiMs = 5000;
+    static constexpr qint64 kEnUzunBeklemeMs = 30 * 60 * 1000;
+    void setKontrolSureleri(int aralikMs, qint64 enUzunMs);
+    // The request being waited for, 0 when none.
+    int bekleyenOdeme() const { return m_bekleyen; }
+    QTimer& kontrolZamanlayicisi() { return m_kontrol; }
+    // One reading of the waited request's state; an error is not reported (the next one tries again).
+    void odemeyiKontrolEt();
     // The order sending's mark: the next showing registers nothing.
     void isaretle() { m_isaret = true; }
     bool isaretli() const { return m_isaret; }
@@ -73,6 +97,11 @@ private:
     AdresAcici m_acici;
     std::function<void()> m_hazirla;
     bool m_isaret = false;
+    std::function<void(int)> m_odendi;
+    int m_bekleyen = 0;
+    qint64 m_enUzunMs = kEnUzunBeklemeMs;
+    QTimer m_kontrol;
+    QElapsedTimer m_beklemeSuresi;
     QLabel* m_bekleyin = nullptr;
     QPushButton* m_yenile = nullptr;
 };

@@ -62,10 +62,15 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     const TakipBaglami musteriBaglami{[&oturum] { return oturum.dbSirket(); }, oturum.prompter(), oturum.user(),
                                       [&oturum] { return oturum.girisYapildi(); }, hata, {}};
     // A customer's list is read on every showing of its tab, and again when another customer is
-    // served while it is on the screen.
+    // served or a card payment is taken while it is on the screen.
     const auto yenilendikce = [&musteriBaglami, &oturum](QWidget* sekme, std::function<void()> yenile) {
         takip::gosterildikce(sekme, [b = musteriBaglami, yenile] { b.yakala(yenile); });
         QObject::connect(&oturum, &app::Oturum::musteriDegisti, sekme, [sekme, b = musteriBaglami, yenile] {
+            if (sekme->isVisible())
+                b.yakala(yenile);
+        });
+        // A paid card payment may have made an order.
+        QObject::connect(&oturum, &app::Oturum::odemeAlindi, sekme, [sekme, b = musteriBaglami, yenile] {
             if (sekme->isVisible())
                 b.yakala(yenile);
         });
