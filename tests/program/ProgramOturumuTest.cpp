@@ -257,6 +257,21 @@ private:
 
 }  // namespace
 
+// The demo's dealer over his risk limit has a workstation of his own; his orders go to the card
+// payment first.
+TEST_F(ProgramOturumuTest, TheDealerOverHisRiskHasHisOwnWorkstation) {
+    auto s = session("musteri3", {});
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    ASSERT_TRUE(s->baslat());
+    EXPECT_EQ(s->user().CariKodu, QStringLiteral("120.01.003"));
+    const db::ResultSet karar = s->dataModule().dbSirket()->query(
+        QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"),
+        {{QStringLiteral("CARIKOD"), s->user().CariKodu}, {QStringLiteral("TUTAR"), 100.0},
+         {QStringLiteral("NAKLIYE"), false}, {QStringLiteral("PLASIYERMI"), false}});
+    ASSERT_EQ(karar.rowCount(), 1);
+    EXPECT_TRUE(db::variantToBool(karar.at(0, 0)));
+}
+
 TEST_F(ProgramOturumuTest, NoSettingsRowLeadsToTheUpdateAndEndsWhenItFails) {
     {
         embedded::EmbeddedDatabase db(

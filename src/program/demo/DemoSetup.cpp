@@ -34,13 +34,15 @@ QString ensureDemoInstallation(const QString& root, const std::function<void(con
         }
     }
     // A workstation is registered for one user code: musteri2 is the dealer still on his initial
-    // password (the compulsory change), destek the sales-support user.
+    // password (the compulsory change), musteri3 the dealer over his risk limit (his orders are
+    // paid by card first), destek the sales-support user.
     const struct {
         const char* folder;
         DemoWorkstation kind;
         const char* kullaniciKodu;
     } stations[] = {{"musteri", DemoWorkstation::Customer, nullptr},
                     {"musteri2", DemoWorkstation::Customer, "120.01.002"},
+                    {"musteri3", DemoWorkstation::Customer, "120.01.003"},
                     {"plasiyer", DemoWorkstation::Representative, nullptr},
                     {"destek", DemoWorkstation::Representative, "DESTEK"}};
     for (const auto& s : stations) {
