@@ -127,6 +127,8 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         if (ad == sepet)
             s->onayiKaydet();
     });
+    QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, s,
+                     [s](const app::Yetkiler& y) { s->setYetkiler(y); });
     QObject::connect(&oturum, &app::Oturum::musteriDegisti, s, [s](const app::MusteriDegisimi& d) {
         if (d.musteriSayfasiGorunuyor)
             s->actSepetOpen();

@@ -500,7 +500,16 @@ void SepetSayfasi::setKolonGorunur(catalog::KolonGridi grid, const QString& alan
     const QString kolon = sepetKolonu(*m_grid, alan);
     // "CEP %" belongs to representatives whatever the layout says.
     if (!kolon.isEmpty() && (alan.compare(QLatin1String("cep_isk"), Qt::CaseInsensitive) != 0 || m_user.isRepresentative()))
-        m_grid->setKolonGorunur(kolon, gorunur);
+        m_grid->setKolonGorunur(kolon, gorunur && !catalog::alanYasak(m_yasakAlanlar, alan));
+}
+
+void SepetSayfasi::setYetkiler(const app::Yetkiler& yetkiler) {
+    m_yasakAlanlar = catalog::yetkiDisiAlanlar(yetkiler);
+    for (const QString& alan : m_yasakAlanlar) {
+        const QString kolon = sepetKolonu(*m_grid, alan);
+        if (!kolon.isEmpty())
+            m_grid->setKolonGorunur(kolon, false);
+    }
 }
 
 void SepetSayfasi::setKolonBasligi(catalog::KolonGridi grid, const QString& alan, const QString& baslik) {

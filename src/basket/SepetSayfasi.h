@@ -3,6 +3,7 @@
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
+#include "app/Yetkiler.h"
 #include "basket/SepetIslemleri.h"
 #include "basket/SiparisGonderme.h"
 #include "catalog/KolonDuzeni.h"
@@ -98,6 +99,10 @@ public:
     void setIskontoPanelleriGorunur(catalog::IskontoKutusu, bool) override {}
     void setPuanSekmesiGorunur(bool) override {}
 
+    // The workstation's permission row: the quantity, picture and equivalent columns it forbids
+    // are hidden, and the column layout cannot show them again.
+    void setYetkiler(const app::Yetkiler& yetkiler);
+
     // The row colours of the settings (campaign and RENK1..3).
     void setSatirRenkleri(const catalog::SatirRenkleri& renkler) { m_renkler = renkler; }
 
@@ -140,6 +145,7 @@ private:
     };
     std::optional<BekleyenOnay> m_bekleyen;
     bool m_stilHatasiBildirildi = false;
+    QStringList m_yasakAlanlar;  // kept hidden by the permission row
 };
 
 // The basket grid's columns with their captions and formats; "CEP %" only for representatives.

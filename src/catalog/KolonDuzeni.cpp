@@ -109,6 +109,22 @@ const QList<KolonKodu>& kolonKodlari() {
     return kodlar;
 }
 
+QStringList yetkiDisiAlanlar(const app::Yetkiler& yetkiler) {
+    QStringList alanlar;
+    if (!yetkiler.resimler)
+        alanlar << QStringLiteral("IMG");
+    if (!yetkiler.muadiller)
+        alanlar << QStringLiteral("muadil");
+    if (!yetkiler.stokMiktarlari)
+        alanlar << QStringLiteral("stok_bakiye") << QStringLiteral("stok_bakiye1") << QStringLiteral("stok_bakiye2")
+                << QStringLiteral("stok_bakiye3");
+    return alanlar;
+}
+
+bool alanYasak(const QStringList& yasak, const QString& alan) {
+    return yasak.contains(alan, Qt::CaseInsensitive);
+}
+
 bool kolonGosterilir(const QVariant& kod) {
     if (kod.isNull())
         return false;

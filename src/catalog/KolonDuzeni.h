@@ -2,6 +2,7 @@
 
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
+#include "app/Yetkiler.h"
 #include "db/Database.h"
 
 #include <QHash>
@@ -54,6 +55,13 @@ const QList<KolonKodu>& kolonKodlari();
 
 // A code shows its columns exactly when it is 1; 0, 2 and NULL hide; any other value shows.
 bool kolonGosterilir(const QVariant& kod);
+
+// The product-grid fields that the workstation's permission row keeps hidden whatever the layout
+// says: the stock quantities (stok_bakiye .. stok_bakiye3), the pictures (IMG) and the
+// equivalents (muadil). Every product grid applies the same list.
+QStringList yetkiDisiAlanlar(const app::Yetkiler& yetkiler);
+// Whether `alan` is one of `yasak`, whatever the letter case (the grids spell fields differently).
+bool alanYasak(const QStringList& yasak, const QString& alan);
 
 // GetGridValues: reads the user's row (tb_carisabit by CariKodu for a customer, tb_plasiyer by
 // KullaniciKodu for a representative) and applies it. No row: every code 0 and caption "".

@@ -4,6 +4,11 @@
 #include "app/windows/TfrmListeMain.h"
 #include "basket/SepetModulu.h"
 #include "basket/SepetSayfasi.h"
+#include "catalog/KolonDuzeni.h"
+#include "catalog/windows/AramaKolonlari.h"
+#include "catalog/windows/AramaSonucu.h"
+#include "catalog/windows/KatalogSayfalari.h"
+#include "orders/takip/MusteriSiparisSayfasi.h"
 #include "ui/grid/TGrid.h"
 #include "finance/FinansModulu.h"
 #include "orders/SiparisModulu.h"
@@ -364,6 +369,83 @@ TEST(Moduller, PermissionsHideTheirTabsAndButtons) {
     Q_EMIT p.oturum.yetkilerYuklendi(app::Yetkiler{});
     EXPECT_TRUE(p.sekmeGorunur("tabFinans", "tabCariHareket"));
     EXPECT_TRUE(p.eylem("actSanalPos")->isVisible());
+}
+
+// The permission row reaches every product grid with quantity, picture or equivalent columns:
+// the search list, the basket and the order balances hide them, and neither the column layout
+// nor an equivalents window offered later shows them again; a row with every right lets the
+// layout show them.
+TEST(Moduller, PermissionsHideProductColumnsOnEveryGrid) {
+    using catalog::KolonGridi;
+    const auto L = [](std::initializer_list<const char*> alanlar) {
+        QStringList out;
+        for (const char* a : alanlar)
+            out << QLatin1String(a);
+        return out;
+    };
+    const struct {
+        const char* ne;
+        app::Yetkiler yetkiler;
+        QStringList arama, sepet, bakiye;
+    } durumlar[] = {
+        {"quantities", [] { app::Yetkiler y; y.stokMiktarlari = false; return y; }(),
+         L({"stok_bakiye", "stok_bakiye1", "stok_bakiye2"}),
+         L({"STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2", "STOK_BAKIYE3"}), L({"STOK_BAKIYE"})},
+        {"pictures", [] { app::Yetkiler y; y.resimler = false; return y; }(), L({"IMG"}), L({"IMG"}), {}},
+        {"equivalents", [] { app::Yetkiler y; y.muadiller = false; return y; }(), L({"muadil"}), L({"muadil"}),
+         L({"muadil"})},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        Program p;
+        auto* katalog = p.kabuk.findChild<catalog::KatalogSayfalari*>();
+        auto* bakiyeler = p.kabuk.findChild<orders::takip::SiparisBakiyeleriSekmesi*>();
+        ASSERT_NE(katalog, nullptr);
+        ASSERT_NE(bakiyeler, nullptr);
+        catalog::AramaSonucu& sonuc = katalog->sonuc();
+        const ui::TGrid& arama = *sonuc.grid();
+        const ui::TGrid& sepet = *p.modul<basket::SepetModulu>()->sayfa()->grid();
+        const ui::TGrid& bakiye = *bakiyeler->grid();
+        // The layout shows every column of the grids; an equivalents window is offered.
+        const auto duzenGoster = [&] {
+            for (const QString& a : d.arama)
+                sonuc.setKolonGorunur(KolonGridi::Arama, a, true);
+            for (const QString& a : d.sepet)
+                sonuc.setKolonGorunur(KolonGridi::Sepet, a, true);
+            for (const QString& a : d.bakiye)
+                sonuc.setKolonGorunur(KolonGridi::SiparisBakiye, a, true);
+            bakiyeler->setMuadilGoster([](const QString&) {});
+        };
+        const auto gorunurler = [&]() -> std::string {
+            QStringList out;
+            for (const QString& a : d.arama)
+                if (arama.kolonGorunur(catalog::aramaKolonAdi(a)))
+                    out << QStringLiteral("arama:") + a;
+            for (const QString& a : d.sepet)
+                if (sepet.kolonGorunur(a))
+                    out << QStringLiteral("sepet:") + a;
+            for (const QString& a : d.bakiye)
+                if (bakiye.kolonGorunur(a))
+                    out << QStringLiteral("bakiye:") + a;
+            return out.join(QLatin1Char(' ')).toStdString();
+        };
+        QStringList hepsi;
+        for (const QString& a : d.arama)
+            hepsi << QStringLiteral("arama:") + a;
+        for (const QString& a : d.sepet)
+            hepsi << QStringLiteral("sepet:") + a;
+        for (const QString& a : d.bakiye)
+            hepsi << QStringLiteral("bakiye:") + a;
+
+        Q_EMIT p.oturum.yetkilerYuklendi(d.yetkiler);
+        EXPECT_EQ(gorunurler(), "");
+        duzenGoster();
+        EXPECT_EQ(gorunurler(), "");
+
+        Q_EMIT p.oturum.yetkilerYuklendi(app::Yetkiler{});
+        duzenGoster();
+        EXPECT_EQ(gorunurler(), hepsi.join(QLatin1Char(' ')).toStdString());
+    }
 }
 
 TEST(Moduller, BasketKeysBelongToTheirKindOfUser) {

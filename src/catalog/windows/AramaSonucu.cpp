@@ -277,24 +277,9 @@ bool AramaSonucu::eventFilter(QObject* nesne, QEvent* olay) {
 // ---- Column layout
 
 void AramaSonucu::setYetkiler(const app::Yetkiler& yetkiler) {
-    const struct {
-        bool izin;
-        QStringList alanlar;
-    } kurallar[] = {
-        {yetkiler.resimler, {QStringLiteral("IMG")}},
-        {yetkiler.muadiller, {QStringLiteral("muadil")}},
-        {yetkiler.stokMiktarlari,
-         {QStringLiteral("stok_bakiye"), QStringLiteral("stok_bakiye1"), QStringLiteral("stok_bakiye2")}},
-    };
-    m_yasakAlanlar.clear();
-    for (const auto& k : kurallar) {
-        if (k.izin)
-            continue;
-        for (const QString& alan : k.alanlar) {
-            m_yasakAlanlar.insert(alan);
-            m_grid->setKolonGorunur(aramaKolonAdi(alan), false);
-        }
-    }
+    m_yasakAlanlar = yetkiDisiAlanlar(yetkiler);
+    for (const QString& alan : m_yasakAlanlar)
+        m_grid->setKolonGorunur(aramaKolonAdi(alan), false);
     if (!yetkiler.muadiller) {
         QAction* muadil = eylem(QStringLiteral("actMuadilleriniGoster"));
         muadil->setVisible(false);
@@ -304,7 +289,7 @@ void AramaSonucu::setYetkiler(const app::Yetkiler& yetkiler) {
 
 void AramaSonucu::setKolonGorunur(KolonGridi grid, const QString& alan, bool gorunur) {
     if (grid == KolonGridi::Arama)
-        m_grid->setKolonGorunur(aramaKolonAdi(alan), gorunur && !m_yasakAlanlar.contains(alan));
+        m_grid->setKolonGorunur(aramaKolonAdi(alan), gorunur && !alanYasak(m_yasakAlanlar, alan));
     else
         for (KolonEkrani* e : m_digerleri)
             e->setKolonGorunur(grid, alan, gorunur);

@@ -117,7 +117,7 @@ private:
     UrunBilgiPaneli* m_panel = nullptr;
     QHash<QString, QAction*> m_eylemler;
     bool m_veriYukleniyor = false;
-    QSet<QString> m_yasakAlanlar;
+    QStringList m_yasakAlanlar;  // kept hidden by the permission row
 };
 
 }  // namespace catalog

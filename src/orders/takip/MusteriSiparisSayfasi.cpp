@@ -1,5 +1,6 @@
 #include "MusteriSiparisSayfasi.h"
 
+#include "catalog/KolonDuzeni.h"
 #include "orders/takip/SiparisTakibi.h"
 #include "orders/takip/TakipSorgulari.h"
 #include "orders/takip/TfrmSiparisBakiyeIslem.h"
@@ -209,7 +210,17 @@ void SiparisBakiyeleriSekmesi::siparisIslemleri() {
 
 void SiparisBakiyeleriSekmesi::setMuadilGoster(std::function<void(const QString& stokKodu)> goster) {
     m_muadilGoster = std::move(goster);
-    m_grid->setKolonGorunur(QStringLiteral("muadil"), bool(m_muadilGoster));
+    setKolonGorunur(QStringLiteral("muadil"), bool(m_muadilGoster));
+}
+
+void SiparisBakiyeleriSekmesi::setKolonGorunur(const QString& alan, bool gorunur) {
+    m_grid->setKolonGorunur(alan, gorunur && !catalog::alanYasak(m_yasakAlanlar, alan));
+}
+
+void SiparisBakiyeleriSekmesi::setYetkiler(const app::Yetkiler& yetkiler) {
+    m_yasakAlanlar = catalog::yetkiDisiAlanlar(yetkiler);
+    for (const QString& alan : m_yasakAlanlar)
+        m_grid->setKolonGorunur(alan, false);
 }
 
 void SiparisBakiyeleriSekmesi::setSiparisIslemleriGorunur(bool gorunur) {

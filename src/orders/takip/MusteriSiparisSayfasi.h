@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Yetkiler.h"
 #include "orders/takip/TakipBaglami.h"
 
 #include <QWidget>
@@ -59,6 +60,12 @@ public:
     // someone offers the equivalents window.
     void setMuadilGoster(std::function<void(const QString& stokKodu)> goster);
 
+    // A column as the user's layout wants it, unless the permission row forbids it.
+    void setKolonGorunur(const QString& alan, bool gorunur);
+    // The workstation's permission row: the balance and equivalent columns it forbids are hidden
+    // and stay so.
+    void setYetkiler(const app::Yetkiler& yetkiler);
+
     ui::TGrid* grid() const { return m_grid; }
     QDateEdit* baslangic() const { return m_baslangic; }
     QDateEdit* bitis() const { return m_bitis; }
@@ -71,6 +78,7 @@ private:
     QPushButton* m_islemler;
     ui::TGrid* m_grid;
     std::function<void(const QString& stokKodu)> m_muadilGoster;
+    QStringList m_yasakAlanlar;  // kept hidden by the permission row
 };
 
 }  // namespace orders::takip

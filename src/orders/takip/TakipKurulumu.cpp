@@ -25,24 +25,25 @@ namespace orders {
 
 namespace {
 
-// The column layout's part for the order balances: "Bakiye" follows the user's balance code.
+// The column layout's part for the order balances: "Bakiye" follows the user's balance code
+// where the permission row allows it.
 class BakiyeKolonlari final : public QObject, public catalog::KolonEkrani {
 public:
-    BakiyeKolonlari(ui::TGrid* grid) : QObject(grid), m_grid(grid) {}
+    BakiyeKolonlari(takip::SiparisBakiyeleriSekmesi* sekme) : QObject(sekme), m_sekme(sekme) {}
     void setKolonGorunur(catalog::KolonGridi g, const QString& alan, bool gorunur) override {
         if (g == catalog::KolonGridi::SiparisBakiye)
-            m_grid->setKolonGorunur(alan, gorunur);
+            m_sekme->setKolonGorunur(alan, gorunur);
     }
     void setKolonBasligi(catalog::KolonGridi g, const QString& alan, const QString& baslik) override {
         if (g == catalog::KolonGridi::SiparisBakiye)
-            m_grid->setKolonBaslik(alan, baslik);
+            m_sekme->grid()->setKolonBaslik(alan, baslik);
     }
     void setIskontoKutusuGorunur(catalog::IskontoKutusu, int, bool) override {}
     void setIskontoPanelleriGorunur(catalog::IskontoKutusu, bool) override {}
     void setPuanSekmesiGorunur(bool) override {}
 
 private:
-    ui::TGrid* m_grid;
+    takip::SiparisBakiyeleriSekmesi* m_sekme;
 };
 
 void yerlestir(QWidget* sekme, QWidget* icerik) {
@@ -98,7 +99,9 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
         return ipuclari->siparisBakiyeIpucu(k.alan, [&s](const QString& alan) { return s.deger(alan); });
     });
     if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>())
-        katalog->sonuc().addDigerKolonEkrani(new BakiyeKolonlari(bakiyeler->grid()));
+        katalog->sonuc().addDigerKolonEkrani(new BakiyeKolonlari(bakiyeler));
+    QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, bakiyeler,
+                     [bakiyeler](const app::Yetkiler& y) { bakiyeler->setYetkiler(y); });
 
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, bakiyeler, [bakiyeler, &oturum] {
         bakiyeler->setSiparisIslemleriGorunur(oturum.user().isRepresentative());
