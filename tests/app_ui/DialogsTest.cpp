@@ -3,6 +3,7 @@
 #include "app/windows/TfrmSorgu.h"
 #include "app/windows/TfrmUyari.h"
 #include "app/windows/WindowPrompter.h"
+#include "support/ModalBekleme.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -27,11 +28,7 @@ namespace {
 // `adim` closes it.
 template <typename Pencere>
 void modalIcinde(std::function<void(Pencere*)> adim) {
-    QTimer::singleShot(0, [adim] {
-        auto* p = qobject_cast<Pencere*>(QApplication::activeModalWidget());
-        ASSERT_NE(p, nullptr);
-        adim(p);
-    });
+    modaltest::onNextModalOf<Pencere>(std::move(adim));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/windows/TfrmHata.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/demo/DemoGenerator.h"
+#include "support/ModalBekleme.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
@@ -52,16 +53,7 @@ QPushButton* dugme(const QWidget& w, const char* ad) {
 // Runs `adim` once the next modal window is up (inside its event loop): offscreen dialogs have
 // nobody to click them.
 void modalAcilinca(std::function<void(QWidget*)> adim) {
-    auto* zaman = new QTimer;
-    zaman->setInterval(10);
-    QObject::connect(zaman, &QTimer::timeout, [zaman, adim = std::move(adim)] {
-        if (QWidget* m = QApplication::activeModalWidget()) {
-            zaman->stop();
-            zaman->deleteLater();
-            adim(m);
-        }
-    });
-    zaman->start();
+    modaltest::onNextModal(std::move(adim));
 }
 
 class TfrmHataTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "SiparisEkleFixture.h"
+#include "support/ModalBekleme.h"
 
 #include "basket/windows/SayiKutusu.h"
 #include "basket/windows/TfrmSiparisEkle.h"
@@ -193,9 +194,7 @@ TEST(TfrmSiparisEkleWindow, OpensModallyCentredOnTheMainWindow) {
     f.islem.setDiyalogAcici(TfrmSiparisEkle::acici(&ana));
 
     QPoint merkez;
-    QTimer::singleShot(0, [&] {
-        QWidget* diyalog = QApplication::activeModalWidget();
-        ASSERT_NE(diyalog, nullptr);
+    modaltest::onNextModal([&](QWidget* diyalog) {
         merkez = diyalog->frameGeometry().center();
         QTest::keyClick(diyalog, Qt::Key_Escape);
     });

@@ -15,6 +15,7 @@
 #include "orders/windows/TfrmSiparisBirlestirme.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
+#include "support/ModalBekleme.h"
 #include "support/TempDir.h"
 #include "ui/grid/TGrid.h"
 
@@ -144,16 +145,10 @@ protected:
         moduller = program::programModulleri();
         for (const std::unique_ptr<app::Modul>& m : moduller)
             m->kur(oturum->oturum(), oturum->anaPencere());
-        QTimer giris;
-        giris.setInterval(15);
-        QObject::connect(&giris, &QTimer::timeout, [&giris] {
-            if (auto* g = qobject_cast<app::TfrmGirisEkrani*>(QApplication::activeModalWidget())) {
-                giris.stop();
-                g->edtKullaniciSifre()->setText(QStringLiteral("1234"));
-                g->btnEvet()->click();
-            }
+        modaltest::onNextModalOf<app::TfrmGirisEkrani>([](app::TfrmGirisEkrani* g) {
+            g->edtKullaniciSifre()->setText(QStringLiteral("1234"));
+            g->btnEvet()->click();
         });
-        giris.start();
         ASSERT_TRUE(oturum->baslat());
         ASSERT_TRUE(oturum->girisDurumu().girisYapildi);
     }

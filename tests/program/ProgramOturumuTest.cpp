@@ -12,6 +12,7 @@
 #include "app/windows/TfrmGirisEkrani.h"
 #include "db/Database.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "support/ModalBekleme.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +33,9 @@
 
 namespace {
 
-// Acts on the next modal window as soon as it is open (the start-up runs modal windows one
-// after another, like a user would meet them).
-void onNextModal(std::function<void(QWidget*)> act, QWidget* notThis = nullptr) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, notThis] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == notThis)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
+// The start-up runs modal windows one after another, like a user would meet them; each step
+// acts on the next one as soon as it is open, and a window that does not come fails the test.
+using modaltest::onNextModal;
 
 void login(QWidget* modal, const QString& password) {
     auto* giris = qobject_cast<app::TfrmGirisEkrani*>(modal);
