@@ -48,7 +48,8 @@ ui::GridKolonu kodKolonu(const char* alan, const char* baslik, int genislik, con
 
 // The footer: the sum of "Miktar" and the count of lines.
 QList<ui::FooterOzeti> sepetOzetleri() {
-    return {{QStringLiteral("miktar"), QStringLiteral("T.Miktar"), ui::OzetTuru::Toplam, QStringLiteral("#,##0.")},
+    return {{QStringLiteral("miktar"), QStringLiteral("T.Miktar"), ui::OzetTuru::Toplam,
+             QStringLiteral("#,##0.")},
             {QStringLiteral("stok_kodu"), QString(), ui::OzetTuru::Adet, QString()}};
 }
 

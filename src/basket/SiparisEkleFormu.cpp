@@ -67,8 +67,9 @@ db::Tutar fiyattanIskonto(double netFiyat, double fiyat, double mevcutIskonto) {
         fark = -fark;
     }
     qint64 pay = 0;
-    const db::Tutar iskonto = qMulOverflow(fark, qint64(10000), &pay) ? yaklasikYuvarla(100 - fiyat * 100 / netFiyat)
-                                                                     : yuzdeBirlerden(yarimCifteBol(pay, net));
+    const db::Tutar iskonto = qMulOverflow(fark, qint64(10000), &pay)
+                                  ? yaklasikYuvarla(100 - fiyat * 100 / netFiyat)
+                                  : yuzdeBirlerden(yarimCifteBol(pay, net));
     // A price above the net gives no discount, a price below zero no more than all of it.
     return std::clamp(iskonto, db::Tutar(), kYuz);
 }

@@ -116,8 +116,8 @@ QStringList yetkiDisiAlanlar(const app::Yetkiler& yetkiler) {
     if (!yetkiler.muadiller)
         alanlar << QStringLiteral("muadil");
     if (!yetkiler.stokMiktarlari)
-        alanlar << QStringLiteral("stok_bakiye") << QStringLiteral("stok_bakiye1") << QStringLiteral("stok_bakiye2")
-                << QStringLiteral("stok_bakiye3");
+        alanlar << QStringLiteral("stok_bakiye") << QStringLiteral("stok_bakiye1")
+                << QStringLiteral("stok_bakiye2") << QStringLiteral("stok_bakiye3");
     return alanlar;
 }
 

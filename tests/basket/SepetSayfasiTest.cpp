@@ -150,8 +150,9 @@ TEST_F(SepetSayfasiTest, ATickIsWrittenWhenTheRowIsLeftThenTheBasketReopens) {
 // lines, never after it (where it would undo "Tümünü Seç" for its line).
 TEST_F(SepetSayfasiTest, AHeldTickIsWrittenBeforeEveryBasketWideAction) {
     const auto saklanan = [this](const QVariant& anahtar) {
-        return db->query(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE inckeyno = :K"),
-                         {{QStringLiteral("K"), anahtar}})
+        return db
+            ->query(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE inckeyno = :K"),
+                    {{QStringLiteral("K"), anahtar}})
             .integer(QStringLiteral("sp_onay"));
     };
     const struct {
@@ -171,8 +172,10 @@ TEST_F(SepetSayfasiTest, AHeldTickIsWrittenBeforeEveryBasketWideAction) {
              p.cevaplar << false;
              s.btnSepetSil()->click();
          }},
-        {"scope change", 1, 1, [](basket::SepetSayfasi& s, ScriptedPrompter&) { s.kullaniciSepeti()->click(); }},
-        {"order sending", 1, 1, [](basket::SepetSayfasi& s, ScriptedPrompter&) { s.btnSiparisGonder()->click(); }},
+        {"scope change", 1, 1,
+         [](basket::SepetSayfasi& s, ScriptedPrompter&) { s.kullaniciSepeti()->click(); }},
+        {"order sending", 1, 1,
+         [](basket::SepetSayfasi& s, ScriptedPrompter&) { s.btnSiparisGonder()->click(); }},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ne);

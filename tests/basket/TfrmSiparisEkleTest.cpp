@@ -113,8 +113,8 @@ TEST(TfrmSiparisEkleWindow, DiscountAndPricesKeepTheirRanges) {
         const char* yazilan;
         double deger;
     } durumlar[] = {
-        {"numCepIsk", "150", 100},   {"numCepIsk", "-5", 5},     {"numFiyat", "-3", 3},
-        {"numOzelFıyat", "-7", 7},   {"numOzelFıyat", "12,5", 12.5},
+        {"numCepIsk", "150", 100}, {"numCepIsk", "-5", 5},         {"numFiyat", "-3", 3},
+        {"numOzelFıyat", "-7", 7}, {"numOzelFıyat", "12,5", 12.5},
     };
     auto* miktar = bul<SayiKutusu>(w, "numMiktar");
     for (const auto& d : durumlar) {

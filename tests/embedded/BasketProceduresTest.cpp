@@ -295,7 +295,8 @@ TEST(TbSepet, RefusesADiscountOutsideItsRangeAndANegativeSpecialPrice) {
     const auto sepet = [&f]() -> QString {
         return f.kalanSatirlar().join(QLatin1Char(' ')) + QLatin1Char(' ') +
                f.d->native()
-                   .query(QStringLiteral("SELECT CEP_ISK || '/' || OZELFIYAT FROM TB_SEPET WHERE INCKEYNO = 7"))
+                   .query(
+                       QStringLiteral("SELECT CEP_ISK || '/' || OZELFIYAT FROM TB_SEPET WHERE INCKEYNO = 7"))
                    .at(0, 0)
                    .toString();
     };
@@ -307,11 +308,13 @@ TEST(TbSepet, RefusesADiscountOutsideItsRangeAndANegativeSpecialPrice) {
     };
     for (const auto& d : durumlar) {
         for (const QString& komut : komutlar) {
-            SCOPED_TRACE(testing::Message() << d.iskonto << " " << d.ozelFiyat << " " << komut.left(6).toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << d.iskonto << " " << d.ozelFiyat << " " << komut.left(6).toStdString());
             const QString once = sepet();
             QString hata;
             try {
-                f.d->execute(komut, {{QStringLiteral("cep_isk"), d.iskonto}, {QStringLiteral("OZELFIYAT"), d.ozelFiyat}});
+                f.d->execute(komut, {{QStringLiteral("cep_isk"), d.iskonto},
+                                     {QStringLiteral("OZELFIYAT"), d.ozelFiyat}});
             } catch (const db::DbError& e) {
                 hata = e.serverText();
             }

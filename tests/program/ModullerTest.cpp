@@ -392,8 +392,8 @@ TEST(Moduller, PermissionsHideProductColumnsOnEveryGrid) {
          L({"stok_bakiye", "stok_bakiye1", "stok_bakiye2"}),
          L({"STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2", "STOK_BAKIYE3"}), L({"STOK_BAKIYE"})},
         {"pictures", [] { app::Yetkiler y; y.resimler = false; return y; }(), L({"IMG"}), L({"IMG"}), {}},
-        {"equivalents", [] { app::Yetkiler y; y.muadiller = false; return y; }(), L({"muadil"}), L({"muadil"}),
-         L({"muadil"})},
+        {"equivalents", [] { app::Yetkiler y; y.muadiller = false; return y; }(), L({"muadil"}),
+         L({"muadil"}), L({"muadil"})},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ne);

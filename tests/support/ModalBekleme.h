@@ -113,7 +113,8 @@ inline void onNextModal(std::function<void(QWidget*)> adim, QWidget* haric = nul
             zaman->stop();
             zaman->deleteLater();
             ADD_FAILURE() << "no modal window opened within " << detail::saniye(sure)
-                          << (modal != nullptr ? " (open: " + detail::pencereAdi(modal) + ")" : std::string());
+                          << (modal != nullptr ? " (open: " + detail::pencereAdi(modal) + ")"
+                                               : std::string());
             detail::kalaniKapat(test);
             return;
         }
