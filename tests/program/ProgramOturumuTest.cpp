@@ -8,6 +8,13 @@
 #include "orders/SiparisSayfaAdlari.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
+#include "program/demo/odeme/OdemeSunucusu.h"
+#include "basket/SepetSayfaAdlari.h"
+#include "basket/SepetSayfasi.h"
+#include "basket/SiparisGonderme.h"
+#include "finance/FinansModulu.h"
+#include "finance/pos/SanalPosIslem.h"
+#include "ui/grid/TGrid.h"
 #include "app/windows/ProgramOturumu.h"
 #include "app/windows/TfrmGirisEkrani.h"
 #include "db/Database.h"
@@ -27,6 +34,10 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
+#include <QDate>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -259,6 +270,106 @@ TEST_F(ProgramOturumuTest, TheDealerOverHisRiskHasHisOwnWorkstation) {
          {QStringLiteral("NAKLIYE"), false}, {QStringLiteral("PLASIYERMI"), false}});
     ASSERT_EQ(karar.rowCount(), 1);
     EXPECT_TRUE(db::variantToBool(karar.at(0, 0)));
+}
+
+// The dealer over his risk sends his basket: the card payment of the order opens, he pays it on
+// the demo page on the loopback (a browser of his own, the program only reads the database), and
+// the program notices it, reads the basket again and says so; the order saved is for the amount paid.
+TEST_F(ProgramOturumuTest, AnOrderPaidOnThePaymentPageIsNoticedByTheProgram) {
+    auto s = session("musteri3", {});
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    ASSERT_TRUE(s->baslat());
+    db::Database& db = *s->dataModule().dbSirket();
+    const QString dealer = QStringLiteral("120.01.003");
+    db.execute(QStringLiteral("DELETE FROM TB_SEPET WHERE CARI_KODU = :C"), {{QStringLiteral("C"), dealer}});
+    db.execute(QStringLiteral("INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, "
+                              "TERMINAL_NO, KAYIT_ID, SP_ONAY) SELECT :C, STOK_KODU, 2, 'H', '', 1, :C, 1 "
+                              "FROM TB_STOKSABIT WHERE SATIS_FIAT1 > 0 ORDER BY STOK_ID LIMIT 1"),
+               {{QStringLiteral("C"), dealer}});
+
+    demo::odeme::OdemeSunucusu sayfa(embedded::EmbeddedFiles{QDir(dir.path()).filePath(QStringLiteral("veri/Sirket.db")),
+                                                             QDir(dir.path()).filePath(QStringLiteral("veri/Netsis.db"))});
+    ASSERT_TRUE(sayfa.dinle(0));
+    const QString taban = QStringLiteral("http://127.0.0.1:%1/").arg(sayfa.port());
+    s->properties().SanalPosUrl = taban;
+    basket::SepetModulu* sepet = nullptr;
+    finance::FinansModulu* finans = nullptr;
+    for (const std::unique_ptr<app::Modul>& m : moduller) {
+        if (auto* b = dynamic_cast<basket::SepetModulu*>(m.get()))
+            sepet = b;
+        if (auto* f = dynamic_cast<finance::FinansModulu*>(m.get()))
+            finans = f;
+    }
+    ASSERT_TRUE(sepet && finans);
+    QString acilan;
+    finans->sanalPosSekmesi()->setAdresAcici([&acilan](const QUrl& u) { acilan = u.toString(); });
+    finans->sanalPosSekmesi()->setKontrolSureleri(20, finance::pos::SanalPosSekmesi::kEnUzunBeklemeMs);
+    sepet->siparisGonder()->setOdemeKontrolSureleri(20, basket::SiparisGonderIslemi::kOdemeEnUzunBeklemeMs);
+
+    app::TfrmListeMain& w = s->anaPencere();
+    w.show();
+    w.showPage(QLatin1String(basket::sayfa::Sepet));
+    ASSERT_GT(sepet->sayfa()->grid()->satirSayisi(), 0);
+    sepet->sayfa()->edtNot()->setText(QStringLiteral("kartla"));
+    // Every message is taken with "Tamam", a question (the shipping charge) with "Evet".
+    struct {
+        QStringList texts;
+    } messages;
+    QTimer yanitla;
+    yanitla.setInterval(20);
+    QObject::connect(&yanitla, &QTimer::timeout, [&messages] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        QString text;
+        for (QLabel* l : modal->findChildren<QLabel*>())
+            text += l->text();
+        for (QPushButton* b : modal->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Tamam") || b->text() == QStringLiteral("Evet")) {
+                messages.texts << text;
+                b->click();
+                return;
+            }
+    });
+    yanitla.start();
+    sepet->sayfa()->btnSiparisGonder()->click();
+    ASSERT_TRUE(acilan.startsWith(taban + QStringLiteral("Home/IndexNewLite?SiparisOnNo="))) << acilan.toStdString();
+    EXPECT_TRUE(acilan.contains(QStringLiteral("&Anahtar=")));
+    EXPECT_TRUE(messages.texts.contains(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.")));
+
+    // The card form, sent as a browser sends it from the page.
+    const QUrl adres(acilan);
+    const QByteArray govde = "kartSahibi=AYSE+KAYA&kartNo=4111111111111111&sonKullanma=" +
+                             QUrl::toPercentEncoding(QDate::currentDate().addMonths(1).toString(QStringLiteral("MM/yy"))) +
+                             "&cvv=123&taksit=1";
+    QTcpSocket baglanti;
+    baglanti.connectToHost(QHostAddress::LocalHost, sayfa.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return baglanti.state() == QAbstractSocket::ConnectedState; }, 5000));
+    baglanti.write("POST " + adres.path(QUrl::FullyEncoded).toUtf8() + '?' + adres.query(QUrl::FullyEncoded).toUtf8() +
+                   " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(sayfa.port()) + "\r\nOrigin: " +
+                   taban.chopped(1).toUtf8() + "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                   "Content-Length: " + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
+    QByteArray yanit;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        yanit += baglanti.readAll();
+        return baglanti.state() == QAbstractSocket::UnconnectedState;
+    }, 10000));
+    yanit += baglanti.readAll();
+    ASSERT_TRUE(yanit.startsWith("HTTP/1.1 200")) << yanit.toStdString();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.contains(QStringLiteral("Ödeme alındı")); }, 5000));
+    EXPECT_EQ(messages.texts.count(QStringLiteral("Ödeme alındı")), 1);
+    EXPECT_EQ(sepet->sayfa()->grid()->satirSayisi(), 0);
+    EXPECT_TRUE(sepet->sayfa()->edtNot()->text().isEmpty());
+    const db::ResultSet odeme = db.query(
+        QStringLiteral("SELECT o.TUTAR AS ODENEN, s.GENEL_TOPLAM, s.SIPARIS_NOT FROM TB_SNLPS_ODEME o "
+                       "JOIN TB_SNLPS_ODEMEISTEK i ON i.ODEMENO = o.ODEMENO "
+                       "JOIN TB_SIPARIS s ON s.SIPARIS_NO = i.SIPARIS_NO WHERE o.CARI_KOD = :C"),
+        {{QStringLiteral("C"), dealer}});
+    ASSERT_EQ(odeme.rowCount(), 1);
+    EXPECT_GT(odeme.number("ODENEN"), 0);
+    EXPECT_EQ(odeme.number("ODENEN"), odeme.number("GENEL_TOPLAM"));
+    EXPECT_EQ(odeme.text("SIPARIS_NOT"), QStringLiteral("kartla"));
 }
 
 TEST_F(ProgramOturumuTest, NoSettingsRowLeadsToTheUpdateAndEndsWhenItFails) {
