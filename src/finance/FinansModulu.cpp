@@ -83,7 +83,8 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
         }
         oturum.prompter().UyariGoster(QStringLiteral("Ödeme alındı"), 0);
     });
-    QObject::connect(&oturum, &app::Oturum::kapaniyor, sekme, [sekme] { sekme->kontrolZamanlayicisi().stop(); });
+    QObject::connect(&oturum, &app::Oturum::kapaniyor, sekme,
+                     [sekme] { sekme->kontrolZamanlayicisi().stop(); });
     QLayout* l = tabPos->layout();
     if (!l)
         l = new QVBoxLayout(tabPos);
@@ -249,13 +250,14 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         kabuk.selectTab(finans, QStringLiteral("tabCariHareket"));
         posDugmesi->setVisible(oturum.properties().SanalPos);
     });
-    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, musteriBilgileri, [this, &oturum, musteriBilgileri] {
-        const app::TProgramUser& u = oturum.user();
-        if (u.isRepresentative()) {
-            musteriBilgileri->setVisible(true);
-            musteriBilgileri->setEnabled(true);
-        }
-    });
+    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, musteriBilgileri,
+                     [this, &oturum, musteriBilgileri] {
+                         const app::TProgramUser& u = oturum.user();
+                         if (u.isRepresentative()) {
+                             musteriBilgileri->setVisible(true);
+                             musteriBilgileri->setEnabled(true);
+                         }
+                     });
     // Sales support hears of card payments once the start-up is over (a representative may still
     // be choosing his customer before that).
     oturum.adimEkle(app::BaslangicYeri::Bitis, [this, &oturum] {

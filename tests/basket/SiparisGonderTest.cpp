@@ -36,7 +36,8 @@ db::ResultSet kaydet(ProcedureContext& c, const QString& ad, const QList<Procedu
     QStringList degerler;
     for (const ProcedureParam& p : params)
         if (p.direction != db::Direction::Output)
-            degerler << p.name + QLatin1Char('=') + (sqlNull(c.in(p.name)) ? QStringLiteral("NULL") : c.text(p.name));
+            degerler << p.name + QLatin1Char('=') +
+                            (sqlNull(c.in(p.name)) ? QStringLiteral("NULL") : c.text(p.name));
     c.db().execute(QStringLiteral("INSERT INTO T_CAGRI (PROSEDUR, DEGERLER) VALUES (:P, :D)"),
                    {{QStringLiteral("P"), ad}, {QStringLiteral("D"), degerler.join(QLatin1Char(';'))}});
     return {};
@@ -71,11 +72,13 @@ const ProcedureRegistry& testProsedurleri() {
                      return c.db().query(QStringLiteral("SELECT :O AS ODE, :T AS TUTAR"),
                                          {{QStringLiteral("O"), cevap(c, "ONCE")}, {QStringLiteral("T"), cevap(c, "TUTAR")}});
                  }});
-        reg.add({QStringLiteral("ap_OdemeIstekDurum"), girdiler({{"ODEMENO", ParamType::Integer}}),
-                 [](ProcedureContext& c) {
-                     return c.db().query(QStringLiteral("SELECT DEGER AS DURUM, :N AS ODEMENO FROM T_CEVAP WHERE AD = 'DURUM'"),
-                                         {{QStringLiteral("N"), c.in(QStringLiteral("ODEMENO"))}});
-                 }});
+        reg.add(
+            {QStringLiteral("ap_OdemeIstekDurum"), girdiler({{"ODEMENO", ParamType::Integer}}),
+             [](ProcedureContext& c) {
+                 return c.db().query(
+                     QStringLiteral("SELECT DEGER AS DURUM, :N AS ODEMENO FROM T_CEVAP WHERE AD = 'DURUM'"),
+                     {{QStringLiteral("N"), c.in(QStringLiteral("ODEMENO"))}});
+             }});
         QList<ProcedureParam> istek = girdiler(
             {{"CARIKOD", ParamType::String}, {"PLASIYERMI", ParamType::String}, {"PLASIYERKODU", ParamType::String},
              {"TERMINALNO", ParamType::Integer}, {"TUMU", ParamType::Boolean}, {"SIPARISNOT", ParamType::String},
@@ -120,7 +123,9 @@ struct Gonderim {
         d->native().execute(QStringLiteral("CREATE TABLE T_CAGRI (PROSEDUR TEXT, DEGERLER TEXT)"));
         d->native().execute(QStringLiteral("CREATE TABLE T_CEVAP (AD TEXT, DEGER)"));
         d->native().execute(QStringLiteral("CREATE TABLE T_SEVK (SIRA INTEGER, SEVK_TIPI TEXT, SEVK_ACIKLAMA TEXT, SEVK_DETAY TEXT)"));
-        d->native().execute(QStringLiteral("INSERT INTO T_CEVAP VALUES ('ONCE', 0), ('TUTAR', 0), ('ODEMENO', 17), ('SATIR', ''), ('DURUM', 'B')"));
+        d->native().execute(
+            QStringLiteral("INSERT INTO T_CEVAP VALUES ('ONCE', 0), ('TUTAR', 0), ('ODEMENO', 17), ('SATIR', "
+                           "''), ('DURUM', 'B')"));
         return d;
     }();
     app::TProperties props{app::Installation(dir.path()), app::KurulumKimligi{}};

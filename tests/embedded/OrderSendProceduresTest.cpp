@@ -381,7 +381,8 @@ TEST(ApOdemeyeYonlendir, ASavedOrderCountsAgainstTheRisk) {
 }
 
 // A payment request as the client records it for a scope of C1's basket; amount 0 is a direct payment.
-int odemeIstegi(Fixture& fx, const Scope& s, double tutar, const QString& not_ = QStringLiteral("Kapıda teslim")) {
+int odemeIstegi(Fixture& fx, const Scope& s, double tutar,
+                const QString& not_ = QStringLiteral("Kapıda teslim")) {
     db::ProcedureCall call(QStringLiteral("ap_OdemeIstekKaydet"));
     call.in(QStringLiteral("CARIKOD"), db::ParamType::String, QString::fromUtf8(s.cari))
         .in(QStringLiteral("PLASIYERMI"), db::ParamType::String, QString::fromUtf8(s.plasiyermi))
@@ -408,7 +409,8 @@ TEST(ApOdemeIstekKaydet, AnOrdersRequestKeepsItsLinesAndTheirOrdersTotal) {
     const Totals t = fx.sepet(kMusteriT2);
     const int no = odemeIstegi(fx, kMusteriT2, 1.0);
     ASSERT_GT(no, 0);
-    const db::ResultSet r = fx.rows(QStringLiteral("SELECT * FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = %1").arg(no));
+    const db::ResultSet r =
+        fx.rows(QStringLiteral("SELECT * FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = %1").arg(no));
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.text("CARI_KODU"), QStringLiteral("C1"));
     EXPECT_EQ(r.text("PLASIYERMI"), QStringLiteral("H"));
@@ -431,9 +433,10 @@ TEST(ApOdemeIstekKaydet, AnOrdersRequestKeepsItsLinesAndTheirOrdersTotal) {
 
     // The order saved from the same lines is for that amount.
     const Kayit k = fx.kaydet(kMusteriT2);
-    EXPECT_EQ(fx.rows(QStringLiteral("SELECT GENEL_TOPLAM FROM TB_SIPARIS WHERE SIPARIS_NO = %1").arg(k.siparisNo))
-                  .number("GENEL_TOPLAM"),
-              r.number("TUTAR"));
+    EXPECT_EQ(
+        fx.rows(QStringLiteral("SELECT GENEL_TOPLAM FROM TB_SIPARIS WHERE SIPARIS_NO = %1").arg(k.siparisNo))
+            .number("GENEL_TOPLAM"),
+        r.number("TUTAR"));
 }
 
 // The kind of a request is its amount, never its note; each request has a page key of its own and
@@ -458,8 +461,11 @@ TEST(ApOdemeIstekKaydet, KindKeyTimeAndTheRequestsItReplaces) {
         const char* tur;
         const char* durum;
         int saat;
-    } beklenen[] = {{direk, "D", "B", 24}, {odenmis, "S", "O", 24}, {eski, "S", "I", 24},
-                    {digerCari, "S", "B", 24}, {yeni, "S", "B", 2}};
+    } beklenen[] = {{direk, "D", "B", 24},
+                    {odenmis, "S", "O", 24},
+                    {eski, "S", "I", 24},
+                    {digerCari, "S", "B", 24},
+                    {yeni, "S", "B", 2}};
     ASSERT_EQ(r.rowCount(), 5);
     QSet<QString> anahtarlar;
     for (int i = 0; i < 5; ++i) {
@@ -489,19 +495,22 @@ TEST(ApOdemeIstekDurum, TellsWhereARequestStands) {
     Fixture fx;
     const int bekleyen = odemeIstegi(fx, kMusteriT2, 5);
     const int suresiDolan = odemeIstegi(fx, kTemsilciP1, 0);
-    fx.run("UPDATE TB_SNLPS_ODEMEISTEK SET SON_GECERLILIK = datetime('now', 'localtime', '-1 seconds') "
-           "WHERE ODEME_TURU = 'D'");
+    fx.run(
+        "UPDATE TB_SNLPS_ODEMEISTEK SET SON_GECERLILIK = datetime('now', 'localtime', '-1 seconds') "
+        "WHERE ODEME_TURU = 'D'");
     const auto durum = [&fx](int no) {
-        const db::ResultSet rs =
-            fx.d->query(QStringLiteral("EXEC ap_OdemeIstekDurum :ODEMENO"), {{QStringLiteral("ODEMENO"), no}});
-        return rs.rowCount() == 0 ? QStringLiteral("-")
-                                  : rs.text("DURUM") + QLatin1Char('/') + QString::number(rs.text("ANAHTAR").size());
+        const db::ResultSet rs = fx.d->query(QStringLiteral("EXEC ap_OdemeIstekDurum :ODEMENO"),
+                                             {{QStringLiteral("ODEMENO"), no}});
+        return rs.rowCount() == 0
+                   ? QStringLiteral("-")
+                   : rs.text("DURUM") + QLatin1Char('/') + QString::number(rs.text("ANAHTAR").size());
     };
     EXPECT_EQ(durum(bekleyen), QStringLiteral("B/32"));
     EXPECT_EQ(durum(suresiDolan), QStringLiteral("S/32"));
     fx.run("UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'O', SIPARIS_NO = 12 WHERE ODEME_TURU = 'S'");
     EXPECT_EQ(durum(bekleyen), QStringLiteral("O/32"));
-    EXPECT_EQ(fx.d->query(QStringLiteral("EXEC ap_OdemeIstekDurum :ODEMENO"), {{QStringLiteral("ODEMENO"), bekleyen}})
+    EXPECT_EQ(fx.d->query(QStringLiteral("EXEC ap_OdemeIstekDurum :ODEMENO"),
+                          {{QStringLiteral("ODEMENO"), bekleyen}})
                   .integer("SIPARIS_NO"),
               12);
     EXPECT_EQ(durum(999), QStringLiteral("-"));

@@ -11,9 +11,9 @@
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
+#include "program/demo/DemoInstallation.h"
 #include "ui/grid/TGrid.h"
 #include "ui/report/RaporYazici.h"
-#include "program/demo/DemoInstallation.h"
 
 #include "support/ScriptedPrompter.h"
 #include "support/PdfOkuma.h"
@@ -21,14 +21,14 @@
 
 #include "db/DbError.h"
 
+#include <gtest/gtest.h>
 #include <QDateEdit>
 #include <QFile>
-#include <QSignalSpy>
-#include <QTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
-#include <gtest/gtest.h>
+#include <QTest>
 
 namespace {
 
@@ -97,8 +97,9 @@ TEST_F(SanalPos, EveryShowingOrRefreshRegistersADirectPaymentAndOpensItsPage) {
     // The page is reached by the request's key.
     EXPECT_EQ(acilan[1], QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2")
                              .arg(ikinci, anahtar(ikinci.toInt())));
-    EXPECT_EQ(oturum.dbSirket()->query(QStringLiteral("SELECT DISTINCT ODEME_TURU FROM TB_SNLPS_ODEMEISTEK")).text(
-                  "ODEME_TURU"),
+    EXPECT_EQ(oturum.dbSirket()
+                  ->query(QStringLiteral("SELECT DISTINCT ODEME_TURU FROM TB_SNLPS_ODEMEISTEK"))
+                  .text("ODEME_TURU"),
               QStringLiteral("D"));
 }
 
@@ -274,7 +275,8 @@ TEST_F(SanalPos, TheWaitingEndsWithoutAPayment) {
         const char* sql;
         qint64 enUzunMs;
     } durumlar[] = {
-        {"given up", "UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'I'", finance::pos::SanalPosSekmesi::kEnUzunBeklemeMs},
+        {"given up", "UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'I'",
+         finance::pos::SanalPosSekmesi::kEnUzunBeklemeMs},
         {"expired", "UPDATE TB_SNLPS_ODEMEISTEK SET SON_GECERLILIK = '2000-01-01 00:00:00'",
          finance::pos::SanalPosSekmesi::kEnUzunBeklemeMs},
         {"waited too long", "SELECT 1", -1},
@@ -300,9 +302,11 @@ TEST_F(SanalPos, TheWaitingEndsWithoutAPayment) {
 
 // Receipts, the staff alert and the representatives' report list successful payments only.
 TEST_F(SanalPos, OnlySuccessfulPaymentsAreListed) {
-    oturum.dbSirket()->execute(QStringLiteral(
-        "INSERT INTO TB_SNLPS_ODEME (CARI_KOD, PLASIYER_KODU, ISLEMTARIHI, TUTAR, KOMISYONLUTUTAR, BASARILI) VALUES "
-        "('C1', 'P01', '2026-12-01 09:00:00', 77, 77, 0), ('C1', 'P01', '2026-12-01 10:00:00', 100, 100, 1)"));
+    oturum.dbSirket()->execute(
+        QStringLiteral("INSERT INTO TB_SNLPS_ODEME (CARI_KOD, PLASIYER_KODU, ISLEMTARIHI, TUTAR, "
+                       "KOMISYONLUTUTAR, BASARILI) VALUES "
+                       "('C1', 'P01', '2026-12-01 09:00:00', 77, 77, 0), ('C1', 'P01', '2026-12-01 "
+                       "10:00:00', 100, 100, 1)"));
     kabuk.showPage(QLatin1String(finance::sayfa::SanalPos));
     ui::TGrid& makbuzlar = *modul.posMakbuzlari()->grid();
     ASSERT_EQ(makbuzlar.satirSayisi(), 1);
@@ -328,8 +332,8 @@ TEST_F(SanalPos, TheSecondPaymentSystemsStatementErrorsAreReported) {
     oturum.adimlariCalistir(app::BaslangicYeri::Uyarilar);
     QFile log(dir.file(QStringLiteral("Ordavia.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("DigerOdemeSistemleri"),
-                                                          Qt::CaseInsensitive));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll())
+                    .contains(QStringLiteral("DigerOdemeSistemleri"), Qt::CaseInsensitive));
     EXPECT_FALSE(kabuk.isTabVisible(QLatin1String(finance::sayfa::SanalPos), QStringLiteral("tabPos2")));
 }
 
@@ -352,12 +356,20 @@ TEST(SanalPosIstegi, ADirectPaymentSendsItsEmptyValuesAsEmptyTexts) {
         embedded::ProcedureRegistry r;
         using db::ParamType;
         QList<embedded::ProcedureParam> p;
-        for (const auto& [ad, tur] : std::initializer_list<std::pair<const char*, ParamType>>{
-                 {"CARIKOD", ParamType::String}, {"PLASIYERMI", ParamType::String},
-                 {"PLASIYERKODU", ParamType::String}, {"TERMINALNO", ParamType::Integer},
-                 {"TUMU", ParamType::Boolean}, {"SIPARISNOT", ParamType::String}, {"SEVKTIPI", ParamType::String},
-                 {"SEVKFIRMA", ParamType::String}, {"GONDERENID", ParamType::String}, {"NAKLIYE", ParamType::Float},
-                 {"SUBEKODU", ParamType::String}, {"DEPOKODU", ParamType::String}, {"TUTAR", ParamType::Float}})
+        for (const auto& [ad, tur] :
+             std::initializer_list<std::pair<const char*, ParamType>>{{"CARIKOD", ParamType::String},
+                                                                      {"PLASIYERMI", ParamType::String},
+                                                                      {"PLASIYERKODU", ParamType::String},
+                                                                      {"TERMINALNO", ParamType::Integer},
+                                                                      {"TUMU", ParamType::Boolean},
+                                                                      {"SIPARISNOT", ParamType::String},
+                                                                      {"SEVKTIPI", ParamType::String},
+                                                                      {"SEVKFIRMA", ParamType::String},
+                                                                      {"GONDERENID", ParamType::String},
+                                                                      {"NAKLIYE", ParamType::Float},
+                                                                      {"SUBEKODU", ParamType::String},
+                                                                      {"DEPOKODU", ParamType::String},
+                                                                      {"TUTAR", ParamType::Float}})
             p.append({QLatin1String(ad), tur, db::Direction::Input});
         p.append({QStringLiteral("ODEMENO"), ParamType::Integer, db::Direction::Output});
         r.add({QStringLiteral("ap_OdemeIstekKaydet"), p, [p](embedded::ProcedureContext& c) {
@@ -375,7 +387,8 @@ TEST(SanalPosIstegi, ADirectPaymentSendsItsEmptyValuesAsEmptyTexts) {
         return r;
     }();
     TempFolder dir;
-    embedded::EmbeddedDatabase d(embedded::EmbeddedFiles{dir.file(QStringLiteral("Sirket.db")), QString()}, kayit);
+    embedded::EmbeddedDatabase d(embedded::EmbeddedFiles{dir.file(QStringLiteral("Sirket.db")), QString()},
+                                 kayit);
     d.open();
     app::TProgramUser musteri;  // a customer: no representative code at all
     musteri.CariKodu = QStringLiteral("C1");

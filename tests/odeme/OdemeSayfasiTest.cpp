@@ -136,9 +136,12 @@ struct Fixture {
             .out(QStringLiteral("ODEMENO"), db::ParamType::Integer);
         d->callProcedure(call);
         const qint64 no = call.output(QStringLiteral("ODEMENO")).toLongLong();
-        return {no, text(QStringLiteral("SELECT ANAHTAR FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = %1").arg(no))};
+        return {no,
+                text(QStringLiteral("SELECT ANAHTAR FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = %1").arg(no))};
     }
-    IstekAdresi siparisIstegi() { return istek(QStringLiteral("C1"), QStringLiteral("Öğleden önce"), 255.60); }
+    IstekAdresi siparisIstegi() {
+        return istek(QStringLiteral("C1"), QStringLiteral("Öğleden önce"), 255.60);
+    }
     IstekAdresi direkIstek() { return istek(QStringLiteral("C1"), QStringLiteral("DIREK POS"), 0); }
     QByteArray kendiKaynagi() const { return "http://127.0.0.1:" + QByteArray::number(port); }
 
@@ -163,8 +166,9 @@ struct Fixture {
         return postForm(sayfaAdresi(adres), formKodla(alanlar), kaynak);
     }
     Yanit postForm(const QString& hedef, const QByteArray& govde, const QByteArray& kaynak) {
-        return gonder(port, "POST " + hedef.toUtf8() + " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) +
-                                "\r\n" + (kaynak.isEmpty() ? QByteArray() : "Origin: " + kaynak + "\r\n") +
+        return gonder(port, "POST " + hedef.toUtf8() +
+                                " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) + "\r\n" +
+                                (kaynak.isEmpty() ? QByteArray() : "Origin: " + kaynak + "\r\n") +
                                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                                 QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
     }
@@ -216,8 +220,9 @@ TEST(OdemeSayfasi, ShowsTheRequestWithTheCardForm) {
 
 TEST(OdemeSayfasi, EscapesTheCustomersNameAndTheTypedValues) {
     Fixture fx;
-    fx.run("INSERT INTO TB_SEPET (INCKEYNO, CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, "
-           "TERMINAL_NO, KAYIT_ID, SP_ONAY) VALUES (9, 'C2', 'B2', 1, 'E', 'P1', 1, 'P1', 1)");
+    fx.run(
+        "INSERT INTO TB_SEPET (INCKEYNO, CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, "
+        "TERMINAL_NO, KAYIT_ID, SP_ONAY) VALUES (9, 'C2', 'B2', 1, 'E', 'P1', 1, 'P1', 1)");
     const IstekAdresi no = fx.istek(QStringLiteral("C2"), QStringLiteral("<b>not</b>"), 10);
     const Yanit sayfa = fx.get(sayfaAdresi(no));
     EXPECT_TRUE(
@@ -238,7 +243,8 @@ TEST(OdemeSayfasi, AMalformedOrUnknownNumberGetsAnErrorPage) {
     Fixture fx;
     const IstekAdresi istek = fx.siparisIstegi();
     const QString no = QString::number(istek.odemeNo);
-    const QString baskaAnahtar = QString(istek.anahtar).replace(0, 1, istek.anahtar.startsWith(u'0') ? u'1' : u'0');
+    const QString baskaAnahtar =
+        QString(istek.anahtar).replace(0, 1, istek.anahtar.startsWith(u'0') ? u'1' : u'0');
     // The request is reached only by its number with its key.
     const struct {
         QString hedef;
@@ -246,9 +252,13 @@ TEST(OdemeSayfasi, AMalformedOrUnknownNumberGetsAnErrorPage) {
     } anahtarlar[] = {
         {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=") + no, 404},
         {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(no, baskaAnahtar), 404},
-        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(no, istek.anahtar.toUpper()), 404},
+        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(no, istek.anahtar.toUpper()),
+         404},
         {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(no, istek.anahtar.left(31)), 404},
-        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(istek.odemeNo + 1).arg(istek.anahtar), 404},
+        {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2")
+             .arg(istek.odemeNo + 1)
+             .arg(istek.anahtar),
+         404},
         {QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(no, istek.anahtar), 200},
     };
     for (const auto& c : anahtarlar) {
@@ -426,7 +436,8 @@ TEST(OdemeSayfasi, NoPaymentIsTakenForAnOrderThatCannotBeMade) {
     fx.run("UPDATE TB_SNLPS_ODEMEISTEK SET SUBE_KODU = 'X'");
     const QStringList once = fx.durum();
     const Yanit y = fx.post(no, Kart{});
-    EXPECT_TRUE(y.govde.contains(QStringLiteral("Sipariş kaydedilemediği için ödeme alınmadı: Geçersiz şube kodu")))
+    EXPECT_TRUE(
+        y.govde.contains(QStringLiteral("Sipariş kaydedilemediği için ödeme alınmadı: Geçersiz şube kodu")))
         << y.govde.toStdString();
     EXPECT_TRUE(y.govde.contains(QStringLiteral("<form")));
     EXPECT_EQ(fx.durum(), once);
@@ -437,8 +448,9 @@ TEST(OdemeSayfasi, AFormSentFromAnotherSiteIsRefused) {
     const IstekAdresi no = fx.siparisIstegi();
     const QStringList once = fx.durum();
     // A request that does not say where it comes from is no form of the page either.
-    for (const QByteArray& kaynak : {QByteArray("http://saldirgan.example"), QByteArray("null"), QByteArray("-"),
-                                     QByteArray("http://127.0.0.1:" + QByteArray::number(fx.port + 1))}) {
+    for (const QByteArray& kaynak :
+         {QByteArray("http://saldirgan.example"), QByteArray("null"), QByteArray("-"),
+          QByteArray("http://127.0.0.1:" + QByteArray::number(fx.port + 1))}) {
         SCOPED_TRACE(kaynak.toStdString());
         EXPECT_EQ(fx.post(no, Kart{}, kaynak).kod, 403);
     }
@@ -537,7 +549,8 @@ TEST(OdemeSayfasi, ARequestItCannotReadGets400) {
 // button's form, sent from the page itself, records the direct payment and goes on to its page.
 TEST(OdemeSayfasi, TheSecondPaymentSystemRecordsADirectPaymentOnlyByItsForm) {
     Fixture fx;
-    const QString adres = QStringLiteral("/sanalpos3?Tutar=0&SabitTutar=false&KullId=P1&CariKod=C1&SiparisNo=0");
+    const QString adres =
+        QStringLiteral("/sanalpos3?Tutar=0&SabitTutar=false&KullId=P1&CariKod=C1&SiparisNo=0");
     const QByteArray once = fx.dosyaBaytlari();
     const Yanit sayfa = fx.get(adres);
     EXPECT_EQ(sayfa.kod, 200);
@@ -563,7 +576,8 @@ TEST(OdemeSayfasi, TheSecondPaymentSystemRecordsADirectPaymentOnlyByItsForm) {
     const IstekAdresi yeni{istek.integer("ODEMENO"), istek.text("ANAHTAR")};
     EXPECT_TRUE(y.baslik.contains(("Location: " + sayfaAdresi(yeni)).toUtf8())) << y.baslik.toStdString();
     EXPECT_EQ(fx.get(sayfaAdresi(yeni)).kod, 200);
-    EXPECT_EQ(fx.postForm(QStringLiteral("/sanalpos3"), "CariKod=YOK&KullId=YOK", fx.kendiKaynagi()).kod, 404);
+    EXPECT_EQ(fx.postForm(QStringLiteral("/sanalpos3"), "CariKod=YOK&KullId=YOK", fx.kendiKaynagi()).kod,
+              404);
 }
 
 // Whether the page takes an order's payment or a typed amount is the request's own field: an
@@ -589,11 +603,12 @@ TEST(OdemeSayfasi, ABasketChangedAfterTheRequestIsNotCharged) {
         {"a quantity", "UPDATE TB_SEPET SET MIKTAR = 3 WHERE INCKEYNO = 1"},
         {"a line unticked", "UPDATE TB_SEPET SET SP_ONAY = 0 WHERE INCKEYNO = 2"},
         {"a line ticked", "UPDATE TB_SEPET SET SP_ONAY = 1 WHERE INCKEYNO = 3"},
-        {"a line removed and written again", "DELETE FROM TB_SEPET WHERE INCKEYNO = 2; "
-                                             "INSERT INTO TB_SEPET (INCKEYNO, CARI_KODU, STOK_KODU, MIKTAR, "
-                                             "PLASIYERMI, PLASIYER_KODU, TERMINAL_NO, KAYIT_ID, SP_ONAY, "
-                                             "KAYIT_ZAMANI) VALUES (7, 'C1', 'B2', 1, 'E', 'P1', 1, 'P1', 1, "
-                                             "'2026-01-10 10:01:00')"},
+        {"a line removed and written again",
+         "DELETE FROM TB_SEPET WHERE INCKEYNO = 2; "
+         "INSERT INTO TB_SEPET (INCKEYNO, CARI_KODU, STOK_KODU, MIKTAR, "
+         "PLASIYERMI, PLASIYER_KODU, TERMINAL_NO, KAYIT_ID, SP_ONAY, "
+         "KAYIT_ZAMANI) VALUES (7, 'C1', 'B2', 1, 'E', 'P1', 1, 'P1', 1, "
+         "'2026-01-10 10:01:00')"},
         {"a price", "UPDATE TB_STOKSABIT SET SATIS_FIAT1 = 110 WHERE STOK_KODU = 'A1'"},
         {"the line's extra discount", "UPDATE TB_SEPET SET CEP_ISK = 5 WHERE INCKEYNO = 1"},
     };
@@ -606,8 +621,9 @@ TEST(OdemeSayfasi, ABasketChangedAfterTheRequestIsNotCharged) {
         const QStringList once = fx.durum();
         const Yanit y = fx.post(no, Kart{});
         EXPECT_EQ(y.kod, 409);
-        EXPECT_TRUE(y.govde.contains(QStringLiteral("sepetiniz değişti, ödeme alınmadı. Siparişinizi yeniden "
-                                                    "gönderiniz.")))
+        EXPECT_TRUE(
+            y.govde.contains(QStringLiteral("sepetiniz değişti, ödeme alınmadı. Siparişinizi yeniden "
+                                            "gönderiniz.")))
             << y.govde.toStdString();
         EXPECT_EQ(fx.durum(), once);
     }
@@ -639,9 +655,10 @@ TEST(OdemeSayfasi, AGivenUpOrExpiredRequestTakesNoPayment) {
          "Bu ödeme isteği artık geçerli değil."},
         {"expired",
          [](Fixture& fx, const IstekAdresi& a) {
-             fx.d->native().execute(QStringLiteral("UPDATE TB_SNLPS_ODEMEISTEK SET SON_GECERLILIK = "
-                                                   "datetime('now', 'localtime', '-1 minutes') WHERE ODEMENO = %1")
-                                        .arg(a.odemeNo));
+             fx.d->native().execute(
+                 QStringLiteral("UPDATE TB_SNLPS_ODEMEISTEK SET SON_GECERLILIK = "
+                                "datetime('now', 'localtime', '-1 minutes') WHERE ODEMENO = %1")
+                     .arg(a.odemeNo));
          },
          "Bu ödeme isteğinin süresi dolmuştur, ödeme alınmadı."},
     };

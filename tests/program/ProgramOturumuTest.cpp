@@ -1,30 +1,31 @@
 #include "app/Baslangic.h"
+#include "app/windows/ProgramOturumu.h"
+#include "app/windows/TfrmGirisEkrani.h"
 #include "basket/SepetModulu.h"
+#include "basket/SepetSayfaAdlari.h"
+#include "basket/SepetSayfasi.h"
 #include "basket/SiparisEkleFormu.h"
 #include "basket/SiparisEkleIslemi.h"
+#include "basket/SiparisGonderme.h"
 #include "catalog/TStokBilgi.h"
 #include "catalog/windows/KatalogSayfaAdlari.h"
+#include "db/Database.h"
+#include "embedded/EmbeddedDatabase.h"
+#include "finance/FinansModulu.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "finance/pos/SanalPosIslem.h"
 #include "orders/SiparisSayfaAdlari.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
 #include "program/demo/odeme/OdemeSunucusu.h"
-#include "basket/SepetSayfaAdlari.h"
-#include "basket/SepetSayfasi.h"
-#include "basket/SiparisGonderme.h"
-#include "finance/FinansModulu.h"
-#include "finance/pos/SanalPosIslem.h"
-#include "ui/grid/TGrid.h"
-#include "app/windows/ProgramOturumu.h"
-#include "app/windows/TfrmGirisEkrani.h"
-#include "db/Database.h"
-#include "embedded/EmbeddedDatabase.h"
 #include "support/ModalBekleme.h"
 #include "support/TempDir.h"
+#include "ui/grid/TGrid.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -33,10 +34,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTimer>
-#include <QDate>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -282,13 +282,15 @@ TEST_F(ProgramOturumuTest, AnOrderPaidOnThePaymentPageIsNoticedByTheProgram) {
     db::Database& db = *s->dataModule().dbSirket();
     const QString dealer = QStringLiteral("120.01.003");
     db.execute(QStringLiteral("DELETE FROM TB_SEPET WHERE CARI_KODU = :C"), {{QStringLiteral("C"), dealer}});
-    db.execute(QStringLiteral("INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, "
-                              "TERMINAL_NO, KAYIT_ID, SP_ONAY) SELECT :C, STOK_KODU, 2, 'H', '', 1, :C, 1 "
-                              "FROM TB_STOKSABIT WHERE SATIS_FIAT1 > 0 ORDER BY STOK_ID LIMIT 1"),
-               {{QStringLiteral("C"), dealer}});
+    db.execute(
+        QStringLiteral("INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, "
+                       "TERMINAL_NO, KAYIT_ID, SP_ONAY) SELECT :C, STOK_KODU, 2, 'H', '', 1, :C, 1 "
+                       "FROM TB_STOKSABIT WHERE SATIS_FIAT1 > 0 ORDER BY STOK_ID LIMIT 1"),
+        {{QStringLiteral("C"), dealer}});
 
-    demo::odeme::OdemeSunucusu sayfa(embedded::EmbeddedFiles{QDir(dir.path()).filePath(QStringLiteral("veri/Sirket.db")),
-                                                             QDir(dir.path()).filePath(QStringLiteral("veri/Netsis.db"))});
+    demo::odeme::OdemeSunucusu sayfa(
+        embedded::EmbeddedFiles{QDir(dir.path()).filePath(QStringLiteral("veri/Sirket.db")),
+                                QDir(dir.path()).filePath(QStringLiteral("veri/Netsis.db"))});
     ASSERT_TRUE(sayfa.dinle(0));
     const QString taban = QStringLiteral("http://127.0.0.1:%1/").arg(sayfa.port());
     s->properties().SanalPosUrl = taban;
@@ -333,31 +335,38 @@ TEST_F(ProgramOturumuTest, AnOrderPaidOnThePaymentPageIsNoticedByTheProgram) {
     });
     yanitla.start();
     sepet->sayfa()->btnSiparisGonder()->click();
-    ASSERT_TRUE(acilan.startsWith(taban + QStringLiteral("Home/IndexNewLite?SiparisOnNo="))) << acilan.toStdString();
+    ASSERT_TRUE(acilan.startsWith(taban + QStringLiteral("Home/IndexNewLite?SiparisOnNo=")))
+        << acilan.toStdString();
     EXPECT_TRUE(acilan.contains(QStringLiteral("&Anahtar=")));
     EXPECT_TRUE(messages.texts.contains(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.")));
 
     // The card form, sent as a browser sends it from the page.
     const QUrl adres(acilan);
-    const QByteArray govde = "kartSahibi=AYSE+KAYA&kartNo=4111111111111111&sonKullanma=" +
-                             QUrl::toPercentEncoding(QDate::currentDate().addMonths(1).toString(QStringLiteral("MM/yy"))) +
-                             "&cvv=123&taksit=1";
+    const QByteArray govde =
+        "kartSahibi=AYSE+KAYA&kartNo=4111111111111111&sonKullanma=" +
+        QUrl::toPercentEncoding(QDate::currentDate().addMonths(1).toString(QStringLiteral("MM/yy"))) +
+        "&cvv=123&taksit=1";
     QTcpSocket baglanti;
     baglanti.connectToHost(QHostAddress::LocalHost, sayfa.port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return baglanti.state() == QAbstractSocket::ConnectedState; }, 5000));
-    baglanti.write("POST " + adres.path(QUrl::FullyEncoded).toUtf8() + '?' + adres.query(QUrl::FullyEncoded).toUtf8() +
-                   " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(sayfa.port()) + "\r\nOrigin: " +
-                   taban.chopped(1).toUtf8() + "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                   "Content-Length: " + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
+    baglanti.write("POST " + adres.path(QUrl::FullyEncoded).toUtf8() + '?' +
+                   adres.query(QUrl::FullyEncoded).toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                   QByteArray::number(sayfa.port()) + "\r\nOrigin: " + taban.chopped(1).toUtf8() +
+                   "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                   "Content-Length: " +
+                   QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
     QByteArray yanit;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        yanit += baglanti.readAll();
-        return baglanti.state() == QAbstractSocket::UnconnectedState;
-    }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            yanit += baglanti.readAll();
+            return baglanti.state() == QAbstractSocket::UnconnectedState;
+        },
+        10000));
     yanit += baglanti.readAll();
     ASSERT_TRUE(yanit.startsWith("HTTP/1.1 200")) << yanit.toStdString();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.contains(QStringLiteral("Ödeme alındı")); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return messages.texts.contains(QStringLiteral("Ödeme alındı")); }, 5000));
     EXPECT_EQ(messages.texts.count(QStringLiteral("Ödeme alındı")), 1);
     EXPECT_EQ(sepet->sayfa()->grid()->satirSayisi(), 0);
     EXPECT_TRUE(sepet->sayfa()->edtNot()->text().isEmpty());

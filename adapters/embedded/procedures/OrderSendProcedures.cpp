@@ -66,9 +66,11 @@ db::ResultSet odemeIstekKaydet(ProcedureContext& c) {
     if (siparis) {
         ozet = sepetOzeti(h, BasketScope(c));
         if (ozet.satirSayisi == 0)
-            throw db::DbError(QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."), name);
-        SqliteStatement eskiler(h, QStringLiteral("UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'I' WHERE CARI_KODU = ?1 "
-                                                  "AND ODEME_TURU = 'S' AND DURUM = 'B'"));
+            throw db::DbError(QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."),
+                              name);
+        SqliteStatement eskiler(
+            h, QStringLiteral("UPDATE TB_SNLPS_ODEMEISTEK SET DURUM = 'I' WHERE CARI_KODU = ?1 "
+                              "AND ODEME_TURU = 'S' AND DURUM = 'B'"));
         eskiler.bind(1, cariKod);
         eskiler.step();
     }
@@ -111,11 +113,13 @@ db::ResultSet odemeIstekKaydet(ProcedureContext& c) {
 db::ResultSet odemeIstekDurum(ProcedureContext& c) {
     const QString name = QStringLiteral("ap_OdemeIstekDurum");
     sqlite3* h = handleOf(c, name);
-    SqliteStatement st(h, QStringLiteral("SELECT CASE WHEN DURUM = 'B' AND SON_GECERLILIK IS NOT NULL AND "
-                                         "SON_GECERLILIK < datetime('now', 'localtime') THEN 'S' ELSE DURUM END, "
-                                         "ANAHTAR, SIPARIS_NO FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = ?1"));
+    SqliteStatement st(
+        h, QStringLiteral("SELECT CASE WHEN DURUM = 'B' AND SON_GECERLILIK IS NOT NULL AND "
+                          "SON_GECERLILIK < datetime('now', 'localtime') THEN 'S' ELSE DURUM END, "
+                          "ANAHTAR, SIPARIS_NO FROM TB_SNLPS_ODEMEISTEK WHERE ODEMENO = ?1"));
     st.bindInt(1, c.integer(QStringLiteral("ODEMENO")));
-    db::ResultSet rs(name, {QStringLiteral("DURUM"), QStringLiteral("ANAHTAR"), QStringLiteral("SIPARIS_NO")});
+    db::ResultSet rs(name,
+                     {QStringLiteral("DURUM"), QStringLiteral("ANAHTAR"), QStringLiteral("SIPARIS_NO")});
     if (st.step())
         rs.appendRow({st.text(0), st.text(1), st.value(2)});
     return rs;
@@ -370,7 +374,9 @@ void registerOrderSendProcedures(ProcedureRegistry& r) {
               {QStringLiteral("TUTAR"), ParamType::Float},
               {QStringLiteral("ODEMENO"), ParamType::Integer, Direction::Output}};
     r.add({QStringLiteral("ap_OdemeIstekKaydet"), istek, odemeIstekKaydet});
-    r.add({QStringLiteral("ap_OdemeIstekDurum"), {{QStringLiteral("ODEMENO"), ParamType::Integer}}, odemeIstekDurum});
+    r.add({QStringLiteral("ap_OdemeIstekDurum"),
+           {{QStringLiteral("ODEMENO"), ParamType::Integer}},
+           odemeIstekDurum});
 
     r.add({QStringLiteral("ap_CariSepetSevkTipiGetir"),
            {{QStringLiteral("CARIKOD"), ParamType::String}, {QStringLiteral("TIP"), ParamType::Boolean}},

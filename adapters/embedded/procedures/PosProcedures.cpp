@@ -59,13 +59,14 @@ db::ResultSet sanalPosOdeme(ProcedureContext& c) {
     const QDate bas = QDate::fromString(c.text(QStringLiteral("BASLAMA")).left(10), gun);
     const QDate bit = QDate::fromString(c.text(QStringLiteral("BITIS")).left(10), gun);
     return c.db().query(
-        QStringLiteral("SELECT O.CARI_KOD AS cari_kod, COALESCE(C.CARI_ISIM, '') AS cari_isim, O.PLASIYER_KODU, "
-                       "O.ISLEMTARIHI, O.BANKAADI, O.TAKSITSAYISI, O.KARTUZERINDEKIISIM, O.IS3D, O.TUTAR "
-                       "FROM TB_SNLPS_ODEME O LEFT JOIN TB_CARISABIT C ON C.CARI_KOD = O.CARI_KOD "
-                       "WHERE O.BASARILI = 1 AND O.ISLEMTARIHI >= :BAS AND O.ISLEMTARIHI < :BIT AND "
-                       "(:KOD IS NULL OR :KOD IN (SELECT PLASIYER_KODU FROM TB_PLASIYER WHERE KULLANICITIPI = 2) "
-                       " OR O.PLASIYER_KODU = :KOD) "
-                       "ORDER BY O.ISLEMTARIHI, O.INCKEYNO"),
+        QStringLiteral(
+            "SELECT O.CARI_KOD AS cari_kod, COALESCE(C.CARI_ISIM, '') AS cari_isim, O.PLASIYER_KODU, "
+            "O.ISLEMTARIHI, O.BANKAADI, O.TAKSITSAYISI, O.KARTUZERINDEKIISIM, O.IS3D, O.TUTAR "
+            "FROM TB_SNLPS_ODEME O LEFT JOIN TB_CARISABIT C ON C.CARI_KOD = O.CARI_KOD "
+            "WHERE O.BASARILI = 1 AND O.ISLEMTARIHI >= :BAS AND O.ISLEMTARIHI < :BIT AND "
+            "(:KOD IS NULL OR :KOD IN (SELECT PLASIYER_KODU FROM TB_PLASIYER WHERE KULLANICITIPI = 2) "
+            " OR O.PLASIYER_KODU = :KOD) "
+            "ORDER BY O.ISLEMTARIHI, O.INCKEYNO"),
         {{QStringLiteral("BAS"), bas.toString(gun)},
          {QStringLiteral("BIT"), bit.addDays(1).toString(gun)},
          {QStringLiteral("KOD"), c.in(QStringLiteral("PLASIYERKODU"))}});

@@ -24,8 +24,8 @@ QUrl sanalPosAdresi(const QString& sanalPosUrl, int odemeNo, const QString& anah
 }
 
 OdemeIstekDurumu odemeIstekDurumu(db::Database& db, int odemeNo) {
-    const db::ResultSet rs = db.query(QStringLiteral("EXEC ap_OdemeIstekDurum :ODEMENO"),
-                                      {{QStringLiteral("ODEMENO"), odemeNo}});
+    const db::ResultSet rs =
+        db.query(QStringLiteral("EXEC ap_OdemeIstekDurum :ODEMENO"), {{QStringLiteral("ODEMENO"), odemeNo}});
     OdemeIstekDurumu d;
     if (rs.rowCount() == 0)
         return d;

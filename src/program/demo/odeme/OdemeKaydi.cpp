@@ -187,7 +187,8 @@ KartKontrolu kartiKontrolEt(const KartFormu& form, const OdemeIstegi& istek, QDa
     return k;
 }
 
-OdemeSonucu odemeyiKaydet(sqlite3* h, const IstekAdresi& adres, const KartOdemesi& odeme, const QString& ipAdresi) {
+OdemeSonucu odemeyiKaydet(sqlite3* h, const IstekAdresi& adres, const KartOdemesi& odeme,
+                          const QString& ipAdresi) {
     const QString ad = QStringLiteral("SanalPosOdeme");
     const qint64 odemeNo = adres.odemeNo;
     OdemeSonucu sonuc;

@@ -49,7 +49,9 @@ struct OdemeIstegi {
     bool direkOdeme() const { return odemeTuru == QLatin1String("D"); }
     bool odendi() const { return durum == QLatin1String("O"); }
     bool bekliyor() const { return durum == QLatin1String("B"); }
-    bool suresiDoldu(const QDateTime& simdi) const { return sonGecerlilik.isValid() && sonGecerlilik < simdi; }
+    bool suresiDoldu(const QDateTime& simdi) const {
+        return sonGecerlilik.isValid() && sonGecerlilik < simdi;
+    }
 };
 
 // The request of that number and key; nothing when there is none.
@@ -106,6 +108,7 @@ struct OdemeSonucu {
 // first step is the check that the request is still waiting and payable. An order's payment is
 // taken only while the scope's ticked lines are exactly those the request was made for, and for
 // the total of the order they make, which is the request's amount.
-OdemeSonucu odemeyiKaydet(sqlite3* h, const IstekAdresi& adres, const KartOdemesi& odeme, const QString& ipAdresi);
+OdemeSonucu odemeyiKaydet(sqlite3* h, const IstekAdresi& adres, const KartOdemesi& odeme,
+                          const QString& ipAdresi);
 
 }  // namespace demo::odeme

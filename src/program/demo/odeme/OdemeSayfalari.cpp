@@ -41,8 +41,8 @@ QString istekBilgisi(const OdemeIstegi& i) {
     t += satir(QStringLiteral("Ödeme No"), QString::number(i.odemeNo));
     t += satir(QStringLiteral("Cari Kodu"), i.cariKodu);
     t += satir(QStringLiteral("Cari Ünvanı"), i.cariIsim);
-    t += satir(QStringLiteral("Ödeme Türü"), i.direkOdeme() ? QStringLiteral("Cari hesaba ödeme")
-                                                            : QStringLiteral("Sipariş ödemesi"));
+    t += satir(QStringLiteral("Ödeme Türü"),
+               i.direkOdeme() ? QStringLiteral("Cari hesaba ödeme") : QStringLiteral("Sipariş ödemesi"));
     if (!i.direkOdeme()) {
         t += satir(QStringLiteral("Tutar"), tutarMetni(i.tutar));
         t += satir(QStringLiteral("Sipariş Notu"), i.siparisNot);
@@ -147,7 +147,9 @@ QString basariSayfasi(const OdemeIstegi& istek, const OdemeSonucu& sonuc, db::Tu
 }
 
 QString odemeSayfasiYolu(const IstekAdresi& adres) {
-    return QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2").arg(adres.odemeNo).arg(adres.anahtar);
+    return QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1&Anahtar=%2")
+        .arg(adres.odemeNo)
+        .arg(adres.anahtar);
 }
 
 QString ikinciSistemSayfasi(const QString& cariKodu, const QString& kullanici) {
