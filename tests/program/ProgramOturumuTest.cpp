@@ -15,6 +15,7 @@
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/pos/SanalPosIslem.h"
 #include "orders/SiparisSayfaAdlari.h"
+#include "orders/takip/MusteriSiparisSayfasi.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
 #include "program/demo/odeme/OdemeSunucusu.h"
@@ -340,6 +341,14 @@ TEST_F(ProgramOturumuTest, AnOrderPaidOnThePaymentPageIsNoticedByTheProgram) {
     EXPECT_TRUE(acilan.contains(QStringLiteral("&Anahtar=")));
     EXPECT_TRUE(messages.texts.contains(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.")));
 
+    // The dealer looks at his waiting orders while he pays.
+    w.showTab(QLatin1String(orders::sayfa::Siparis), QStringLiteral("tabOnaylanmamisSiparisler"));
+    auto* bekleyenler =
+        w.tab(QLatin1String(orders::sayfa::Siparis), QStringLiteral("tabOnaylanmamisSiparisler"))
+            ->findChild<orders::takip::SiparisListesiSekmesi*>();
+    ASSERT_NE(bekleyenler, nullptr);
+    const int siparisler = bekleyenler->grid()->satirSayisi();
+
     // The card form, sent as a browser sends it from the page.
     const QUrl adres(acilan);
     const QByteArray govde =
@@ -370,6 +379,7 @@ TEST_F(ProgramOturumuTest, AnOrderPaidOnThePaymentPageIsNoticedByTheProgram) {
     EXPECT_EQ(messages.texts.count(QStringLiteral("Ödeme alındı")), 1);
     EXPECT_EQ(sepet->sayfa()->grid()->satirSayisi(), 0);
     EXPECT_TRUE(sepet->sayfa()->edtNot()->text().isEmpty());
+    EXPECT_EQ(bekleyenler->grid()->satirSayisi(), siparisler + 1);
     const db::ResultSet odeme = db.query(
         QStringLiteral("SELECT o.TUTAR AS ODENEN, s.GENEL_TOPLAM, s.SIPARIS_NOT FROM TB_SNLPS_ODEME o "
                        "JOIN TB_SNLPS_ODEMEISTEK i ON i.ODEMENO = o.ODEMENO "
