@@ -26,7 +26,8 @@ __int128 bolYuvarla(__int128 a, __int128 b, Yuvarlama kip) {
 }
 
 qint64 sigdir(__int128 deger, const QString& islem) {
-    if (deger > __int128(std::numeric_limits<qint64>::max()) || deger < -__int128(std::numeric_limits<qint64>::max()))
+    if (deger > __int128(std::numeric_limits<qint64>::max()) ||
+        deger < -__int128(std::numeric_limits<qint64>::max()))
         tasma(islem);
     return qint64(deger);
 }
@@ -187,7 +188,8 @@ Tutar Tutar::yuzdesi(Tutar oran, int ondalik, Yuvarlama kip) const {
     for (int i = qBound(0, ondalik, 4); i < 10; ++i)
         bolen *= 10;
     const __int128 geri = bolen / 1000000;  // the kept unit in ten-thousandths
-    return Tutar(sigdir(bolYuvarla(urun, bolen, kip) * geri, oran.toString() + QStringLiteral(" % x ") + toString()));
+    return Tutar(
+        sigdir(bolYuvarla(urun, bolen, kip) * geri, oran.toString() + QStringLiteral(" % x ") + toString()));
 }
 
 void KdvToplami::ekle(Tutar net, double oranYuzde) {
@@ -206,8 +208,8 @@ void KdvToplami::icindenEkle(Tutar kdvDahilTutar, double oranYuzde) {
 
 Tutar KdvToplami::toplam() const {
     // 10^-10 TL to kuruş (10^-8 of the sum's unit), then back to ten-thousandths.
-    return Tutar::onbindeBirlerden(
-        sigdir(bolYuvarla(m_toplam, 100000000, Yuvarlama::SifirdanUzaga) * 100, QStringLiteral("KDV toplamı")));
+    return Tutar::onbindeBirlerden(sigdir(bolYuvarla(m_toplam, 100000000, Yuvarlama::SifirdanUzaga) * 100,
+                                          QStringLiteral("KDV toplamı")));
 }
 
 }  // namespace db

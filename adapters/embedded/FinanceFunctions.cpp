@@ -61,7 +61,8 @@ db::Tutar amountOf(sqlite3_value* v) {
 db::Tutar amountOf(sqlite3_stmt* st, int column) {
     const int type = sqlite3_column_type(st, column);
     return amountOf(type, sqlite3_column_int64(st, column), sqlite3_column_double(st, column),
-                    type == SQLITE_TEXT ? sqlite3_column_text(st, column) : nullptr, sqlite3_column_bytes(st, column));
+                    type == SQLITE_TEXT ? sqlite3_column_text(st, column) : nullptr,
+                    sqlite3_column_bytes(st, column));
 }
 
 // af_YaslandirmaToplami(CARI_KOD, BAKIYE, VADE, UFUK): the part of a customer's debit balance

@@ -37,9 +37,10 @@ struct Fixture {
         run(QStringLiteral("INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, SATIS_FIAT1, KDV_ORANI) "
                            "VALUES (:K, :K, :L, :V)"),
             {{QStringLiteral("K"), kod}, {QStringLiteral("L"), liste}, {QStringLiteral("V"), kdv}});
-        run(QStringLiteral("INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, "
-                           "TERMINAL_NO, CEP_ISK, OZELFIYAT, SP_ONAY) VALUES ('C1', :K, :M, 'E', 'P1', 1, :C, "
-                           ":O, 1)"),
+        run(QStringLiteral(
+                "INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, PLASIYER_KODU, "
+                "TERMINAL_NO, CEP_ISK, OZELFIYAT, SP_ONAY) VALUES ('C1', :K, :M, 'E', 'P1', 1, :C, "
+                ":O, 1)"),
             {{QStringLiteral("K"), kod},
              {QStringLiteral("M"), miktar},
              {QStringLiteral("O"), ozelFiyat},
@@ -109,7 +110,8 @@ TEST(OrderAmounts, VatOfTheLinesIsRoundedOnceInTheBasketAndTheOrder) {
         EXPECT_EQ((brut - isk + kdv).toString(), QLatin1String(c.genel));
 
         const qint64 no = fx.kaydet();
-        const db::ResultSet h = fx.rows(QStringLiteral("SELECT * FROM TB_SIPARIS WHERE SIPARIS_NO = %1").arg(no));
+        const db::ResultSet h =
+            fx.rows(QStringLiteral("SELECT * FROM TB_SIPARIS WHERE SIPARIS_NO = %1").arg(no));
         EXPECT_EQ(tutar(h.value(QStringLiteral("KDV"))).toString(), QLatin1String(c.kdv));
         EXPECT_EQ(tutar(h.value(QStringLiteral("GENEL_TOPLAM"))).toString(), QLatin1String(c.genel));
 
@@ -165,7 +167,8 @@ TEST(OrderAmounts, TheLastRateTakesTheGrossExactlyToTheLinesNet) {
         else
             EXPECT_EQ(satir.number("ISK6"), 0.0);
         const db::ResultSet t = fx.yenidenHesap(no);
-        const db::Tutar net = tutar(t.value(QStringLiteral("Bruttutar"))) - tutar(t.value(QStringLiteral("iskonto")));
+        const db::Tutar net =
+            tutar(t.value(QStringLiteral("Bruttutar"))) - tutar(t.value(QStringLiteral("iskonto")));
         EXPECT_EQ(net.toString(), QLatin1String(c.net));
     }
 }

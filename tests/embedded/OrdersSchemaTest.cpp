@@ -108,8 +108,9 @@ TEST_F(OrdersSchema, OpenBasketViewsCountAndPriceTheLines) {
                                       "INSERT INTO TB_SEPET (CARI_KODU, STOK_KODU, MIKTAR, PLASIYERMI, "
                                       "PLASIYER_KODU, TERMINAL_NO, CEP_ISK, OZELFIYAT, KAYIT_ZAMANI) VALUES "
                                       "('C2', 'S3', 2, 'E', 'P02', 1, 50, 0, '2024-03-03 09:00:00')"));
-    EXPECT_EQ(rows(db.company(), QStringLiteral("SELECT TUTAR FROM VW_MUSTERI_ACIKSEPET WHERE CARI_KODU = 'C2'")),
-              (QList<QVariantList>{{10.04}}));
+    EXPECT_EQ(
+        rows(db.company(), QStringLiteral("SELECT TUTAR FROM VW_MUSTERI_ACIKSEPET WHERE CARI_KODU = 'C2'")),
+        (QList<QVariantList>{{10.04}}));
     EXPECT_EQ(rows(db.company(), QStringLiteral("SELECT TUTAR FROM VW_PLS_ACIKSEPET WHERE CARI_KODU = 'C2'")),
               (QList<QVariantList>{{10.04}}));
 }

@@ -36,7 +36,8 @@ Tutar kurusa(__int128 kesin) {
 
 double restRate(Tutar listPrice, double quantity, const std::array<double, 5>& rates, Tutar net) {
     // list (10^-4) × quantity (10^-4 through its decimal form) is in 10^-8; × 10^4 makes 10^-12.
-    __int128 gross = __int128(listPrice.onbindeBirler()) * Tutar::fromDouble(quantity).onbindeBirler() * 10000;
+    __int128 gross =
+        __int128(listPrice.onbindeBirler()) * Tutar::fromDouble(quantity).onbindeBirler() * 10000;
     for (const double o : rates) {
         if (o != 0)
             gross = indir(gross, o);
