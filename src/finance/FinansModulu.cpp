@@ -1,5 +1,7 @@
 #include "FinansModulu.h"
 
+#include "ui/web/GomuluTarayici.h"
+
 #include "app/Oturum.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
@@ -71,6 +73,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
     };
     sekme->setHataBildir(hata);
     sekme->setHazirla([&oturum] { oturum.odemeSayfasiniHazirla(); });
+    sekme->tarayici()->setBildirim([&oturum](const QString& m) { oturum.prompter().UyariGoster(m, app::Dikkat); });
     // A paid request: the lists it changed are read again, then the user is told.
     sekme->setOdendi([this, &oturum](int odemeNo) {
         oturum.odemeAlindiBildir(odemeNo);
@@ -133,6 +136,8 @@ void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget
 void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos2) {
     m_ikinciSanalPos = new pos::IkinciSanalPosSekmesi(oturum.user(), oturum.properties(), tabPos2);
     m_ikinciSanalPos->setHazirla([&oturum] { oturum.odemeSayfasiniHazirla(); });
+    m_ikinciSanalPos->tarayici()->setBildirim(
+        [&oturum](const QString& m) { oturum.prompter().UyariGoster(m, app::Dikkat); });
     if (!tabPos2->layout())
         new QVBoxLayout(tabPos2);
     tabPos2->layout()->addWidget(m_ikinciSanalPos);

@@ -11,6 +11,7 @@
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
+#include "ui/web/GomuluTarayici.h"
 #include "program/demo/DemoInstallation.h"
 #include "ui/grid/TGrid.h"
 #include "ui/report/RaporYazici.h"
@@ -101,6 +102,39 @@ TEST_F(SanalPos, EveryShowingOrRefreshRegistersADirectPaymentAndOpensItsPage) {
                   ->query(QStringLiteral("SELECT DISTINCT ODEME_TURU FROM TB_SNLPS_ODEMEISTEK"))
                   .text("ODEME_TURU"),
               QStringLiteral("D"));
+}
+
+// Without PosExternal the page opens in the tab's own browser under "Sayfayı Yenile" (here one
+// whose engine does not start, so it hands the page on as the program would); with it the
+// default browser gets the page and the tab shows only its waiting text.
+TEST_F(SanalPos, ThePageOpensInTheTabsBrowserUnlessPosExternal) {
+    SanalPosSekmesi* s = modul.sanalPosSekmesi();
+    s->setAdresAcici({});
+    s->tarayici()->setMotorKullanma(true);
+    QList<QUrl> tarayicidan;
+    s->tarayici()->setDisAcici([&](const QUrl& u) {
+        tarayicidan << u;
+        return true;
+    });
+    s->tarayici()->setBildirim([](const QString&) {});
+    properties.PosExternal = false;
+    kabuk.showTab(QLatin1String(finance::sayfa::SanalPos), QStringLiteral("tabPos"));
+    ASSERT_EQ(tarayicidan.size(), 1);
+    EXPECT_TRUE(tarayicidan[0].toString().startsWith(QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=")));
+    EXPECT_TRUE(s->tarayici()->isVisible());
+    EXPECT_TRUE(s->btnYenile()->isVisible());
+    EXPECT_FALSE(s->lblBekleyin()->isVisible());
+    EXPECT_TRUE(s->tarayici()->adresSatiri().startsWith(QStringLiteral("127.0.0.1:18473")));
+
+    properties.PosExternal = true;
+    QList<QUrl> varsayilan;
+    s->setVarsayilanTarayici([&](const QUrl& u) { varsayilan << u; });
+    s->goruntulendi();
+    EXPECT_EQ(varsayilan.size(), 1);
+    EXPECT_EQ(tarayicidan.size(), 1);
+    EXPECT_FALSE(s->tarayici()->isVisible());
+    EXPECT_FALSE(s->btnYenile()->isVisible());
+    EXPECT_TRUE(s->lblBekleyin()->isVisible());
 }
 
 // The order sending marks the tab: showing it for the order's payment registers nothing of its

@@ -1,5 +1,7 @@
 #include "SanalPosIslem.h"
 
+#include "ui/web/GomuluTarayici.h"
+
 #include "db/DbError.h"
 #include "ui/core/Bicim.h"
 
@@ -98,7 +100,7 @@ QUrl ikinciSanalPosAdresi(const QString& taban, const app::TProgramUser& user) {
 SanalPosSekmesi::SanalPosSekmesi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
                                  const app::TProperties& properties, QWidget* parent)
     : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_properties(properties),
-      m_acici([](const QUrl& adres) { QDesktopServices::openUrl(adres); }) {
+      m_varsayilan([](const QUrl& adres) { QDesktopServices::openUrl(adres); }) {
     setObjectName(QStringLiteral("SanalPosSekmesi"));
     m_bekleyin = new QLabel(QStringLiteral("Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."), this);
     m_bekleyin->setObjectName(QStringLiteral("lblPosBekleyin"));
@@ -117,16 +119,32 @@ SanalPosSekmesi::SanalPosSekmesi(std::function<db::Database*()> dbSirket, const 
                 m_hata(e);
         }
     });
+    m_tarayici = new ui::web::GomuluTarayici(this);
+    m_tarayici->hide();
     auto* ust = new QHBoxLayout;
     ust->addWidget(m_yenile);
     ust->addStretch(1);
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
     duzen->addWidget(m_bekleyin, 1);
+    duzen->addWidget(m_tarayici, 1);
 
     m_kontrol.setObjectName(QStringLiteral("tmrOdemeKontrol"));
     m_kontrol.setInterval(kKontrolAraligiMs);
     connect(&m_kontrol, &QTimer::timeout, this, &SanalPosSekmesi::odemeyiKontrolEt);
+}
+
+// With PosExternal the page goes to the default browser and the tab shows only its waiting
+// text; otherwise the tab's own browser shows it under "Sayfayı Yenile".
+void SanalPosSekmesi::sayfayiAc(const QUrl& adres) {
+    const bool disarida = m_properties.PosExternal;
+    m_yenile->setVisible(!disarida);
+    m_bekleyin->setVisible(disarida);
+    m_tarayici->setVisible(!disarida);
+    if (!disarida)
+        m_tarayici->yukle(adres);
+    else if (m_varsayilan)
+        m_varsayilan(adres);
 }
 
 void SanalPosSekmesi::setKontrolSureleri(int aralikMs, qint64 enUzunMs) {
@@ -147,8 +165,11 @@ void SanalPosSekmesi::SanalPosAc(int odemeNo) {
     if (!durum.bulundu)
         throw db::DbError(QStringLiteral("%1 numaralı ödeme isteği bulunamadı.").arg(odemeNo),
                           QStringLiteral("ap_OdemeIstekDurum"));
+    const QUrl adres = sanalPosAdresi(m_properties.SanalPosUrl, odemeNo, durum.anahtar);
     if (m_acici)
-        m_acici(sanalPosAdresi(m_properties.SanalPosUrl, odemeNo, durum.anahtar));
+        m_acici(adres);
+    else
+        sayfayiAc(adres);
     m_bekleyen = odemeNo;
     m_beklemeSuresi.start();
     m_kontrol.start();
@@ -191,12 +212,13 @@ void SanalPosSekmesi::goruntulendi() {
 
 IkinciSanalPosSekmesi::IkinciSanalPosSekmesi(const app::TProgramUser& user, const app::TProperties& properties,
                                              QWidget* parent)
-    : QWidget(parent), m_user(user), m_properties(properties),
-      m_acici([](const QUrl& adres) { QDesktopServices::openUrl(adres); }) {
+    : QWidget(parent), m_user(user), m_properties(properties) {
     setObjectName(QStringLiteral("IkinciSanalPosSekmesi"));
-    auto* bekleyin =
+    m_bekleyin =
         new QLabel(QStringLiteral("Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."), this);
-    bekleyin->setAlignment(Qt::AlignCenter);
+    m_bekleyin->setAlignment(Qt::AlignCenter);
+    m_tarayici = new ui::web::GomuluTarayici(this);
+    m_tarayici->hide();
     m_yenile = new QPushButton(QStringLiteral("Sayfayı Yenile"), this);
     m_yenile->setObjectName(QStringLiteral("btnPos2Yenile"));
     m_yenile->setAutoDefault(false);
@@ -206,7 +228,18 @@ IkinciSanalPosSekmesi::IkinciSanalPosSekmesi(const app::TProgramUser& user, cons
     ust->addStretch(1);
     auto* duzen = new QVBoxLayout(this);
     duzen->addLayout(ust);
-    duzen->addWidget(bekleyin, 1);
+    duzen->addWidget(m_bekleyin, 1);
+    duzen->addWidget(m_tarayici, 1);
+}
+
+void IkinciSanalPosSekmesi::sayfayiAc(const QUrl& adres) {
+    const bool disarida = m_properties.PosExternal;
+    m_bekleyin->setVisible(disarida);
+    m_tarayici->setVisible(!disarida);
+    if (disarida)
+        QDesktopServices::openUrl(adres);
+    else
+        m_tarayici->yukle(adres);
 }
 
 void IkinciSanalPosSekmesi::ac() {
@@ -215,8 +248,11 @@ void IkinciSanalPosSekmesi::ac() {
     try {
         if (m_hazirla)
             m_hazirla();
+        const QUrl adres = ikinciSanalPosAdresi(m_properties.SanalPOsUrl2, m_user);
         if (m_acici)
-            m_acici(ikinciSanalPosAdresi(m_properties.SanalPOsUrl2, m_user));
+            m_acici(adres);
+        else
+            sayfayiAc(adres);
     } catch (...) {
         // The second system's page never troubles the user.
     }

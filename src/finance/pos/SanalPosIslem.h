@@ -16,6 +16,10 @@
 class QLabel;
 class QPushButton;
 
+namespace ui::web {
+class GomuluTarayici;
+}
+
 namespace finance::pos {
 
 // The payment page's address for a payment request: its number and the key its page is reached by.
@@ -47,8 +51,9 @@ QUrl ikinciSanalPosAdresi(const QString& taban, const app::TProgramUser& user);
 
 // "Sanal Pos İşlem" (tabPos). Every showing of the tab, however it became visible, and
 // "Sayfayı Yenile" register a direct payment request and open its page, unless the order sending
-// has set the one-shot mark: then that showing only clears it. This build has no embedded
-// browser, so the page opens in the default browser and the tab shows the waiting text.
+// has set the one-shot mark: then that showing only clears it. The page opens in the tab's
+// embedded browser, or — with PosExternal, or without a working browser engine — in the default
+// browser while the tab shows the waiting text.
 // While the request of the page it opened last is waiting, its state is read every few seconds
 // (for at most half an hour), whatever browser the page was paid in; once it is paid the owner
 // hears of it.
@@ -60,7 +65,10 @@ public:
     SanalPosSekmesi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
                     const app::TProperties& properties, QWidget* parent = nullptr);
 
+    // Where the payment pages go instead of the tab's browser (tests); empty: the tab decides.
     void setAdresAcici(AdresAcici acici) { m_acici = std::move(acici); }
+    // The default browser the pages go to with PosExternal.
+    void setVarsayilanTarayici(AdresAcici acici) { m_varsayilan = std::move(acici); }
     // Runs before each payment page opens.
     void setHazirla(std::function<void()> hazirla) { m_hazirla = std::move(hazirla); }
     // Where the errors of "Sayfayı Yenile" go (the program's error handler).
@@ -87,14 +95,18 @@ public:
 
     QPushButton* btnYenile() const { return m_yenile; }
     QLabel* lblBekleyin() const { return m_bekleyin; }
+    ui::web::GomuluTarayici* tarayici() const { return m_tarayici; }
 
 private:
+    // The browser or the waiting text, as PosExternal says; the page goes to the one shown.
+    void sayfayiAc(const QUrl& adres);
 
     std::function<db::Database*()> m_db;
     std::function<void(const std::exception&)> m_hata;
     const app::TProgramUser& m_user;
     const app::TProperties& m_properties;
     AdresAcici m_acici;
+    AdresAcici m_varsayilan;
     std::function<void()> m_hazirla;
     bool m_isaret = false;
     std::function<void(int)> m_odendi;
@@ -104,6 +116,7 @@ private:
     QElapsedTimer m_beklemeSuresi;
     QLabel* m_bekleyin = nullptr;
     QPushButton* m_yenile = nullptr;
+    ui::web::GomuluTarayici* m_tarayici = nullptr;
 };
 
 // "Sanal Pos 2" (tabPos2): each showing and "Sayfayı Yenile" open the second payment system's
@@ -117,13 +130,18 @@ public:
     void setHazirla(std::function<void()> hazirla) { m_hazirla = std::move(hazirla); }
     void ac();
     QPushButton* btnYenile() const { return m_yenile; }
+    ui::web::GomuluTarayici* tarayici() const { return m_tarayici; }
 
 private:
+    void sayfayiAc(const QUrl& adres);
+
     const app::TProgramUser& m_user;
     const app::TProperties& m_properties;
     SanalPosSekmesi::AdresAcici m_acici;
     std::function<void()> m_hazirla;
     QPushButton* m_yenile = nullptr;
+    QLabel* m_bekleyin = nullptr;
+    ui::web::GomuluTarayici* m_tarayici = nullptr;
 };
 
 }  // namespace finance::pos
