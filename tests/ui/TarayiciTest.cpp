@@ -41,8 +41,10 @@ TEST(TarayiciPolitikasi, AdresSatiriHostuVeGuveniSoyler) {
               QStringLiteral("pos.belmora.com.tr  —  Güvenli bağlantı (sertifika geçerli)"));
     EXPECT_EQ(TarayiciPolitikasi::adresSatiri(https, true, QStringLiteral("süresi dolmuş")),
               QStringLiteral("pos.belmora.com.tr  —  Sertifika doğrulanamadı, sayfa gösterilmedi: süresi dolmuş"));
+    EXPECT_EQ(TarayiciPolitikasi::adresSatiri(QUrl(QStringLiteral("http://pos.belmora.com.tr/a")), false),
+              QStringLiteral("pos.belmora.com.tr  —  Şifresiz bağlantı: kart bilgisi girmeyiniz"));
     EXPECT_EQ(TarayiciPolitikasi::adresSatiri(QUrl(QStringLiteral("http://127.0.0.1:8081/sanalpos3")), false),
-              QStringLiteral("127.0.0.1:8081  —  Şifresiz bağlantı: kart bilgisi girmeyiniz"));
+              QStringLiteral("127.0.0.1:8081  —  Bu bilgisayardaki deneme sayfası (şifresiz bağlantı)"));
 }
 
 // Without the engine the page goes to the default browser and the user is told once; an address

@@ -127,7 +127,7 @@ void settingsRow(Context& ctx) {
                 "1.500,00 TL altındaki siparişlerde kargo ücreti alıcıya aittir.", 500.0, 1500.0, 1, 1, 0, 1,
                 0, 8, 100, 3, 1, 100.0, 30,
                 "Vadesi geçmiş borcunuz bulunmaktadır. Lütfen ödemenizi en kısa sürede yapınız.", 1, 1, 1, "",
-                0, 1, 1, 0, "Destek Hattı: 0850 000 00 00", 1, 1, 1, 1, 0, 1, 1, 1,
+                0, 1, 1, 0, "Destek Hattı: 0850 000 00 00", 1, 1, 1, 1, 0, 0, 1, 1,
                 "https://iade.belmora.com.tr", 1, 1, 3, "Merkez", "İstanbul", "Ankara", "İzmir", 0,
                 0x9DFFFF,  // Windows colour values (blue in the high byte)
                 0xFFE0C0, nullptr, 1, kOdemeSayfasiAdresi, "E", "E", "E", "E", "E",

@@ -1,5 +1,7 @@
 #include "TarayiciPolitikasi.h"
 
+#include <QHostAddress>
+
 namespace ui::web {
 
 namespace {
@@ -39,6 +41,10 @@ QString TarayiciPolitikasi::adresSatiri(const QUrl& adres, bool sertifikaHatasi,
                (hata.isEmpty() ? QString() : QStringLiteral(": ") + hata);
     if (adres.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
         return host + QStringLiteral("  —  Güvenli bağlantı (sertifika geçerli)");
+    // A page served by this computer itself (the demo's payment page) never crosses the network.
+    const QHostAddress ip(adres.host());
+    if (adres.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || ip.isLoopback())
+        return host + QStringLiteral("  —  Bu bilgisayardaki deneme sayfası (şifresiz bağlantı)");
     return host + QStringLiteral("  —  Şifresiz bağlantı: kart bilgisi girmeyiniz");
 }
 
