@@ -55,4 +55,18 @@ TEST(ModalBekleme, AWindowLeftOpenIsClosedAndTheTestFails) {
     EXPECT_EQ(sonuc, QDialog::Rejected);
 }
 
+// A window nobody answers fails the test once the limit has passed and is closed.
+TEST(ModalBekleme, TheWatchClosesAWindowNobodyAnswers) {
+    QDialog pencere;
+    pencere.setObjectName(QStringLiteral("frmCevapsiz"));
+    int sonuc = -1;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            modaltest::ModalNobeti nobet(kKisa);
+            sonuc = pencere.exec();
+        },
+        "frmCevapsiz' \"\" was left open for 0.3 s");
+    EXPECT_EQ(sonuc, QDialog::Rejected);
+}
+
 }  // namespace

@@ -107,6 +107,8 @@ private:
 
     QTimer m_zaman;
     QSet<QWidget*> m_islenen;
+    // A window left open (a merge or detail step that failed before closing it) ends the test.
+    modaltest::ModalNobeti m_nobet;
 };
 
 // Selects the rows of the merge list whose order number and stock code match.

@@ -145,4 +145,39 @@ void onNextModalOf(std::function<void(T*)> adim, QWidget* haric = nullptr,
         haric, sure);
 }
 
+// Watches the modal windows of a test while it lives, for tests whose windows are answered by a
+// watcher of their own: a window that stays open longer than `sure` fails the test and is closed,
+// with every later modal window of the test.
+class ModalNobeti final {
+public:
+    explicit ModalNobeti(std::chrono::milliseconds sure = kModalSuresi)
+        : m_sure(sure), m_test(detail::buTest()) {
+        m_zaman.setInterval(20);
+        QObject::connect(&m_zaman, &QTimer::timeout, [this] { bak(); });
+        m_zaman.start();
+    }
+
+private:
+    void bak() {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m == nullptr || !m->isVisible() || m != m_pencere) {
+            m_pencere = (m != nullptr && m->isVisible()) ? m : nullptr;
+            m_saat.start();
+            return;
+        }
+        if (!m_saat.hasExpired(m_sure.count()))
+            return;
+        m_zaman.stop();
+        ADD_FAILURE() << "the modal window " << detail::pencereAdi(m) << " was left open for "
+                      << detail::saniye(m_sure);
+        detail::kalaniKapat(m_test);
+    }
+
+    std::chrono::milliseconds m_sure;
+    const ::testing::TestInfo* m_test;
+    QTimer m_zaman;
+    QElapsedTimer m_saat;
+    QPointer<QWidget> m_pencere;
+};
+
 }  // namespace modaltest
