@@ -254,6 +254,8 @@ public:
 
 private:
     QTimer m_timer;
+    // A window it cannot answer (no "Tamam") ends the test instead of holding it.
+    modaltest::ModalNobeti m_watch;
 };
 
 }  // namespace
@@ -482,6 +484,7 @@ struct ReportWatcher {
     int shown = 0;
     QString text;
     QTimer timer;
+    modaltest::ModalNobeti watch;  // a window nobody answers ends the test instead of holding it
     ReportWatcher() {
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [this] {
