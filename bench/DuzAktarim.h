@@ -3,9 +3,17 @@
 // the transfer of one company order into the ERP by plain prepared statements on one connection.
 
 #include "app/Prompter.h"
+#include "app/TProgramUser.h"
+#include "app/TProperties.h"
 #include "db/Tutar.h"
+#include "embedded/EmbeddedDatabase.h"
+#include "embedded/demo/DemoGenerator.h"
 #include "embedded/procedures/SqliteStatement.h"
 #include "erp/Erp.h"
+
+#include <QDir>
+
+#include <memory>
 
 #include <sqlite3.h>
 #include <QDate>
@@ -14,6 +22,43 @@
 #include <vector>
 
 namespace bench {
+
+// Two copies of the same demo in `klasor`: one for the program's run, one for the statements.
+struct IkiKopya {
+    std::unique_ptr<embedded::EmbeddedDatabase> program, duz;
+    QString programErp;
+    IkiKopya(const QString& klasor, int urunler) {
+        QStringList kopyalar;
+        for (const char* ad : {"program", "duz"}) {
+            const QString k = QDir(klasor).filePath(QLatin1String(ad));
+            QDir(k).removeRecursively();
+            QDir().mkpath(k);
+            embedded::demo::DemoOptions o;
+            o.products = urunler;
+            o.customers = 120;
+            o.referenceDate = QDate::currentDate();
+            embedded::demo::createDatabases(k, o);
+            kopyalar << k;
+        }
+        const auto dosya = [](const QString& k, const char* ad) { return QDir(k).filePath(QLatin1String(ad)); };
+        programErp = dosya(kopyalar[0], embedded::demo::kErpFileName);
+        program = std::make_unique<embedded::EmbeddedDatabase>(
+            embedded::EmbeddedFiles{dosya(kopyalar[0], embedded::demo::kCompanyFileName), programErp});
+        duz = std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
+            dosya(kopyalar[1], embedded::demo::kCompanyFileName), dosya(kopyalar[1], embedded::demo::kErpFileName)});
+        program->open();
+        duz->open();
+    }
+};
+
+// The transfer's settings and sales-support user on a demo: its ERP company, series C.
+inline void aktarimAyarlari(db::Database& db, app::TProperties& ayarlar, app::TProgramUser& kullanici) {
+    ayarlar.AktarimSirketi = db.query(QStringLiteral("SELECT vtsunucu_dbase FROM tb_ayarlar")).at(0, 0).toString();
+    ayarlar.SeriNo = QStringLiteral("C");
+    kullanici.KullaniciKodu = QStringLiteral("DESTEK");
+    kullanici.TicarisetUser = QLatin1String(embedded::demo::kErpDestekKullanicisi);
+    kullanici.TicarisetPassword = QLatin1String(embedded::demo::kErpDestekSifresi);
+}
 
 struct BosBaski final : erp::BaskiServisi {
     void bas(const erp::BasilacakBelge&) override {}

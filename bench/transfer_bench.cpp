@@ -73,39 +73,18 @@ int main(int argc, char** argv) {
     QTemporaryDir gecici;
     const QString klasor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : gecici.path();
     try {
-        // Two copies of the same demo: one for the program's run, one for the statements.
-        QStringList kopyalar;
-        for (const char* ad : {"program", "duz"}) {
-            const QString k = QDir(klasor).filePath(QLatin1String(ad));
-            QDir(k).removeRecursively();
-            QDir().mkpath(k);
-            embedded::demo::DemoOptions o;
-            o.products = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20000;
-            o.customers = 120;
-            o.referenceDate = QDate::currentDate();
-            embedded::demo::createDatabases(k, o);
-            kopyalar << k;
-        }
-        const auto dosya = [](const QString& k, const char* ad) { return QDir(k).filePath(QLatin1String(ad)); };
-        embedded::EmbeddedDatabase program({dosya(kopyalar[0], embedded::demo::kCompanyFileName),
-                                            dosya(kopyalar[0], embedded::demo::kErpFileName)});
-        embedded::EmbeddedDatabase duz({dosya(kopyalar[1], embedded::demo::kCompanyFileName),
-                                        dosya(kopyalar[1], embedded::demo::kErpFileName)});
-        program.open();
-        duz.open();
+        bench::IkiKopya kopya(klasor, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20000);
+        embedded::EmbeddedDatabase& program = *kopya.program;
+        embedded::EmbeddedDatabase& duz = *kopya.duz;
         const QList<int> siparisler = siparisleriYaz(program.native());
         const QList<int> duzSiparisler = siparisleriYaz(duz.native());
 
         app::TProperties ayarlar{app::Installation(klasor), app::KurulumKimligi{}};
-        ayarlar.AktarimSirketi = program.native().query(QStringLiteral("SELECT vtsunucu_dbase FROM tb_ayarlar")).at(0, 0).toString();
-        ayarlar.SeriNo = QStringLiteral("C");
         app::TProgramUser kullanici;
-        kullanici.KullaniciKodu = QStringLiteral("DESTEK");
-        kullanici.TicarisetUser = QLatin1String(embedded::demo::kErpDestekKullanicisi);
-        kullanici.TicarisetPassword = QLatin1String(embedded::demo::kErpDestekSifresi);
+        bench::aktarimAyarlari(program.native(), ayarlar, kullanici);
         bench::SessizPrompter prompter;
         bench::BosBaski baski;
-        const QString erpDosyasi = dosya(kopyalar[0], embedded::demo::kErpFileName);
+        const QString erpDosyasi = kopya.programErp;
         orders::NetsisAktarim aktarim({program, prompter, ayarlar, kullanici,
                                        [erpDosyasi] { return erp::gomuluKernelOlustur(erpDosyasi); }, baski});
         bench::DuzYazici yazici(duz.sqliteHandle());

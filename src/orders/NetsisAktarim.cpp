@@ -196,24 +196,25 @@ bool NetsisAktarim::erpKaydinaBak(NetsisBaglantisi& netsis, int siparisNo, const
                                   const db::ResultSet& kalemler, const QString& belgeNo) {
     using K = ErpSiparisKarsilastirmasi;
     const K k = erpSiparisiKarsilastir(netsis.kernel(), netsis.sirket(), belgeNo, cariKodu, siparisNo, kalemler);
-    const db::Params anahtar{{QStringLiteral("siparis_no"), siparisNo}, {QStringLiteral("aktarim_no"), belgeNo}};
-    switch (k.durum) {
-        case K::Yok:
-            return true;
-        case K::Bizim:
-            return false;
-        case K::Uyusmuyor: {
-            db::Params p = anahtar;
-            p.append({QStringLiteral("hataack"), k.aciklama});
-            m_ortam.db.execute(sorgu::aktarimHatali(), p);
-            throw AktarimHatasi(k.aciklama);
-        }
-        case K::Baskasinin:
-            // Nothing of this order is in the ERP under that number: it waits for a new one.
-            m_ortam.db.execute(sorgu::rezervasyonuBirak(), anahtar);
-            throw AktarimHatasi(k.aciklama);
+    if (k.durum == K::Yok)
+        return true;
+    if (k.durum == K::Bizim)
+        return false;
+    uyusmazligiKaydet(k, siparisNo, belgeNo);
+    throw AktarimHatasi(k.aciklama);
+}
+
+void NetsisAktarim::uyusmazligiKaydet(const ErpSiparisKarsilastirmasi& k, int siparisNo, const QString& belgeNo) {
+    db::Params anahtar{{QStringLiteral("siparis_no"), siparisNo}, {QStringLiteral("aktarim_no"), belgeNo}};
+    if (k.durum == ErpSiparisKarsilastirmasi::Uyusmuyor) {
+        // This order's document changed in the ERP: failed, with the difference for "Hata  Göster".
+        anahtar.append({QStringLiteral("hataack"), k.aciklama});
+        m_ortam.db.execute(sorgu::aktarimHatali(), anahtar);
+        throw AktarimHatasi(k.aciklama);
     }
-    return true;
+    // Nothing of this order is in the ERP under that number: it waits for a new one.
+    if (k.durum == ErpSiparisKarsilastirmasi::Baskasinin)
+        m_ortam.db.execute(sorgu::rezervasyonuBirak(), anahtar);
 }
 
 void NetsisAktarim::belgeYaz(NetsisBaglantisi& netsis, int siparisNo, const db::ResultSet& baslik,
@@ -243,23 +244,13 @@ void NetsisAktarim::belgeYaz(NetsisBaglantisi& netsis, int siparisNo, const db::
         } catch (const std::exception&) {
             throw AktarimHatasi(hataMetni(hata));
         }
-        const db::Params anahtar{{QStringLiteral("siparis_no"), siparisNo}, {QStringLiteral("aktarim_no"), s.belgeNo}};
-        switch (k.durum) {
-            case K::Bizim:
-                return;
-            case K::Uyusmuyor: {
-                db::Params p = anahtar;
-                p.append({QStringLiteral("hataack"), k.aciklama});
-                m_ortam.db.execute(sorgu::aktarimHatali(), p);
-                throw AktarimHatasi(k.aciklama);
-            }
-            case K::Baskasinin:
-                m_ortam.db.execute(sorgu::rezervasyonuBirak(), anahtar);
-                break;
-            case K::Yok:
-                m_ortam.db.execute(sorgu::aktarimiBirak(), anahtar);
-                break;
-        }
+        if (k.durum == K::Bizim)
+            return;
+        if (k.durum == K::Yok)
+            m_ortam.db.execute(sorgu::aktarimiBirak(), {{QStringLiteral("siparis_no"), siparisNo},
+                                                        {QStringLiteral("aktarim_no"), s.belgeNo}});
+        else
+            uyusmazligiKaydet(k, siparisNo, s.belgeNo);
         throw AktarimHatasi(hataMetni(hata));
     }
 }

@@ -104,6 +104,9 @@ private:
     // What the ERP holds under the number decides: true when the document is still to be written.
     bool erpKaydinaBak(NetsisBaglantisi& netsis, int siparisNo, const QString& cariKodu, const db::ResultSet& kalemler,
                        const QString& belgeNo);
+    // Another document under the number: the order gives its reservation up. This order's
+    // document with other lines: the order is set failed and the difference thrown.
+    void uyusmazligiKaydet(const ErpSiparisKarsilastirmasi& k, int siparisNo, const QString& belgeNo);
     erp::SirketGirisi sirketGirisi(int subeKodu) const;
 
     Ortam m_ortam;
