@@ -2,6 +2,7 @@
 
 #include "app/ErrorHandler.h"
 #include "app/GirisIslemi.h"
+#include "app/Hizmetler.h"
 #include "app/Prompter.h"
 #include "app/TDataListeModul.h"
 #include "app/TProgramUser.h"
@@ -47,8 +48,9 @@ enum class BaslangicYeri {
 };
 
 // The running program without its windows: the settings, the user, the company connection, the
-// error handler, and the events every subsystem follows. The subsystems never reach each other
-// through it; they hear what happened and act on their own controls.
+// error handler, the events every subsystem follows, and the registry of the services the
+// subsystems offer each other. A subsystem never reaches another's controls: it hears what
+// happened and acts on its own, or asks for a service by its interface.
 class Oturum final : public QObject {
     Q_OBJECT
 public:
@@ -93,79 +95,9 @@ public:
             m_programiBitir();
     }
 
-    // Work a close would leave unsent (the customer's open basket): whether there is any, and
-    // how to show it when the user decides to stay. One subsystem holds such work.
-    struct BekleyenIs {
-        std::function<bool()> var;
-        std::function<void()> goster;
-    };
-    void setBekleyenIs(BekleyenIs is) { m_bekleyenIs = std::move(is); }
-    const BekleyenIs& bekleyenIs() const { return m_bekleyenIs; }
-
-    // The add-to-basket entry point: the basket subsystem provides it, the product lists call it
-    // with the product code and their origin ("liste", "sepet"). Nothing happens while none is set.
-    void setSiparisEkle(std::function<void(const QString&, const QString&)> giris) { m_siparisEkle = std::move(giris); }
-    void SiparisEkle(const QString& stokKodu, const QString& gonderimYeri) {
-        if (m_siparisEkle)
-            m_siparisEkle(stokKodu, gonderimYeri);
-    }
-
-    // The overdue check before an order: the finance subsystem provides it; it warns, never stops.
-    void setVadeKontrol(std::function<void()> kontrol) { m_vadeKontrol = std::move(kontrol); }
-    void VadeKontrol() {
-        if (m_vadeKontrol)
-            m_vadeKontrol();
-    }
-
-    // The card payment of an order: the virtual-POS subsystem shows its payment page without
-    // recording a request of its own, then opens the payment of the given request number.
-    struct SanalPosGirisi {
-        std::function<void()> odemeSayfasinaGec;
-        std::function<void(int odemeNo)> SanalPosAc;
-    };
-    void setSanalPos(SanalPosGirisi giris) { m_sanalPos = std::move(giris); }
-    void odemeSayfasinaGec() {
-        if (m_sanalPos.odemeSayfasinaGec)
-            m_sanalPos.odemeSayfasinaGec();
-    }
-    void SanalPosAc(int odemeNo) {
-        if (m_sanalPos.SanalPosAc)
-            m_sanalPos.SanalPosAc(odemeNo);
-    }
-
-    // The program's notification sound (loaded for sales support at its start-up place); the
-    // subsystem that owns the player sets it, the others play it. Silent while unset.
-    void setBildirimSesi(std::function<void()> cal) { m_bildirimSesi = std::move(cal); }
-    void bildirimSesiCal() {
-        if (m_bildirimSesi)
-            m_bildirimSesi();
-    }
-
-    // The order-balance views of the product search's menu: the orders subsystem provides them,
-    // the search grid offers them to representatives. Nothing happens while none is set.
-    struct SiparisBakiyeGorunumleri {
-        std::function<void(const QString& stokKodu)> stokBazinda;  // every customer's, of one product
-        std::function<void()> cariBazinda;                          // the served customer's
-    };
-    void setSiparisBakiyeGorunumleri(SiparisBakiyeGorunumleri g) { m_siparisBakiyeGorunumleri = std::move(g); }
-    bool siparisBakiyeGorunumleriVar() const {
-        return m_siparisBakiyeGorunumleri.stokBazinda || m_siparisBakiyeGorunumleri.cariBazinda;
-    }
-    void StokSiparisBakiyeleri(const QString& stokKodu) {
-        if (m_siparisBakiyeGorunumleri.stokBazinda)
-            m_siparisBakiyeGorunumleri.stokBazinda(stokKodu);
-    }
-    void CariSiparisBakiyeleri() {
-        if (m_siparisBakiyeGorunumleri.cariBazinda)
-            m_siparisBakiyeGorunumleri.cariBazinda();
-    }
-
-    // Runs before a payment page opens: the demo makes sure its local payment page is served.
-    void setOdemeSayfasiHazirlayici(std::function<void()> hazirla) { m_odemeSayfasiHazirla = std::move(hazirla); }
-    void odemeSayfasiniHazirla() {
-        if (m_odemeSayfasiHazirla)
-            m_odemeSayfasiHazirla();
-    }
+    // The services the subsystems offer each other (see Hizmetler.h).
+    Hizmetler& hizmetler() { return m_hizmetler; }
+    const Hizmetler& hizmetler() const { return m_hizmetler; }
 
     // The customer change announces its start (the search is cleared) and its end (whether or not
     // a customer was picked).
@@ -202,13 +134,7 @@ private:
     std::map<BaslangicYeri, std::vector<std::function<void()>>> m_adimlar;
     std::function<bool()> m_musteriSayfasiGorunuyor;
     std::function<void()> m_programiBitir;
-    BekleyenIs m_bekleyenIs;
-    std::function<void(const QString&, const QString&)> m_siparisEkle;
-    std::function<void()> m_vadeKontrol;
-    SanalPosGirisi m_sanalPos;
-    std::function<void()> m_odemeSayfasiHazirla;
-    SiparisBakiyeGorunumleri m_siparisBakiyeGorunumleri;
-    std::function<void()> m_bildirimSesi;
+    Hizmetler m_hizmetler;
     QTimer m_tmrAktif;
     int m_aktifSaniye = 0;
 };

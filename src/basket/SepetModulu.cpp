@@ -15,6 +15,8 @@
 #include "catalog/TStokBilgi.h"
 #include "catalog/windows/AramaKolonlari.h"
 #include "catalog/windows/KatalogSayfalari.h"
+#include "finance/pos/ISanalPos.h"
+#include "finance/vade/IVadeKontrol.h"
 #include "ui/grid/TGrid.h"
 #include "ui/TRehber.h"
 
@@ -77,14 +79,31 @@ void SepetModulu::siparisEkleyiKur(app::Oturum& oturum, app::TfrmListeMain& kabu
             return b;
         });
     }
-    // The program's add-to-basket entry point: the search list and the basket call it.
-    oturum.setSiparisEkle([this, &oturum](const QString& kod, const QString& yer) {
-        if (oturum.dbSirket() != nullptr)
-            m_siparisEkle->SiparisEkle(kod, yer);
-    });
+}
+
+void SepetModulu::SiparisEkle(const QString& stokKodu, const QString& gonderimYeri) {
+    if (m_siparisEkle && m_oturum != nullptr && m_oturum->dbSirket() != nullptr)
+        m_siparisEkle->SiparisEkle(stokKodu, gonderimYeri);
+}
+
+bool SepetModulu::bekleyenIsVar() {
+    if (m_oturum == nullptr)
+        return false;
+    db::Database* db = m_oturum->dbSirket();
+    return db != nullptr && sepetteSatirVar(*db, m_oturum->user().CariKodu);
+}
+
+void SepetModulu::bekleyenIsiGoster() {
+    if (m_kabuk != nullptr)
+        m_kabuk->showPage(QLatin1String(sayfa::Sepet));
 }
 
 void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
+    m_oturum = &oturum;
+    m_kabuk = &kabuk;
+    // The product lists open the add-to-basket dialog; a close asks about an unsent basket.
+    oturum.hizmetler().sun<ISiparisEkle>(this);
+    oturum.hizmetler().sun<app::IBekleyenIs>(this);
     const QString sepet = QLatin1String(sayfa::Sepet);
     app::PageDef sayfaTanimi{sepet, QStringLiteral("pgcSepet"), QStringLiteral("Sepet"), 20};
     sayfaTanimi.followsCustomer = true;
@@ -94,7 +113,7 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                                oturum.prompter(), sekme);
     sekme->layout()->addWidget(m_sayfa);
     SepetSayfasi* s = m_sayfa;
-    s->kancalar().SiparisEkle = [&oturum](const QString& kod, const QString& yer) { oturum.SiparisEkle(kod, yer); };
+    s->kancalar().SiparisEkle = [this](const QString& kod, const QString& yer) { SiparisEkle(kod, yer); };
     s->kancalar().musteriSec = [&oturum](const QString& kod) {
         oturum.musteriYukle(kod);
         const QString kilit = app::kilitMesaji(oturum.user(), oturum.properties());
@@ -155,13 +174,6 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     m_tmrTakipListesi.setInterval(kTakipListesiAraligiMs);
     oturum.adimEkle(app::BaslangicYeri::TakipListesi, [this] { m_tmrTakipListesi.start(); });
     QObject::connect(&oturum, &app::Oturum::kapaniyor, &m_tmrTakipListesi, &QTimer::stop);
-
-    // Closing with lines in the basket asks first; staying shows the basket.
-    oturum.setBekleyenIs({[&oturum] {
-                              db::Database* db = oturum.dbSirket();
-                              return db != nullptr && sepetteSatirVar(*db, oturum.user().CariKodu);
-                          },
-                          [&kabuk, sepet] { kabuk.showPage(sepet); }});
 }
 
 void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
@@ -184,13 +196,23 @@ void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& 
         if (db::Database* db = oturum.dbSirket())
             app::MusteriYukle(*db, oturum.user(), oturum.user().CariKodu);
     };
-    disari.vadeKontrol = [&oturum] { oturum.VadeKontrol(); };
+    // Finance's overdue warning and card payment, asked for when an order is sent.
+    disari.vadeKontrol = [&oturum] {
+        if (auto* vade = oturum.hizmetler().hizmet<finance::vade::IVadeKontrol>())
+            vade->VadeKontrol();
+    };
     disari.siparisBilgiAl = [&oturum, &kabuk] {
         return TfrmSiparisBilgi::SiparisBilgiAl(*oturum.dbSirket(), oturum.user(), oturum.properties(),
                                                 oturum.prompter(), &kabuk);
     };
-    disari.posSayfasinaGec = [&oturum] { oturum.odemeSayfasinaGec(); };
-    disari.sanalPosAc = [&oturum](int no) { oturum.SanalPosAc(no); };
+    disari.posSayfasinaGec = [&oturum] {
+        if (auto* pos = oturum.hizmetler().hizmet<finance::pos::ISanalPos>())
+            pos->odemeSayfasinaGec();
+    };
+    disari.sanalPosAc = [&oturum](int no) {
+        if (auto* pos = oturum.hizmetler().hizmet<finance::pos::ISanalPos>())
+            pos->SanalPosAc(no);
+    };
 
     SiparisGonderIslemi* islem = m_siparisGonder.get();
     s->kancalar().siparisGonder = [islem, &oturum] {

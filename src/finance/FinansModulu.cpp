@@ -7,6 +7,7 @@
 #include "app/windows/TfrmListeMain.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "finance/pos/IOdemeSayfasiHazirlayici.h"
 #include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
 #include "finance/pos/SekmeGosterimi.h"
@@ -27,6 +28,12 @@ namespace finance {
 
 namespace {
 constexpr int kPosBildirimAraligiMs = 65000;
+
+// Asked at each opening: whoever serves the payment page may have offered it after finance.
+void odemeSayfasiniHazirla(app::Oturum& oturum) {
+    if (auto* hazirlayici = oturum.hizmetler().hizmet<pos::IOdemeSayfasiHazirlayici>())
+        hazirlayici->odemeSayfasiniHazirla();
+}
 }  // namespace
 
 FinansModulu::FinansModulu() = default;
@@ -50,8 +57,6 @@ void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
         m_vadeUyarilari->CekSenetUyari();
     };
     oturum.adimEkle(app::BaslangicYeri::Uyarilar, uyar);
-    // The order sending asks for the overdue warning before it writes.
-    oturum.setVadeKontrol([this] { m_vadeUyarilari->VadeKontrol(); });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, liste,
                      [liste, &oturum] { liste->kullaniciyaGore(oturum.user()); });
     // A representative's customer change ends with the warnings, whether or not he picked another
@@ -72,7 +77,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
         app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
     };
     sekme->setHataBildir(hata);
-    sekme->setHazirla([&oturum] { oturum.odemeSayfasiniHazirla(); });
+    sekme->setHazirla([&oturum] { odemeSayfasiniHazirla(oturum); });
     sekme->tarayici()->setBildirim([&oturum](const QString& m) { oturum.prompter().UyariGoster(m, app::Dikkat); });
     // A paid request: the lists it changed are read again, then the user is told.
     sekme->setOdendi([this, &oturum](int odemeNo) {
@@ -103,14 +108,29 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
         if (ad == posSayfasi)
             kabuk.selectTab(posSayfasi, QStringLiteral("tabPosMakbuz"));
     });
+}
 
+void FinansModulu::VadeKontrol() {
+    if (m_vadeUyarilari)
+        m_vadeUyarilari->VadeKontrol();
+}
+
+void FinansModulu::odemeSayfasinaGec() {
+    if (m_sanalPos == nullptr || m_kabuk == nullptr)
+        return;
     const QString sayfaAdi = QLatin1String(sayfa::SanalPos);
-    oturum.setSanalPos({[&kabuk, sekme, sayfaAdi] {
-                            sekme->isaretle();
-                            kabuk.selectTab(sayfaAdi, QStringLiteral("tabPos"));
-                            kabuk.showPage(sayfaAdi);
-                        },
-                        [sekme](int odemeNo) { sekme->SanalPosAc(odemeNo); }});
+    m_sanalPos->isaretle();
+    m_kabuk->selectTab(sayfaAdi, QStringLiteral("tabPos"));
+    m_kabuk->showPage(sayfaAdi);
+}
+
+void FinansModulu::SanalPosAc(int odemeNo) {
+    if (m_sanalPos != nullptr)
+        m_sanalPos->SanalPosAc(odemeNo);
+}
+
+void FinansModulu::bildirimSesiCal() {
+    m_ses.cal();
 }
 
 void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget* bankaHesaplari) {
@@ -135,7 +155,7 @@ void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget
 
 void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos2) {
     m_ikinciSanalPos = new pos::IkinciSanalPosSekmesi(oturum.user(), oturum.properties(), tabPos2);
-    m_ikinciSanalPos->setHazirla([&oturum] { oturum.odemeSayfasiniHazirla(); });
+    m_ikinciSanalPos->setHazirla([&oturum] { odemeSayfasiniHazirla(oturum); });
     m_ikinciSanalPos->tarayici()->setBildirim(
         [&oturum](const QString& m) { oturum.prompter().UyariGoster(m, app::Dikkat); });
     if (!tabPos2->layout())
@@ -163,6 +183,12 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
 }
 
 void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
+    m_kabuk = &kabuk;
+    // The order sending asks for the overdue warning and the card payment; the approval list
+    // plays the chime for new orders.
+    oturum.hizmetler().sun<vade::IVadeKontrol>(this);
+    oturum.hizmetler().sun<pos::ISanalPos>(this);
+    oturum.hizmetler().sun<IBildirimSesi>(this);
     using app::TabDef;
     using app::ToolBarId;
     const QString finans = QLatin1String(sayfa::Finans);
@@ -240,8 +266,6 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         if (oturum.user().isSalesSupport())
             m_ses.yukle(QStringLiteral(":/ses/ses_wav"));
     });
-    // The same chime announces new orders on the approval list.
-    oturum.setBildirimSesi([this] { m_ses.cal(); });
     // Stopped while it runs, so a slow poll never overlaps the next.
     QObject::connect(&m_timerPos, &QTimer::timeout, &m_timerPos, [this, &oturum] {
         m_timerPos.stop();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/windows/Modul.h"
+#include "finance/IBildirimSesi.h"
+#include "finance/pos/ISanalPos.h"
+#include "finance/vade/IVadeKontrol.h"
 #include "ui/core/BildirimSesi.h"
 
 #include <QTimer>
@@ -22,8 +25,12 @@ class SanalPosSekmesi;
 
 // The finance: the finance and virtual-POS pages with their buttons, the finance tabs of the
 // sales-support and representative pages, the customer-information and due-date buttons, and the
-// card-payment timer.
-class FinansModulu final : public app::Modul {
+// card-payment timer. It offers the overdue warning, the order's card payment and the
+// notification chime to the other subsystems.
+class FinansModulu final : public app::Modul,
+                           public vade::IVadeKontrol,
+                           public pos::ISanalPos,
+                           public IBildirimSesi {
 public:
     FinansModulu();
     ~FinansModulu() override;
@@ -35,6 +42,11 @@ public:
     pos::IkinciSanalPosSekmesi* ikinciSanalPos() const { return m_ikinciSanalPos; }
     const ui::BildirimSesi& bildirimSesi() const { return m_ses; }
 
+    void VadeKontrol() override;
+    void odemeSayfasinaGec() override;
+    void SanalPosAc(int odemeNo) override;
+    void bildirimSesiCal() override;
+
 private:
     // The pending-documents tab, the overdue and due-today warnings and when they run.
     void vadeKur(app::Oturum& oturum, QWidget* sekme);
@@ -45,6 +57,7 @@ private:
     // "Sanal Pos 2" and the start-up look for the second payment system.
     void ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos2);
 
+    app::TfrmListeMain* m_kabuk = nullptr;
     QTimer m_timerPos;
     std::unique_ptr<vade::VadeUyarilari> m_vadeUyarilari;
     bool m_cariSecimi = false;

@@ -13,6 +13,7 @@
 #include "orders/SiparisFormu.h"
 #include "orders/SiparisSayfaAdlari.h"
 #include "orders/takip/TakipKurulumu.h"
+#include "finance/IBildirimSesi.h"
 #include "orders/windows/SiparisOnaySayfasi.h"
 #include "orders/windows/TFrmSiparisDetay.h"
 #include "app/windows/TfrmListeMainYardimcilar.h"
@@ -161,7 +162,10 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                                               kabuk.pageTabs(destek) &&
                                               kabuk.pageTabs(destek)->currentWidget() == onayTab;
                                    },
-                                   [&oturum] { oturum.bildirimSesiCal(); },
+                                   [&oturum] {
+                                       if (auto* ses = oturum.hizmetler().hizmet<finance::IBildirimSesi>())
+                                           ses->bildirimSesiCal();
+                                   },
                                    oturum.properties().installation().folder(),
                                    [&oturum] { return oturum.user().KullaniciKodu; }},
         onayTab);

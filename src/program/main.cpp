@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/ProgramOturumu.h"
+#include "finance/pos/IOdemeSayfasiHazirlayici.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
 #include "program/demo/odeme/OdemeSunucusuHazirla.h"
@@ -17,6 +18,16 @@
 #include <QTranslator>
 
 namespace {
+
+// The demo serves the payment pages itself: before one opens, its local page is made sure of.
+class DemoOdemeSayfasi final : public finance::pos::IOdemeSayfasiHazirlayici {
+public:
+    explicit DemoOdemeSayfasi(app::Oturum& oturum) : m_oturum(oturum) {}
+    void odemeSayfasiniHazirla() override { demo::odemeSunucusunuHazirla(m_oturum); }
+
+private:
+    app::Oturum& m_oturum;
+};
 
 // Value of "--name DIR" among the raw arguments, so the demo set-up runs without a screen.
 QString argumentValue(int argc, char** argv, const char* name) {
@@ -112,7 +123,8 @@ int main(int argc, char** argv) {
     session.oturum().adimEkle(app::BaslangicYeri::EkranHazirla,
                               [&session] { demo::odemeSunucusunuHazirla(session.oturum()); });
     // A second workstation takes the page over when the first one has closed.
-    session.oturum().setOdemeSayfasiHazirlayici([&session] { demo::odemeSunucusunuHazirla(session.oturum()); });
+    DemoOdemeSayfasi odemeSayfasi(session.oturum());
+    session.oturum().hizmetler().sun<finance::pos::IOdemeSayfasiHazirlayici>(&odemeSayfasi);
     instance->setWindowId(quint32(window.winId()));
     instance->setActivationHandler([&window] {
         if (window.isMinimized())

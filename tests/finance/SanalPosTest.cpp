@@ -9,6 +9,8 @@
 #include "embedded/ProcedureRegistry.h"
 #include "finance/FinansModulu.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "finance/pos/IOdemeSayfasiHazirlayici.h"
+#include "finance/pos/ISanalPos.h"
 #include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
 #include "ui/web/GomuluTarayici.h"
@@ -34,6 +36,13 @@
 namespace {
 
 using finance::pos::SanalPosSekmesi;
+
+// Notes each preparation of a payment page among the pages opened.
+struct SayfaHazirlayici final : finance::pos::IOdemeSayfasiHazirlayici {
+    explicit SayfaHazirlayici(QStringList& acilan) : acilan(acilan) {}
+    void odemeSayfasiniHazirla() override { acilan << QStringLiteral("hazırla"); }
+    QStringList& acilan;
+};
 
 // The finance module in a main window over a small embedded company database; the payment pages
 // it opens are collected instead of going to a browser.
@@ -140,24 +149,27 @@ TEST_F(SanalPos, ThePageOpensInTheTabsBrowserUnlessPosExternal) {
 // The order sending marks the tab: showing it for the order's payment registers nothing of its
 // own; the payment page opens once, for the order's request.
 TEST_F(SanalPos, TheOrderPaymentOpensItsPageOnce) {
-    oturum.odemeSayfasinaGec();
+    auto* odeme = oturum.hizmetler().hizmet<finance::pos::ISanalPos>();
+    ASSERT_NE(odeme, nullptr);
+    odeme->odemeSayfasinaGec();
     EXPECT_EQ(kabuk.currentPageName(), QLatin1String(finance::sayfa::SanalPos));
     EXPECT_EQ(posSekmesi(), QStringLiteral("tabPos"));
     EXPECT_FALSE(modul.sanalPosSekmesi()->isaretli());  // cleared by that showing
     EXPECT_TRUE(istekler().isEmpty());
-    oturum.SanalPosAc(0);
+    odeme->SanalPosAc(0);
     EXPECT_TRUE(acilan.isEmpty());
     oturum.dbSirket()->execute(QStringLiteral(
         "INSERT INTO TB_SNLPS_ODEMEISTEK (ODEMENO, CARI_KODU, TUTAR, ODEME_TURU, ANAHTAR) VALUES "
         "(41, 'C1', 150, 'S', '0123456789abcdef0123456789abcdef')"));
-    oturum.setOdemeSayfasiHazirlayici([this] { acilan << QStringLiteral("hazırla"); });
-    oturum.SanalPosAc(41);
+    SayfaHazirlayici hazirlayici{acilan};
+    ASSERT_TRUE(oturum.hizmetler().sun<finance::pos::IOdemeSayfasiHazirlayici>(&hazirlayici));
+    odeme->SanalPosAc(41);
     EXPECT_EQ(acilan, (QStringList{QStringLiteral("hazırla"),
                                    QStringLiteral("http://127.0.0.1:18473/Home/IndexNewLite?SiparisOnNo=41"
                                                   "&Anahtar=0123456789abcdef0123456789abcdef")}));
     // A number the database does not know opens nothing and is an error.
     acilan.clear();
-    EXPECT_THROW(oturum.SanalPosAc(42), db::DbError);
+    EXPECT_THROW(odeme->SanalPosAc(42), db::DbError);
     EXPECT_EQ(acilan, QStringList{QStringLiteral("hazırla")});
     oturum.dbSirket()->execute(QStringLiteral("DELETE FROM TB_SNLPS_ODEMEISTEK"));
     // Leaving and coming back by the button lands on the receipts again.

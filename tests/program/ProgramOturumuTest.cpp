@@ -1,6 +1,7 @@
 #include "app/Baslangic.h"
 #include "app/windows/ProgramOturumu.h"
 #include "app/windows/TfrmGirisEkrani.h"
+#include "basket/ISiparisEkle.h"
 #include "basket/SepetModulu.h"
 #include "basket/SepetSayfaAdlari.h"
 #include "basket/SepetSayfasi.h"
@@ -14,6 +15,7 @@
 #include "finance/FinansModulu.h"
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/pos/SanalPosIslem.h"
+#include "finance/vade/IVadeKontrol.h"
 #include "orders/SiparisSayfaAdlari.h"
 #include "orders/takip/MusteriSiparisSayfasi.h"
 #include "program/Moduller.h"
@@ -151,7 +153,9 @@ TEST_F(ProgramOturumuTest, DemoDealerIsWarnedOfOverdueDebtThenOfTodaysChequeAtLo
             if (b->text() == QStringLiteral("Tamam"))
                 b->click();
     });
-    s->oturum().VadeKontrol();
+    auto* vade = s->oturum().hizmetler().hizmet<finance::vade::IVadeKontrol>();
+    ASSERT_NE(vade, nullptr);
+    vade->VadeKontrol();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız "))) << shown[0].toStdString();
 }
@@ -620,6 +624,8 @@ TEST_F(ProgramOturumuTest, EnterOnAProductOpensTheAddToBasketDialogForIt) {
                             .at(0, 0)
                             .toString();
     MessageCollector messages;
-    s->oturum().SiparisEkle(kod, QStringLiteral("liste"));
+    auto* ekle = s->oturum().hizmetler().hizmet<basket::ISiparisEkle>();
+    ASSERT_NE(ekle, nullptr);
+    ekle->SiparisEkle(kod, QStringLiteral("liste"));
     EXPECT_EQ(acilan, QStringList{kod});
 }

@@ -2,6 +2,7 @@
 
 #include "app/AyarlariYukle.h"
 #include "app/Baslangic.h"
+#include "app/IBekleyenIs.h"
 #include "app/KisayolKaydi.h"
 #include "app/ProgramVersion.h"
 #include "app/TMailSend.h"
@@ -310,18 +311,18 @@ void ProgramOturumu::periyodikSurumKontrolu() {
 bool ProgramOturumu::kapatmaOnayi() {
     // Pending work is asked about only when the question depends on it; any error reading it
     // counts as none.
-    const Oturum::BekleyenIs& is = m_oturum->bekleyenIs();
+    IBekleyenIs* is = m_oturum->hizmetler().hizmet<IBekleyenIs>();
     bool bekleyen = false;
-    if (m_properties->IsSepetSorgu && is.var) {
+    if (m_properties->IsSepetSorgu && is != nullptr) {
         try {
-            bekleyen = is.var();
+            bekleyen = is->bekleyenIsVar();
         } catch (...) {
             bekleyen = false;
         }
     }
     const bool evet = m_prompter.SorguOnay(kapanisSorusu(*m_properties, bekleyen));
-    if (!evet && bekleyen && is.goster)
-        is.goster();
+    if (!evet && bekleyen)
+        is->bekleyenIsiGoster();
     return evet;
 }
 

@@ -12,6 +12,8 @@
 #include "catalog/windows/AramaSayfasi.h"
 #include "catalog/windows/AramaSorgulamaSayfasi.h"
 #include "catalog/windows/TfrmKolonAyar.h"
+#include "basket/ISiparisEkle.h"
+#include "orders/ISiparisBakiyeGorunumleri.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -293,14 +295,24 @@ void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                      [s](const app::MusteriDegisimi& d) { s->musteriDegisti(d); });
     // A customer change starts from a clean search.
     QObject::connect(&oturum, &app::Oturum::musteriSecimiBasladi, s, [s] { s->aramaSayfasi().Temizle(); });
-    // Enter on a product goes to the add-to-basket entry point of the program.
-    s->kancalar().SiparisEkle = [&oturum](const QString& kod, const QString& yer) { oturum.SiparisEkle(kod, yer); };
+    // Enter on a product opens the basket's add-to-basket dialog.
+    s->kancalar().SiparisEkle = [&oturum](const QString& kod, const QString& yer) {
+        if (auto* ekle = oturum.hizmetler().hizmet<basket::ISiparisEkle>())
+            ekle->SiparisEkle(kod, yer);
+    };
     // The order-balance views are the orders subsystem's; representatives get them in the menu
-    // once someone offers them.
-    s->kancalar().stokSiparisBakiyeleri = [&oturum](const QString& kod) { oturum.StokSiparisBakiyeleri(kod); };
-    s->kancalar().cariSiparisBakiyeleri = [&oturum](const QString&) { oturum.CariSiparisBakiyeleri(); };
+    // when it offers them.
+    s->kancalar().stokSiparisBakiyeleri = [&oturum](const QString& kod) {
+        if (auto* g = oturum.hizmetler().hizmet<orders::ISiparisBakiyeGorunumleri>())
+            g->StokSiparisBakiyeleri(kod);
+    };
+    s->kancalar().cariSiparisBakiyeleri = [&oturum](const QString&) {
+        if (auto* g = oturum.hizmetler().hizmet<orders::ISiparisBakiyeGorunumleri>())
+            g->CariSiparisBakiyeleri();
+    };
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s, &oturum] {
-        const bool goster = oturum.user().isRepresentative() && oturum.siparisBakiyeGorunumleriVar();
+        const bool goster = oturum.user().isRepresentative() &&
+                            oturum.hizmetler().hizmet<orders::ISiparisBakiyeGorunumleri>() != nullptr;
         for (const char* ad : {"actStokSiparisBakiyeleri", "actCariSiparisBakiyeleri"})
             if (QAction* eylem = s->eylem(QLatin1String(ad)))
                 eylem->setVisible(goster);

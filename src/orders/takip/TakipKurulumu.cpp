@@ -9,6 +9,7 @@
 #include "catalog/windows/KatalogSayfalari.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
+#include "orders/ISiparisBakiyeGorunumleri.h"
 #include "orders/SiparisSayfaAdlari.h"
 #include "orders/takip/BakiyeIslemleriSayfasi.h"
 #include "orders/takip/MusteriSiparisSayfasi.h"
@@ -20,10 +21,46 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace orders {
 
 namespace {
+
+// The order-balance views the product search's menu opens: every customer's of one product, and
+// the served customer's.
+class BakiyeGorunumleri final : public QObject, public ISiparisBakiyeGorunumleri {
+public:
+    BakiyeGorunumleri(app::Oturum& oturum, app::TfrmListeMain& kabuk, takip::TakipBaglami baglam)
+        : QObject(&kabuk), m_oturum(oturum), m_kabuk(kabuk), m_baglam(std::move(baglam)) {}
+
+    void StokSiparisBakiyeleri(const QString& stokKodu) override {
+        db::Database* db = m_oturum.dbSirket();
+        if (db == nullptr)
+            return;
+        m_baglam.yakala([&] {
+            takip::TfrmMusteriSiparis pencere(&m_kabuk);
+            pencere.ac(*db, stokKodu);
+            m_baglam.calistir(pencere);
+        });
+    }
+
+    void CariSiparisBakiyeleri() override {
+        db::Database* db = m_oturum.dbSirket();
+        if (db == nullptr)
+            return;
+        m_baglam.yakala([&] {
+            takip::TfrmMusteriSiparisCari pencere(&m_kabuk);
+            pencere.ac(*db, m_oturum.user().CariKodu);
+            m_baglam.calistir(pencere);
+        });
+    }
+
+private:
+    app::Oturum& m_oturum;
+    app::TfrmListeMain& m_kabuk;
+    takip::TakipBaglami m_baglam;
+};
 
 // The column layout's part for the order balances: "Bakiye" follows the user's balance code
 // where the permission row allows it.
@@ -130,28 +167,8 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     QWidget* plsIrsaliye = kabuk.tab(plasiyer, QStringLiteral("tabBekleyenIrsaliyeler"));
     yerlestir(plsIrsaliye, new takip::BekleyenIrsaliyelerSekmesi(musteriBaglami, kancalar.faturaDetay, plsIrsaliye));
 
-    // The search grid's order-balance views.
-    oturum.setSiparisBakiyeGorunumleri(
-        {[&oturum, &kabuk, musteriBaglami](const QString& stokKodu) {
-             db::Database* db = oturum.dbSirket();
-             if (db == nullptr)
-                 return;
-             musteriBaglami.yakala([&] {
-                 takip::TfrmMusteriSiparis pencere(&kabuk);
-                 pencere.ac(*db, stokKodu);
-                 musteriBaglami.calistir(pencere);
-             });
-         },
-         [&oturum, &kabuk, musteriBaglami] {
-             db::Database* db = oturum.dbSirket();
-             if (db == nullptr)
-                 return;
-             musteriBaglami.yakala([&] {
-                 takip::TfrmMusteriSiparisCari pencere(&kabuk);
-                 pencere.ac(*db, oturum.user().CariKodu);
-                 musteriBaglami.calistir(pencere);
-             });
-         }});
+    // The search grid's order-balance views; the object lives with the main window.
+    oturum.hizmetler().sun<ISiparisBakiyeGorunumleri>(new BakiyeGorunumleri(oturum, kabuk, musteriBaglami));
 }
 
 }  // namespace orders
