@@ -1,7 +1,9 @@
 #include "app/ErrorHandler.h"
+#include "app/IBekleyenIs.h"
 #include "app/Oturum.h"
 #include "app/TDataListeModul.h"
 #include "app/windows/TfrmListeMain.h"
+#include "basket/ISiparisEkle.h"
 #include "basket/SepetModulu.h"
 #include "basket/SepetSayfasi.h"
 #include "catalog/KolonDuzeni.h"
@@ -11,6 +13,11 @@
 #include "orders/takip/MusteriSiparisSayfasi.h"
 #include "ui/grid/TGrid.h"
 #include "finance/FinansModulu.h"
+#include "finance/IBildirimSesi.h"
+#include "finance/pos/IOdemeSayfasiHazirlayici.h"
+#include "finance/pos/ISanalPos.h"
+#include "finance/vade/IVadeKontrol.h"
+#include "orders/ISiparisBakiyeGorunumleri.h"
 #include "orders/SiparisModulu.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "marketing/BannerAlani.h"
@@ -253,6 +260,67 @@ TEST(Moduller, SalesSupportOperationsShareOneColumnWhateverTheInstallOrder) {
         // The sales-support page placed it in its own content, not left at the top of the tab.
         EXPECT_EQ(islemler->layout()->indexOf(alan), -1);
         EXPECT_TRUE(islemler->isAncestorOf(alan));
+    }
+}
+
+// ---- The services the subsystems offer each other
+
+// Each service is there once every subsystem is installed, offered by its own subsystem, in
+// either install order; the payment-page preparation is the program's own (the demo's), so no
+// subsystem offers it.
+TEST(Moduller, EveryServiceIsOfferedByItsSubsystemWhateverTheInstallOrder) {
+    for (const bool tersten : {false, true}) {
+        SCOPED_TRACE(tersten ? "reverse order" : "program order");
+        Program p(tersten);
+        const app::Hizmetler& h = p.oturum.hizmetler();
+        auto* sepet = p.modul<basket::SepetModulu>();
+        auto* finans = p.modul<finance::FinansModulu>();
+        EXPECT_EQ(h.hizmet<basket::ISiparisEkle>(), static_cast<basket::ISiparisEkle*>(sepet));
+        EXPECT_EQ(h.hizmet<app::IBekleyenIs>(), static_cast<app::IBekleyenIs*>(sepet));
+        EXPECT_EQ(h.hizmet<finance::vade::IVadeKontrol>(), static_cast<finance::vade::IVadeKontrol*>(finans));
+        EXPECT_EQ(h.hizmet<finance::pos::ISanalPos>(), static_cast<finance::pos::ISanalPos*>(finans));
+        EXPECT_EQ(h.hizmet<finance::IBildirimSesi>(), static_cast<finance::IBildirimSesi*>(finans));
+        EXPECT_NE(h.hizmet<orders::ISiparisBakiyeGorunumleri>(), nullptr);
+        EXPECT_EQ(h.hizmet<finance::pos::IOdemeSayfasiHazirlayici>(), nullptr);
+    }
+}
+
+// The search grid's order-balance views are offered by the orders module: a representative gets
+// them in the menu, a customer does not, and without the orders module nobody does.
+TEST(Moduller, TheSearchMenuShowsTheOrderBalanceViewsOnlyWhenOffered) {
+    const struct {
+        const char* ne;
+        bool plasiyer;
+        bool siparisModuluYok;
+        bool gorunur;
+    } satirlar[] = {
+        {"representative", true, false, true},
+        {"customer", false, false, false},
+        {"representative without the orders module", true, true, false},
+    };
+    for (const auto& d : satirlar) {
+        SCOPED_TRACE(d.ne);
+        TempFolder dir;
+        app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
+        app::TProgramUser user;
+        user.Plasiyermi = QLatin1String(d.plasiyer ? "E" : "H");
+        app::TDataListeModul dataModule{properties, user, app::makeDatabaseFactory(app::KurulumKimligi{})};
+        ScriptedPrompter prompter;
+        app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
+        app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};
+        app::TfrmListeMain kabuk;
+        std::vector<std::unique_ptr<app::Modul>> moduller = program::programModulleri();
+        for (const std::unique_ptr<app::Modul>& m : moduller)
+            if (!d.siparisModuluYok || dynamic_cast<orders::SiparisModulu*>(m.get()) == nullptr)
+                m->kur(oturum, kabuk);
+        Q_EMIT oturum.ayarlarYuklendi();
+        auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>();
+        ASSERT_NE(katalog, nullptr);
+        for (const char* ad : {"actStokSiparisBakiyeleri", "actCariSiparisBakiyeleri"}) {
+            QAction* eylem = katalog->eylem(QLatin1String(ad));
+            ASSERT_NE(eylem, nullptr) << ad;
+            EXPECT_EQ(eylem->isVisible(), d.gorunur) << ad;
+        }
     }
 }
 
