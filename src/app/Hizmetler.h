@@ -9,13 +9,13 @@ namespace app {
 // others implements an interface from one header of its own folder and offers itself under it
 // while it is installed:
 //
-//     oturum.hizmetler().sun<finance::IVadeKontrol>(this);
+//     oturum.hizmetler().sun<IOrnekHizmet>(this);
 //
 // whoever needs that work asks for it when it is about to use it, never while installing, so the
 // order in which the subsystems are installed does not matter:
 //
-//     if (auto* vade = oturum.hizmetler().hizmet<finance::IVadeKontrol>())
-//         vade->VadeKontrol();
+//     if (auto* hizmet = oturum.hizmetler().hizmet<IOrnekHizmet>())
+//         hizmet->calistir();
 //
 // An interface nobody offers answers nullptr; the caller hides or skips what needs it. The
 // registry owns nothing: an offering subsystem lives as long as the session.

@@ -2,8 +2,8 @@
 
 namespace app {
 
-// Work a close would leave unsent (the customer's open basket), offered by the subsystem that
-// holds it: whether there is any, and how to show it when the user decides to stay.
+// Work a close would leave unsent, offered by the subsystem that holds it: whether there is any,
+// and how to show it when the user decides to stay.
 class IBekleyenIs {
 public:
     virtual ~IBekleyenIs() = default;
