@@ -71,7 +71,7 @@ private:
     QHash<QString, ProcedureDef> m_defs;  // lower-cased name
 };
 
-// Each group of procedures registers itself through one of these, listed in Procedures.cpp.
+// Registers every group of procedures (procedures/<Group>Procedures.cpp; see Procedures.cpp).
 void registerCoreProcedures(ProcedureRegistry& r);
 
 }  // namespace embedded

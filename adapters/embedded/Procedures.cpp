@@ -2,28 +2,21 @@
 
 namespace embedded {
 
-// Each group lives in procedures/<Group>.cpp and registers its contracts.
-void registerLoginProcedures(ProcedureRegistry& r);
-void registerSessionProcedures(ProcedureRegistry& r);
-void registerCatalogProcedures(ProcedureRegistry& r);
-void registerBasketProcedures(ProcedureRegistry& r);
-void registerOrderSendProcedures(ProcedureRegistry& r);
-void registerFinanceDueProcedures(ProcedureRegistry& r);
-void registerPosProcedures(ProcedureRegistry& r);
-void registerOrderApprovalProcedures(ProcedureRegistry& r);
-void registerOrderTrackingProcedures(ProcedureRegistry& r);
+// Every group of procedures lives in procedures/<Group>Procedures.cpp and registers its contracts
+// in register<Group>Procedures(ProcedureRegistry&). The build lists those files in
+// ProcedureGroups.inc (adapters/CMakeLists.txt), one ORDAVIA_PROCEDURE_GROUP(<Group>) a line, so a
+// new group is only its file. The calls below are what keep the groups in the program: a group
+// registering itself from a static object would sit in an object file nothing refers to, which
+// the linker leaves out of the static library's users. A group whose function is named otherwise
+// fails the link.
+#define ORDAVIA_PROCEDURE_GROUP(group) void register##group##Procedures(ProcedureRegistry& r);
+#include "ProcedureGroups.inc"
+#undef ORDAVIA_PROCEDURE_GROUP
 
-// The procedure groups are added here as their features arrive.
 void registerCoreProcedures(ProcedureRegistry& r) {
-    registerLoginProcedures(r);
-    registerSessionProcedures(r);
-    registerCatalogProcedures(r);
-    registerBasketProcedures(r);
-    registerOrderSendProcedures(r);
-    registerFinanceDueProcedures(r);
-    registerPosProcedures(r);
-    registerOrderApprovalProcedures(r);
-    registerOrderTrackingProcedures(r);
+#define ORDAVIA_PROCEDURE_GROUP(group) register##group##Procedures(r);
+#include "ProcedureGroups.inc"
+#undef ORDAVIA_PROCEDURE_GROUP
 }
 
 }  // namespace embedded
