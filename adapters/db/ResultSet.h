@@ -48,6 +48,8 @@ public:
 
     // Direct access, for grids and tests.
     const QVariant& at(int row, int columnIndex) const { return m_rows[size_t(row)][size_t(columnIndex)]; }
+    // Replaces one value (a list that works out a column of its own rows, e.g. from another source).
+    void setAt(int row, int columnIndex, QVariant value) { m_rows[size_t(row)][size_t(columnIndex)] = std::move(value); }
 
 private:
     const std::vector<QVariant>& currentRow() const;

@@ -100,28 +100,22 @@ db::ResultSet SiparisBirlestirme::depoStoguylaKes(db::Database& baglanti, db::Re
     const int stok = liste.columnIndex(QStringLiteral("STOK_KODU")), depo = liste.columnIndex(QStringLiteral("DEPO_KODU")),
               kalan = liste.columnIndex(QStringLiteral("KALANMIK")), bakiye = liste.columnIndex(QStringLiteral("BAKIYE")),
               kesilecek = liste.columnIndex(QStringLiteral("KESILECEKMIK"));
+    // One reading per product and warehouse, however many lines share it.
     QHash<QString, double> stoklar;
-    const auto anahtar = [](const QString& kod, int d) -> QString { return kod + QLatin1Char('\x1f') + QString::number(d); };
-    db::ResultSet yeni(liste.statement(), liste.columns());
     for (int r = 0; r < liste.rowCount(); ++r) {
         const QString kod = liste.at(r, stok).toString();
         const int d = liste.at(r, depo).toInt();
-        const QString a = anahtar(kod, d);
-        if (!stoklar.contains(a)) {
+        const QString anahtar = kod + QLatin1Char('\x1f') + QString::number(d);
+        auto it = stoklar.constFind(anahtar);
+        if (it == stoklar.constEnd()) {
             const db::ResultSet rs = baglanti.query(b::depoStogu(), {{QStringLiteral("STOK_KODU"), kod},
                                                                      {QStringLiteral("DEPO_KODU"), d}});
-            stoklar.insert(a, rs.rowCount() > 0 ? rs.number(QStringLiteral("BAKIYE")) : 0.0);
+            it = stoklar.insert(anahtar, rs.rowCount() > 0 ? rs.number(QStringLiteral("BAKIYE")) : 0.0);
         }
-        const double depoStogu = stoklar.value(a);
-        std::vector<QVariant> satir;
-        satir.reserve(size_t(liste.columnCount()));
-        for (int c = 0; c < liste.columnCount(); ++c)
-            satir.push_back(liste.at(r, c));
-        satir[size_t(bakiye)] = depoStogu;
-        satir[size_t(kesilecek)] = std::max(0.0, std::min(liste.at(r, kalan).toDouble(), depoStogu));
-        yeni.appendRow(std::move(satir));
+        liste.setAt(r, bakiye, *it);
+        liste.setAt(r, kesilecek, std::max(0.0, std::min(liste.at(r, kalan).toDouble(), *it)));
     }
-    return yeni;
+    return liste;
 }
 
 void SiparisBirlestirme::ekMetinleriOku() {

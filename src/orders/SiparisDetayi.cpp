@@ -111,8 +111,7 @@ QString SiparisDetayi::PuanHesapla() {
 }
 
 SiparisDetayi::Engel SiparisDetayi::degisiklikEngeli() {
-    const db::ResultSet rs = m_db.query(QStringLiteral("select onaylanmis, kilitli from tb_siparis where siparis_no=:siparis_no"),
-                                        {{kSiparisNo, m_siparisNo}});
+    const db::ResultSet rs = m_db.query(sorgu::aktarimDurumu(), {{kSiparisNo, m_siparisNo}});
     if (rs.rowCount() == 0)
         return Engel::Bulunamadi;
     const QString onay = rs.text(QStringLiteral("onaylanmis"));

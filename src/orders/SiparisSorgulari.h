@@ -93,13 +93,14 @@ inline QString siparisBeklemede() {
     return QStringLiteral("select siparis_no from tb_siparis where onaylanmis='H' and siparis_no=:siparis_no");
 }
 
-// The transfer's own steps, each committed on its own so that no company transaction stays open
-// while the ERP works or the user is told something. The order's state and reservation first.
+// An order's state, lock and ERP reservation: what decides whether it may be changed or transferred.
 inline QString aktarimDurumu() {
     return QStringLiteral(
         "select onaylanmis, kilitli, aktarim_no from tb_siparis where siparis_no=:siparis_no");
 }
 
+// The transfer's own steps, each committed on its own so that no company transaction stays open
+// while the ERP works or the user is told something.
 // Takes a waiting order for this transfer with the ERP number reserved for it. A second
 // workstation finds no waiting row and stops before anything reaches the ERP.
 inline QString aktarimaAl() {
