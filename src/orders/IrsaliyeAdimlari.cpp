@@ -35,6 +35,9 @@ void IrsaliyeAdimlari::uygula() {
     const db::Params anahtar{{QStringLiteral("IRSALIYE_NO"), m_no},
                              {QStringLiteral("CARI_KODU"), m_cari},
                              {QStringLiteral("SUBE_KODU"), m_sube}};
+    // A write first: on the embedded files a transaction that began by reading cannot become a
+    // writer while another workstation writes, and would fail instead of waiting its turn.
+    m_db.execute(QStringLiteral("UPDATE TB_IRSALIYE_ADIM SET KAPATAN = KAPATAN WHERE ") + kAnahtar, anahtar);
     db::ResultSet adimlar = m_db.query(
         QStringLiteral("SELECT TALEP_NO, SIPARIS_NO, STOK_KODU, KAPATAN FROM TB_IRSALIYE_ADIM WHERE ") + kAnahtar +
             QStringLiteral(" ORDER BY INCKEYNO"),
@@ -75,8 +78,10 @@ int IrsaliyeAdimlari::yarimKalanlariTamamla(db::Database& sirket,
         bekleyen.seek(r);
         IrsaliyeAdimlari a(sirket, bekleyen.text(QStringLiteral("IRSALIYE_NO")),
                            bekleyen.integer(QStringLiteral("SUBE_KODU")), bekleyen.text(QStringLiteral("CARI_KODU")));
+        // Looked up before the transaction, which then begins with a write.
+        const bool var = erpdeVar(a.m_no, a.m_sube, a.m_cari);
         db::TransactionGuard islem(sirket);
-        if (erpdeVar(a.m_no, a.m_sube, a.m_cari)) {
+        if (var) {
             a.uygula();
             ++tamamlanan;
         } else if (bekleyen.dateTime(QStringLiteral("ILK")) < dun) {
