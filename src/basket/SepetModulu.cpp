@@ -12,24 +12,26 @@
 #include "basket/SiparisGonderme.h"
 #include "basket/windows/TfrmSiparisBilgi.h"
 #include "basket/windows/TfrmSiparisEkle.h"
-#include "catalog/TStokBilgi.h"
-#include "catalog/windows/AramaKolonlari.h"
-#include "catalog/windows/KatalogSayfalari.h"
+#include "basket/TStokBilgi.h"
+#include "catalog/IStokIpuclari.h"
 #include "finance/pos/ISanalPos.h"
 #include "finance/vade/IVadeKontrol.h"
 #include "ui/grid/TGrid.h"
 #include "ui/TRehber.h"
 
+#include "marketing/PazarlamaSayfaAdlari.h"
+#include "orders/SiparisSayfaAdlari.h"
+
 #include <QAction>
 #include <QLayout>
 #include <QLineEdit>
-#include "marketing/PazarlamaSayfaAdlari.h"
-#include "orders/SiparisSayfaAdlari.h"
 
 namespace basket {
 
 namespace {
 constexpr int kTakipListesiAraligiMs = 3600000;
+// The search grid, by the name it is registered under in the column layouts.
+constexpr char kAramaGridi[] = "grdAramaView";
 }  // namespace
 
 bool sepetteSatirVar(db::Database& database, const QString& cariKodu) {
@@ -48,37 +50,31 @@ SepetModulu::~SepetModulu() = default;
 
 void SepetModulu::siparisEkleyiKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     const auto db = [&oturum]() -> db::Database& { return *oturum.dbSirket(); };
-    m_stokBilgi = std::make_unique<catalog::TStokBilgi>(db, oturum.user(), oturum.prompter());
+    m_stokBilgi = std::make_unique<TStokBilgi>(db, oturum.user(), oturum.prompter());
     m_siparisEkle = std::make_unique<SiparisEkleIslemi>(db, oturum.properties(), oturum.user(), oturum.prompter(),
                                                         *m_stokBilgi);
     m_siparisEkle->setDiyalogAcici(TfrmSiparisEkle::acici(&kabuk));
     // The dialog's price and warehouse fields follow the search grid's columns as they are now.
-    if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>()) {
-        m_siparisEkle->setSonucGridi([katalog] {
-            const ui::TGrid& g = *katalog->sonuc().grid();
-            const auto gorunur = [&g](const char* alan) {
-                return g.kolonGorunur(catalog::aramaKolonAdi(QLatin1String(alan)));
-            };
-            const auto baslik = [&g](const char* alan) {
-                const ui::GridKolonu* k = g.kolon(catalog::aramaKolonAdi(QLatin1String(alan)));
-                return k ? k->baslik : QString();
-            };
-            SonucGridiBilgisi b;
-            b.listeFiyati = gorunur("LISTE_FIAT");
-            b.netMaliyet = gorunur("netmaliyet");
-            b.kdvDahilNetMaliyet = gorunur("KDVNETMALIYET");
-            b.durum2 = gorunur("stok_durum1");
-            b.durum3 = gorunur("stok_durum2");
-            b.depo2 = gorunur("stok_bakiye1");
-            b.depo3 = gorunur("stok_bakiye2");
-            b.fabrikaStok = gorunur("TSTOKDURUM");
-            b.durumBasliklari[0] = baslik("stok_durum");
-            b.durumBasliklari[1] = baslik("stok_durum1");
-            b.durumBasliklari[2] = baslik("stok_durum2");
-            b.fabrikaBasligi = baslik("TSTOKDURUM");
-            return b;
-        });
-    }
+    m_siparisEkle->setSonucGridi([&kabuk] {
+        const ui::KolonDuzenleri& d = kabuk.kolonDuzenleri();
+        const QString arama = QLatin1String(kAramaGridi);
+        const auto gorunur = [&](const char* alan) { return d.kolonGorunur(arama, QLatin1String(alan)); };
+        const auto baslik = [&](const char* alan) { return d.kolonBasligi(arama, QLatin1String(alan)); };
+        SonucGridiBilgisi b;
+        b.listeFiyati = gorunur("LISTE_FIAT");
+        b.netMaliyet = gorunur("netmaliyet");
+        b.kdvDahilNetMaliyet = gorunur("KDVNETMALIYET");
+        b.durum2 = gorunur("stok_durum1");
+        b.durum3 = gorunur("stok_durum2");
+        b.depo2 = gorunur("stok_bakiye1");
+        b.depo3 = gorunur("stok_bakiye2");
+        b.fabrikaStok = gorunur("TSTOKDURUM");
+        b.durumBasliklari[0] = baslik("stok_durum");
+        b.durumBasliklari[1] = baslik("stok_durum1");
+        b.durumBasliklari[2] = baslik("stok_durum2");
+        b.fabrikaBasligi = baslik("TSTOKDURUM");
+        return b;
+    });
 }
 
 void SepetModulu::SiparisEkle(const QString& stokKodu, const QString& gonderimYeri) {
@@ -146,8 +142,6 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         if (ad == sepet)
             s->onayiKaydet();
     });
-    QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, s,
-                     [s](const app::Yetkiler& y) { s->setYetkiler(y); });
     QObject::connect(&oturum, &app::Oturum::musteriDegisti, s, [s](const app::MusteriDegisimi& d) {
         if (d.musteriSayfasiGorunuyor)
             s->actSepetOpen();
@@ -166,9 +160,13 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     kisayollariKur(oturum, kabuk);
     siparisEkleyiKur(oturum, kabuk);
     siparisGondermeyiKur(oturum, kabuk);
-    // The column layout of the search grid carries the basket grid's too.
-    if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>())
-        katalog->sonuc().addDigerKolonEkrani(s);
+    // The user's column layout reaches the basket grid by its name; its stock hints are the
+    // catalogue's when it offers them.
+    kabuk.kolonDuzenleri().kaydet(s->grid()->objectName(), s->grid(), &s->kolonDuzeni());
+    s->kancalar().stokIpucu = [&oturum](const QString& alan, const std::function<QVariant(const QString&)>& satir) {
+        const auto* ipuclari = oturum.hizmetler().hizmet<catalog::IStokIpuclari>();
+        return ipuclari != nullptr ? ipuclari->sepetIpucu(alan, satir) : QString();
+    };
 
     m_tmrTakipListesi.setObjectName(QStringLiteral("tmrTakipListesi"));
     m_tmrTakipListesi.setInterval(kTakipListesiAraligiMs);

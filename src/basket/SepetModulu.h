@@ -10,13 +10,10 @@
 
 #include <memory>
 
-namespace catalog {
-class TStokBilgi;
-}
-
 namespace basket {
 
 class SepetSayfasi;
+class TStokBilgi;
 class SiparisEkleIslemi;
 class SiparisGonderIslemi;
 
@@ -54,7 +51,7 @@ private:
     QTimer m_tmrTakipListesi;
     SepetSayfasi* m_sayfa = nullptr;  // owned by its tab
     // The product information the add-to-basket entry fills, one for the main window.
-    std::unique_ptr<catalog::TStokBilgi> m_stokBilgi;
+    std::unique_ptr<TStokBilgi> m_stokBilgi;
     std::unique_ptr<SiparisEkleIslemi> m_siparisEkle;
     std::unique_ptr<SiparisGonderIslemi> m_siparisGonder;
 };

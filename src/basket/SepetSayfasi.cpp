@@ -112,10 +112,47 @@ QList<ui::GridKolonu> sepetKolonlari(bool plasiyer) {
     };
 }
 
+namespace {
+// The basket grid's column bound to a field, whatever the letter case of the field's name.
+QString sepetKolonu(const ui::TGrid& grid, const QString& alan) {
+    for (const ui::GridKolonu& k : grid.kolonlar())
+        if (k.alan.compare(alan, Qt::CaseInsensitive) == 0)
+            return k.anahtar();
+    return {};
+}
+
+class SepetGridiHedefi final : public ui::KolonDuzeniHedefi {
+public:
+    SepetGridiHedefi(ui::TGrid& grid, const app::TProgramUser& user) : m_grid(grid), m_user(user) {}
+    void setKolonGorunur(const QString& alan, bool gorunur) override {
+        const QString kolon = sepetKolonu(m_grid, alan);
+        if (!kolon.isEmpty() &&
+            (alan.compare(QLatin1String("cep_isk"), Qt::CaseInsensitive) != 0 || m_user.isRepresentative()))
+            m_grid.setKolonGorunur(kolon, gorunur);
+    }
+    void setKolonBasligi(const QString& alan, const QString& baslik) override {
+        const QString kolon = sepetKolonu(m_grid, alan);
+        if (!kolon.isEmpty())
+            m_grid.setKolonBaslik(kolon, baslik);
+    }
+    bool kolonGorunur(const QString& alan) const override {
+        const QString kolon = sepetKolonu(m_grid, alan);
+        return !kolon.isEmpty() && m_grid.kolonGorunur(kolon);
+    }
+    QString kolonBasligi(const QString& alan) const override {
+        const ui::GridKolonu* k = m_grid.kolon(sepetKolonu(m_grid, alan));
+        return k ? k->baslik : QString();
+    }
+
+private:
+    ui::TGrid& m_grid;
+    const app::TProgramUser& m_user;
+};
+}  // namespace
+
 SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
                            const app::TProperties& properties, app::Prompter& prompter, QWidget* parent)
-    : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_properties(properties), m_prompter(prompter),
-      m_ipuclari([this]() -> db::Database& { return *m_db(); }, m_user, m_properties) {
+    : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_properties(properties), m_prompter(prompter) {
     setObjectName(QStringLiteral("SepetSayfasi"));
 
     // The representatives' customer side panel.
@@ -195,12 +232,13 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
 
     m_grid = new ui::TGrid(this);
     m_grid->setObjectName(QStringLiteral("grdSepetView"));
+    m_kolonDuzeni = std::make_unique<SepetGridiHedefi>(*m_grid, m_user);
     m_grid->setKolonlar(sepetKolonlari(m_user.isRepresentative()));
     for (const ui::FooterOzeti& ozet : sepetOzetleri())
         m_grid->addOzet(ozet);
     m_grid->setSatirStili([this](const ui::GridSatiri& satir) -> std::optional<ui::HucreStili> {
         try {
-            return catalog::satirStili([&satir](const QString& alan) { return satir.deger(alan); }, m_renkler);
+            return ui::satirStili([&satir](const QString& alan) { return satir.deger(alan); }, m_renkler);
         } catch (const std::exception& e) {
             stilHatasi(QString::fromUtf8(e.what()));
             return std::nullopt;
@@ -210,12 +248,14 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
         [](const ui::GridSatiri& satir, const ui::GridKolonu& k) -> std::optional<ui::HucreStili> {
             if (!k.alan.startsWith(QLatin1String("STOK_BAKIYE"), Qt::CaseInsensitive))
                 return std::nullopt;
-            return catalog::bakiyeStili([&] { return satir.deger(k.alan); });
+            return ui::bakiyeStili([&] { return satir.deger(k.alan); });
         });
     // The state, factory-stock and equivalent columns explain themselves as in the result grid.
     m_grid->setIpucuSaglayici([this](const ui::GridSatiri& satir, const ui::GridKolonu& k) {
         try {
-            return m_ipuclari.sepetIpucu(k.alan, [&satir](const QString& alan) { return satir.deger(alan); });
+            if (!m_kancalar.stokIpucu)
+                return QString();
+            return m_kancalar.stokIpucu(k.alan, [&satir](const QString& alan) { return satir.deger(alan); });
         } catch (const std::exception&) {
             return QString();
         }
@@ -471,15 +511,6 @@ void SepetSayfasi::stilHatasi(const QString& metin) {
     QTimer::singleShot(0, this, [this, metin] { m_prompter.UyariGoster(QStringLiteral("Hata : ") + metin, app::Dikkat); });
 }
 
-namespace {
-// The basket grid's column bound to a field, whatever the letter case of the field's name.
-QString sepetKolonu(const ui::TGrid& grid, const QString& alan) {
-    for (const ui::GridKolonu& k : grid.kolonlar())
-        if (k.alan.compare(alan, Qt::CaseInsensitive) == 0)
-            return k.anahtar();
-    return {};
-}
-}  // namespace
 
 void SepetSayfasi::ozetleriSigdir() {
     // The footer draws its texts in bold, inside 3 pixels of the column's edges; a text wider
@@ -493,32 +524,6 @@ void SepetSayfasi::ozetleriSigdir() {
         if (!kolon.isEmpty() && m_grid->kolonGenislik(kolon) < gerekli)
             m_grid->setKolonGenislik(kolon, gerekli);
     }
-}
-
-void SepetSayfasi::setKolonGorunur(catalog::KolonGridi grid, const QString& alan, bool gorunur) {
-    if (grid != catalog::KolonGridi::Sepet)
-        return;
-    const QString kolon = sepetKolonu(*m_grid, alan);
-    // "CEP %" belongs to representatives whatever the layout says.
-    if (!kolon.isEmpty() && (alan.compare(QLatin1String("cep_isk"), Qt::CaseInsensitive) != 0 || m_user.isRepresentative()))
-        m_grid->setKolonGorunur(kolon, gorunur && !catalog::alanYasak(m_yasakAlanlar, alan));
-}
-
-void SepetSayfasi::setYetkiler(const app::Yetkiler& yetkiler) {
-    m_yasakAlanlar = catalog::yetkiDisiAlanlar(yetkiler);
-    for (const QString& alan : m_yasakAlanlar) {
-        const QString kolon = sepetKolonu(*m_grid, alan);
-        if (!kolon.isEmpty())
-            m_grid->setKolonGorunur(kolon, false);
-    }
-}
-
-void SepetSayfasi::setKolonBasligi(catalog::KolonGridi grid, const QString& alan, const QString& baslik) {
-    if (grid != catalog::KolonGridi::Sepet)
-        return;
-    const QString kolon = sepetKolonu(*m_grid, alan);
-    if (!kolon.isEmpty())
-        m_grid->setKolonBaslik(kolon, baslik);
 }
 
 void SepetSayfasi::setYanPanelGorunur(bool gorunur) {

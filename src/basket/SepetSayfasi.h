@@ -3,15 +3,15 @@
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
-#include "app/Yetkiler.h"
 #include "basket/SepetIslemleri.h"
 #include "basket/SiparisGonderme.h"
-#include "catalog/KolonDuzeni.h"
-#include "catalog/StokIpuclari.h"
 #include "db/Database.h"
+#include "ui/core/KolonDuzenleri.h"
+#include "ui/core/StokStilleri.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
@@ -37,12 +37,15 @@ struct SepetKancalari {
     // "Sipariş Gönder" was pressed; a held "Onay" tick is already written and the basket read
     // again.
     std::function<void()> siparisGonder;
+    // The hint of a hovered cell by its field (the stock states as the search grid words them);
+    // empty: no hints. `satir` reads a field of the hovered row.
+    std::function<QString(const QString& alan, const std::function<QVariant(const QString&)>& satir)> stokIpucu;
 };
 
 // The basket page "Sepet": the scope choice rdoSepet, "Tümünü Seç", "Tüm Sepeti Sil", the grid
 // grdSepetView with its footer, the totals "Alt Toplamlar", and for representatives the customer
 // side panel.
-class SepetSayfasi final : public QWidget, public catalog::KolonEkrani {
+class SepetSayfasi final : public QWidget {
     Q_OBJECT
 public:
     SepetSayfasi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
@@ -92,19 +95,12 @@ public:
     void yanPaneliYukle(CariFiltresi filtre);
     CariFiltresi yanPanelFiltresi() const { return m_filtre; }
 
-    // ---- The column layout and captions of the basket grid (the other grids' are ignored)
-    void setKolonGorunur(catalog::KolonGridi grid, const QString& alan, bool gorunur) override;
-    void setKolonBasligi(catalog::KolonGridi grid, const QString& alan, const QString& baslik) override;
-    void setIskontoKutusuGorunur(catalog::IskontoKutusu, int, bool) override {}
-    void setIskontoPanelleriGorunur(catalog::IskontoKutusu, bool) override {}
-    void setPuanSekmesiGorunur(bool) override {}
-
-    // The workstation's permission row: the quantity, picture and equivalent columns it forbids
-    // are hidden, and the column layout cannot show them again.
-    void setYetkiler(const app::Yetkiler& yetkiler);
+    // The basket grid as the column layouts see it (registered under its name, grdSepetView):
+    // columns by field; "CEP %" belongs to representatives whatever the layout says.
+    ui::KolonDuzeniHedefi& kolonDuzeni() const { return *m_kolonDuzeni; }
 
     // The row colours of the settings (campaign and RENK1..3).
-    void setSatirRenkleri(const catalog::SatirRenkleri& renkler) { m_renkler = renkler; }
+    void setSatirRenkleri(const ui::SatirRenkleri& renkler) { m_renkler = renkler; }
 
 private:
     void toplamlariGoster(const SepetToplamlari& t);
@@ -118,8 +114,8 @@ private:
     const app::TProperties& m_properties;
     app::Prompter& m_prompter;
     SepetKancalari m_kancalar;
-    catalog::SatirRenkleri m_renkler;
-    catalog::StokIpuclari m_ipuclari;
+    ui::SatirRenkleri m_renkler;
+    std::unique_ptr<ui::KolonDuzeniHedefi> m_kolonDuzeni;
 
     QRadioButton* m_kullanici = nullptr;
     QRadioButton* m_tum = nullptr;
@@ -145,7 +141,6 @@ private:
     };
     std::optional<BekleyenOnay> m_bekleyen;
     bool m_stilHatasiBildirildi = false;
-    QStringList m_yasakAlanlar;  // kept hidden by the permission row
 };
 
 // The basket grid's columns with their captions and formats; "CEP %" only for representatives.

@@ -89,7 +89,7 @@ bool minimumunKati(double miktar, int minSiparis) {
 }
 
 SiparisEkleHazirligi siparisEkleHazirligi(const app::TProperties& properties, const app::TProgramUser& user,
-                                          const catalog::TStokBilgi& bilgi, const SonucGridiBilgisi& grid) {
+                                          const TStokBilgi& bilgi, const SonucGridiBilgisi& grid) {
     SiparisEkleHazirligi h;
     h.stokKodu = bilgi.StokKodu;
     h.listeFiyati = bilgi.ListeFiat;
@@ -154,7 +154,7 @@ SiparisEkleHazirligi siparisEkleHazirligi(const app::TProperties& properties, co
 
 SiparisEkleFormu::SiparisEkleFormu(db::Database& dbSirket, const app::TProperties& properties,
                                    const app::TProgramUser& user, app::Prompter& prompter,
-                                   catalog::TStokBilgi& bilgi, SonucGridiBilgisi grid)
+                                   TStokBilgi& bilgi, SonucGridiBilgisi grid)
     : m_db(dbSirket),
       m_properties(properties),
       m_user(user),

@@ -3,7 +3,7 @@
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
-#include "catalog/TStokBilgi.h"
+#include "basket/TStokBilgi.h"
 #include "db/Database.h"
 #include "db/Tutar.h"
 
@@ -116,7 +116,7 @@ bool minimumunKati(double miktar, int minSiparis);
 // The dialog's start state from the settings, the user, the stock information (after
 // SepetKotrol) and the result grid.
 SiparisEkleHazirligi siparisEkleHazirligi(const app::TProperties& properties, const app::TProgramUser& user,
-                                          const catalog::TStokBilgi& bilgi, const SonucGridiBilgisi& grid);
+                                          const TStokBilgi& bilgi, const SonucGridiBilgisi& grid);
 
 // What the confirm says about an extra discount outside 0..100 and a special price below zero;
 // the company database refuses such lines with the same words.
@@ -149,7 +149,7 @@ inline constexpr char kSepetGuncelleKomutu[] =
 class SiparisEkleFormu final {
 public:
     SiparisEkleFormu(db::Database& dbSirket, const app::TProperties& properties,
-                     const app::TProgramUser& user, app::Prompter& prompter, catalog::TStokBilgi& bilgi,
+                     const app::TProgramUser& user, app::Prompter& prompter, TStokBilgi& bilgi,
                      SonucGridiBilgisi grid);
 
     // Looks the product up in the basket (SepetKotrol, which may announce an existing line) and
@@ -162,7 +162,7 @@ public:
     // propagates; nothing is written before it.
     OnaySonucu onayla(const SiparisGirdisi& girdi);
 
-    const catalog::TStokBilgi& bilgi() const { return m_bilgi; }
+    const TStokBilgi& bilgi() const { return m_bilgi; }
 
 private:
     void satiriYaz(const QVariant& miktar, const SiparisGirdisi& girdi);
@@ -171,7 +171,7 @@ private:
     const app::TProperties& m_properties;
     const app::TProgramUser& m_user;
     app::Prompter& m_prompter;
-    catalog::TStokBilgi& m_bilgi;
+    TStokBilgi& m_bilgi;
     SonucGridiBilgisi m_grid;
     SiparisEkleHazirligi m_hazirlik;
     // Copied from the stock information when the dialog is shown.

@@ -6,7 +6,7 @@ namespace {
 
 // BilgiGetir leaves its fields alone when the product is not found; cleared beforehand, a code
 // that has gone reads as a product without a price instead of the last product's data.
-void urunBilgileriniTemizle(catalog::TStokBilgi& b) {
+void urunBilgileriniTemizle(TStokBilgi& b) {
     b.StokAdi.clear();
     b.ListeFiat = 0;
     b.NetFiat = 0;
@@ -33,7 +33,7 @@ QString bekleyenSiparisSorusu(double miktar) {
 
 SiparisEkleIslemi::SiparisEkleIslemi(std::function<db::Database&()> dbSirket,
                                      const app::TProperties& properties, const app::TProgramUser& user,
-                                     app::Prompter& prompter, catalog::TStokBilgi& bilgi)
+                                     app::Prompter& prompter, TStokBilgi& bilgi)
     : m_db(std::move(dbSirket)),
       m_properties(properties),
       m_user(user),

@@ -4,7 +4,7 @@
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
 #include "basket/SiparisEkleFormu.h"
-#include "catalog/TStokBilgi.h"
+#include "basket/TStokBilgi.h"
 #include "db/Database.h"
 
 #include <QString>
@@ -25,7 +25,7 @@ public:
     // The company connection is asked for at each call (it opens after login). The settings,
     // the user, the prompter and the stock information must outlive the object.
     SiparisEkleIslemi(std::function<db::Database&()> dbSirket, const app::TProperties& properties,
-                      const app::TProgramUser& user, app::Prompter& prompter, catalog::TStokBilgi& bilgi);
+                      const app::TProgramUser& user, app::Prompter& prompter, TStokBilgi& bilgi);
 
     void setDiyalogAcici(DiyalogAcici acici) { m_diyalogAcici = std::move(acici); }
     // Without a reader the grid's default columns count as shown.
@@ -40,7 +40,7 @@ private:
     const app::TProperties& m_properties;
     const app::TProgramUser& m_user;
     app::Prompter& m_prompter;
-    catalog::TStokBilgi& m_bilgi;
+    TStokBilgi& m_bilgi;
     DiyalogAcici m_diyalogAcici;
     SonucGridiOkuyucu m_sonucGridi;
 };

@@ -56,12 +56,10 @@ void ucluUygula(KolonEkrani& ekran, bool goster, int stokDurum, const QStringLis
                 const QStringList& sepet) {
     if (goster) {
         for (const QStringList* alanlar : {&arama, &sepet}) {
-            ekran.setKolonGorunur(alanlar == &arama ? KolonGridi::Arama : KolonGridi::Sepet, (*alanlar)[0],
-                                  true);
-            ekran.setKolonGorunur(alanlar == &arama ? KolonGridi::Arama : KolonGridi::Sepet, (*alanlar)[1],
-                                  stokDurum > 1);
-            ekran.setKolonGorunur(alanlar == &arama ? KolonGridi::Arama : KolonGridi::Sepet, (*alanlar)[2],
-                                  stokDurum == 3);
+            const QString& grid = alanlar == &arama ? KolonGridi::Arama : KolonGridi::Sepet;
+            ekran.setKolonGorunur(grid, (*alanlar)[0], true);
+            ekran.setKolonGorunur(grid, (*alanlar)[1], stokDurum > 1);
+            ekran.setKolonGorunur(grid, (*alanlar)[2], stokDurum == 3);
         }
         return;
     }

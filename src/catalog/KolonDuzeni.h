@@ -13,8 +13,13 @@
 
 namespace catalog {
 
-// The grids whose columns the user's layout governs.
-enum class KolonGridi { Arama, Sepet, SiparisBakiye };
+// The grids whose columns the user's layout governs, by the names their owners register them
+// under (ui::KolonDuzenleri): the search grid, the basket grid and the order-balances grid.
+namespace KolonGridi {
+inline const QString Arama = QStringLiteral("grdAramaView");
+inline const QString Sepet = QStringLiteral("grdSepetView");
+inline const QString SiparisBakiye = QStringLiteral("grdSiparisBakiye");
+}  // namespace KolonGridi
 
 // The discount boxes under the result grid and on the basket page: "Genel1".."Genel3" (the
 // general discounts, IskKolon1..3) and "Satir1".."Satir4" (the line discounts, IskKolon4..7).
@@ -25,13 +30,13 @@ inline const QString kKampanyaFiyatiKolonu = QStringLiteral("KAMPANYA_FIYATI");
 // The picture column is named "IMG" in both view modes (it binds STOK_IMG in catalogue view);
 // the order-balances grid's "Bakiye" column is named "STOK_BAKIYE".
 
-// What applying a layout changes on the main window. Columns are named by their field (matched
-// case-insensitively) or by the keys above; the window maps them to its own columns.
+// What applying a layout changes on the main window. Columns are named by their grid and field
+// (matched case-insensitively) or by the keys above; the grid's owner maps them to its columns.
 class KolonEkrani {
 public:
     virtual ~KolonEkrani() = default;
-    virtual void setKolonGorunur(KolonGridi grid, const QString& alan, bool gorunur) = 0;
-    virtual void setKolonBasligi(KolonGridi grid, const QString& alan, const QString& baslik) = 0;
+    virtual void setKolonGorunur(const QString& grid, const QString& alan, bool gorunur) = 0;
+    virtual void setKolonBasligi(const QString& grid, const QString& alan, const QString& baslik) = 0;
     // `sira` 1..3 for Genel, 1..4 for Satir: the label and its box together.
     virtual void setIskontoKutusuGorunur(IskontoKutusu tur, int sira, bool gorunur) = 0;
     virtual void setIskontoEtiketi(IskontoKutusu tur, int sira, const QString& metin) {

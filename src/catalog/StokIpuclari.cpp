@@ -243,48 +243,6 @@ QString StokIpuclari::siparisBakiyeIpucu(const QString& alan, const SatirOkuyucu
     return {};
 }
 
-ui::HucreStili bakiyeStili(const QVariant& deger) {
-    static const ui::HucreStili var{QColor(121, 255, 121), QColor(Qt::black)};
-    static const ui::HucreStili yok{QColor(255, 91, 91), QColor(Qt::white)};
-    if (deger.isNull())
-        return yok;
-    bool ok = true;
-    double d = 0;
-    if (deger.typeId() == QMetaType::QString) {
-        const QString s = deger.toString().trimmed();
-        if (s.isEmpty())
-            return yok;
-        d = s.toDouble(&ok);
-    } else {
-        d = deger.toDouble(&ok);
-    }
-    if (!ok)
-        return {};
-    return d > 0 ? var : yok;
-}
-
-ui::HucreStili bakiyeStili(const std::function<QVariant()>& oku) {
-    try {
-        return bakiyeStili(oku());
-    } catch (...) {
-        return {};
-    }
-}
-
-ui::HucreStili satirStili(const SatirOkuyucu& satir, const SatirRenkleri& renkler) {
-    try {
-        ui::HucreStili stil;
-        if (sayi(satir(QStringLiteral("KAMPANYA"))) > 0)
-            stil = ui::HucreStili{renkler.kampanya, {}};
-        const int renk = int(sayi(satir(QStringLiteral("RENK1"))));
-        if (renk >= 1 && renk <= 3)
-            stil = ui::HucreStili{renkler.renk[size_t(renk - 1)], {}};
-        return stil;
-    } catch (...) {
-        return {};
-    }
-}
-
 QList<LejantKalemi> muadilLejanti(bool muadilVarYok) {
     if (!muadilVarYok)
         return {{QStringLiteral("Muadili var"), QStringLiteral("Muadili var")}};

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/TProgramUser.h"
+#include "catalog/IStokIpuclari.h"
 #include "app/TProperties.h"
 #include "db/Database.h"
 #include "ui/core/GridKolonu.h"
+#include "ui/core/StokStilleri.h"
 
 #include <QColor>
 #include <QList>
@@ -56,7 +58,7 @@ QString stokNotIpucu(db::Database& db, const QString& stokKodu);
 
 // The hints of the three product grids, chosen by the hovered column's field name (captions
 // change with the settings, field names do not). A column without a hint gives "".
-class StokIpuclari final {
+class StokIpuclari final : public IStokIpuclari {
 public:
     // The company connection is asked for at each hint; the user and settings must outlive this.
     StokIpuclari(std::function<db::Database&()> dbSirket, const app::TProgramUser& user,
@@ -71,9 +73,9 @@ public:
     QString aramaIpucu(const QString& alan, const SatirOkuyucu& satir) const;
     // Basket grid: stok_durum (main state: customer state text / representative order lines),
     // TSTOKDURUM (statement whatever the value), muadil (with availability marks always).
-    QString sepetIpucu(const QString& alan, const SatirOkuyucu& satir) const;
+    QString sepetIpucu(const QString& alan, const SatirOkuyucu& satir) const override;
     // Order-balance grid: its "Stok Durumu" column (field stok_durum), for the row's stok_kodu.
-    QString siparisBakiyeIpucu(const QString& alan, const SatirOkuyucu& satir) const;
+    QString siparisBakiyeIpucu(const QString& alan, const SatirOkuyucu& satir) const override;
 
 private:
     QString anaDurumIpucu(const SatirOkuyucu& satir) const;
@@ -84,24 +86,10 @@ private:
     QString m_arayiniz = kArayinizMetni;
 };
 
-// ---- Cell and row styles
-
-// The balance cells (STOK_BAKIYE..3 of the result and basket grids): above 0 green
-// RGB(121,255,121) with black text; zero, negative or empty red RGB(255,91,91) with white text;
-// a value that cannot be read (the reader throws, or a text that is no number) keeps the
-// default (invalid colours).
-ui::HucreStili bakiyeStili(const std::function<QVariant()>& oku);
-ui::HucreStili bakiyeStili(const QVariant& deger);
-
-// The colours of the row styles: the campaign style (P_GridKmpColor) and the three RENK
-// styles (an invalid colour is the platform's default).
-struct SatirRenkleri {
-    QColor kampanya;
-    std::array<QColor, 3> renk;
-};
-// KAMPANYA above 0 gives the campaign style; RENK1 1, 2, 3 the colour styles; a later rule
-// wins. No rule or any error: the default style (invalid colours).
-ui::HucreStili satirStili(const SatirOkuyucu& satir, const SatirRenkleri& renkler);
+// ---- Cell and row styles: shared by every product grid
+using ui::bakiyeStili;
+using ui::SatirRenkleri;
+using ui::satirStili;
 
 // ---- Legend strip and the product-information panel
 

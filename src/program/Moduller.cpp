@@ -1,7 +1,7 @@
 #include "Moduller.h"
 
 #include "basket/SepetModulu.h"
-#include "catalog/windows/KatalogSayfalari.h"
+#include "catalog/KatalogModulu.h"
 #include "destek/DestekModulu.h"
 #include "finance/FinansModulu.h"
 #include "marketing/PazarlamaModulu.h"

@@ -251,24 +251,4 @@ TEST_F(SepetSayfasiTest, DoubleClickRoutesByColumn) {
     EXPECT_EQ(olaylar[1], QStringLiteral("sepet:") + grid.deger(0, QStringLiteral("stok_kodu")).toString());
 }
 
-TEST_F(SepetSayfasiTest, TheEquivalentColumnTellsAvailabilityWhateverTheSetting) {
-    properties.MuadilVarYok = false;
-    sayfa->actSepetOpen();
-    ui::TGrid& grid = *sayfa->grid();
-    QAbstractItemModel* model = grid.tablo()->model();
-    const int kolon = grid.kolonIndeksi(QStringLiteral("muadil"));
-    int sayilan = 0;
-    for (int r = 0; r < grid.satirSayisi(); ++r) {
-        const int k = grid.deger(r, QStringLiteral("muadil")).toInt();
-        const QString ipucu = model->data(model->index(r, kolon), Qt::ToolTipRole).toString();
-        if (k == 1 || k == 2) {
-            EXPECT_TRUE(ipucu.startsWith(QStringLiteral("Muadili var, stokta mevcut"))) << ipucu.toStdString();
-            ++sayilan;
-        } else {
-            EXPECT_TRUE(ipucu.isEmpty()) << ipucu.toStdString();
-        }
-    }
-    EXPECT_GT(sayilan, 0);
-}
-
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "basket/SiparisEkleIslemi.h"
 #include "catalog/KatalogLogicFixture.h"
-#include "catalog/TStokBilgi.h"
+#include "basket/TStokBilgi.h"
 
 #include <QList>
 
@@ -46,7 +46,7 @@ struct SepetFixture {
     app::TProperties props = katalogtest::ayarlar();
     app::TProgramUser user = katalogtest::musteri();
     ScriptedPrompter prompter;
-    catalog::TStokBilgi bilgi{[this]() -> db::Database& { return *vt.db; }, user, prompter};
+    basket::TStokBilgi bilgi{[this]() -> db::Database& { return *vt.db; }, user, prompter};
     basket::SiparisEkleIslemi islem{[this]() -> db::Database& { return *vt.db; }, props, user, prompter,
                                     bilgi};
 

@@ -17,14 +17,14 @@ public:
     QMap<QString, bool> paneller;  // "G", "S"
     std::optional<bool> puanSekmesi;
 
-    static QString anahtar(KolonGridi g, const QString& alan) {
+    static QString anahtar(const QString& g, const QString& alan) {
         const char* ad = g == KolonGridi::Arama ? "arama" : g == KolonGridi::Sepet ? "sepet" : "bakiye";
         return QString::fromLatin1(ad) + QLatin1Char(':') + alan.toLower();
     }
-    void setKolonGorunur(KolonGridi g, const QString& alan, bool v) override {
+    void setKolonGorunur(const QString& g, const QString& alan, bool v) override {
         kolonlar[anahtar(g, alan)] = v;
     }
-    void setKolonBasligi(KolonGridi g, const QString& alan, const QString& b) override {
+    void setKolonBasligi(const QString& g, const QString& alan, const QString& b) override {
         basliklar[anahtar(g, alan)] = b;
     }
     void setIskontoKutusuGorunur(IskontoKutusu t, int sira, bool v) override {

@@ -444,7 +444,7 @@ TEST(Moduller, PermissionsHideTheirTabsAndButtons) {
 // nor an equivalents window offered later shows them again; a row with every right lets the
 // layout show them.
 TEST(Moduller, PermissionsHideProductColumnsOnEveryGrid) {
-    using catalog::KolonGridi;
+    namespace KolonGridi = catalog::KolonGridi;
     const auto L = [](std::initializer_list<const char*> alanlar) {
         QStringList out;
         for (const char* a : alanlar)

@@ -8,7 +8,7 @@
 #include "basket/SiparisEkleFormu.h"
 #include "basket/SiparisEkleIslemi.h"
 #include "basket/SiparisGonderme.h"
-#include "catalog/TStokBilgi.h"
+#include "basket/TStokBilgi.h"
 #include "catalog/windows/KatalogSayfaAdlari.h"
 #include "db/Database.h"
 #include "embedded/EmbeddedDatabase.h"
@@ -23,10 +23,12 @@
 #include "program/demo/odeme/OdemeSunucusu.h"
 #include "support/ModalBekleme.h"
 #include "support/TempDir.h"
+#include "ui/core/KolonDuzenleri.h"
 #include "ui/grid/TGrid.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -37,6 +39,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -181,6 +184,46 @@ TEST_F(ProgramOturumuTest, RepresentativeServesTheChosenCustomer) {
     ASSERT_TRUE(s->baslat());
     EXPECT_EQ(s->user().CariKodu, QStringLiteral("120.01.001"));
     EXPECT_EQ(s->user().PlasiyerKodu, QStringLiteral("P01"));
+}
+
+// The basket and the order balances are product grids too: the user's column layout reaches
+// them by their names and their stock hints are worded as the search grid's.
+TEST_F(ProgramOturumuTest, OtherProductGridsFollowTheCataloguesLayoutAndHints) {
+    auto s = session("plasiyer", [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    ASSERT_TRUE(s->baslat());
+    s->oturum().properties().MuadilVarYok = false;
+
+    const ui::KolonDuzenleri& duzen = s->anaPencere().kolonDuzenleri();
+    for (const char* grid : {"grdAramaView", "grdSepetView", "grdSiparisBakiye"})
+        EXPECT_TRUE(duzen.kayitli(QLatin1String(grid))) << grid;
+    const bool bakiye = duzen.kolonGorunur(QStringLiteral("grdAramaView"), QStringLiteral("stok_bakiye"));
+    EXPECT_EQ(duzen.kolonGorunur(QStringLiteral("grdSepetView"), QStringLiteral("STOK_BAKIYE")), bakiye);
+    EXPECT_EQ(duzen.kolonGorunur(QStringLiteral("grdSiparisBakiye"), QStringLiteral("STOK_BAKIYE")), bakiye);
+
+    // The basket always tells whether the equivalents are in stock, whatever the setting says.
+    basket::SepetModulu* sepet = nullptr;
+    for (const std::unique_ptr<app::Modul>& m : moduller)
+        if (auto* b = dynamic_cast<basket::SepetModulu*>(m.get()))
+            sepet = b;
+    ASSERT_NE(sepet, nullptr);
+    s->anaPencere().showPage(QLatin1String(basket::sayfa::Sepet));
+    ui::TGrid& grid = *sepet->sayfa()->grid();
+    ASSERT_GT(grid.satirSayisi(), 0);
+    QAbstractItemModel* model = grid.tablo()->model();
+    const int kolon = grid.kolonIndeksi(QStringLiteral("muadil"));
+    int muadilli = 0;
+    for (int r = 0; r < grid.satirSayisi(); ++r) {
+        const int k = grid.deger(r, QStringLiteral("muadil")).toInt();
+        const QString ipucu = model->data(model->index(r, kolon), Qt::ToolTipRole).toString();
+        if (k == 1 || k == 2) {
+            EXPECT_TRUE(ipucu.startsWith(QStringLiteral("Muadili var, stokta"))) << ipucu.toStdString();
+            ++muadilli;
+        } else {
+            EXPECT_TRUE(ipucu.isEmpty()) << ipucu.toStdString();
+        }
+    }
+    EXPECT_GT(muadilli, 0);
 }
 
 TEST_F(ProgramOturumuTest, CentralSwitchOffForCustomersEndsTheirProgramWithItsMessage) {

@@ -3,6 +3,7 @@
 #include "app/TProperties.h"
 #include "app/windows/TfrmListeMainGorunum.h"
 #include "app/windows/TfrmListeMainSayfalar.h"
+#include "ui/core/KolonDuzenleri.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -78,6 +79,9 @@ public:
     // wants a row changes its direction); it keeps the width of its widest button.
     QWidget* tabButtonArea(const QString& pageName, const QString& tabName);
 
+    // ---- Column layouts of the grids on the pages, by grid name
+    ui::KolonDuzenleri& kolonDuzenleri() { return m_kolonDuzenleri; }
+
     // ---- Tool buttons
     QAction* addToolButton(const ToolButtonDef& def);
     QAction* toolAction(const QString& actionName) const { return m_actions.value(actionName); }
@@ -133,6 +137,7 @@ private:
     void buildStatusBar();
 
     Gorunum m_gorunum;
+    ui::KolonDuzenleri m_kolonDuzenleri;
     QStackedWidget* m_workArea = nullptr;
     QHash<QString, Page> m_pages;
     QHash<QString, ButtonArea> m_buttonAreas;  // by page and tab name

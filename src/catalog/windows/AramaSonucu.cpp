@@ -276,10 +276,45 @@ bool AramaSonucu::eventFilter(QObject* nesne, QEvent* olay) {
 
 // ---- Column layout
 
+namespace {
+
+// The result grid as the column layouts see it: fields map to its columns (aramaKolonAdi).
+class AramaGridiHedefi final : public ui::KolonDuzeniHedefi {
+public:
+    explicit AramaGridiHedefi(ui::TGrid& grid) : m_grid(grid) {}
+    void setKolonGorunur(const QString& alan, bool gorunur) override {
+        m_grid.setKolonGorunur(aramaKolonAdi(alan), gorunur);
+    }
+    void setKolonBasligi(const QString& alan, const QString& baslik) override {
+        m_grid.setKolonBaslik(aramaKolonAdi(alan), baslik);
+    }
+    bool kolonGorunur(const QString& alan) const override { return m_grid.kolonGorunur(aramaKolonAdi(alan)); }
+    QString kolonBasligi(const QString& alan) const override {
+        const ui::GridKolonu* k = m_grid.kolon(aramaKolonAdi(alan));
+        return k ? k->baslik : QString();
+    }
+
+private:
+    ui::TGrid& m_grid;
+};
+
+}  // namespace
+
+void AramaSonucu::setKolonDuzenleri(ui::KolonDuzenleri& duzenler) {
+    m_duzenler = &duzenler;
+    if (!m_gridHedefi)
+        m_gridHedefi = std::make_unique<AramaGridiHedefi>(*m_grid);
+    duzenler.kaydet(KolonGridi::Arama, m_grid, m_gridHedefi.get());
+}
+
 void AramaSonucu::setYetkiler(const app::Yetkiler& yetkiler) {
     m_yasakAlanlar = yetkiDisiAlanlar(yetkiler);
-    for (const QString& alan : m_yasakAlanlar)
-        m_grid->setKolonGorunur(aramaKolonAdi(alan), false);
+    // Every product grid keeps the same fields hidden: the layouts apply them to each of them.
+    if (m_duzenler != nullptr)
+        m_duzenler->setYetkiDisiAlanlar(m_yasakAlanlar);
+    else
+        for (const QString& alan : m_yasakAlanlar)
+            m_grid->setKolonGorunur(aramaKolonAdi(alan), false);
     if (!yetkiler.muadiller) {
         QAction* muadil = eylem(QStringLiteral("actMuadilleriniGoster"));
         muadil->setVisible(false);
@@ -287,43 +322,35 @@ void AramaSonucu::setYetkiler(const app::Yetkiler& yetkiler) {
     }
 }
 
-void AramaSonucu::setKolonGorunur(KolonGridi grid, const QString& alan, bool gorunur) {
-    if (grid == KolonGridi::Arama)
+void AramaSonucu::setKolonGorunur(const QString& grid, const QString& alan, bool gorunur) {
+    if (m_duzenler != nullptr)
+        m_duzenler->setKolonGorunur(grid, alan, gorunur);
+    else if (grid == KolonGridi::Arama)
         m_grid->setKolonGorunur(aramaKolonAdi(alan), gorunur && !alanYasak(m_yasakAlanlar, alan));
-    else
-        for (KolonEkrani* e : m_digerleri)
-            e->setKolonGorunur(grid, alan, gorunur);
 }
 
-void AramaSonucu::setKolonBasligi(KolonGridi grid, const QString& alan, const QString& baslik) {
-    if (grid == KolonGridi::Arama)
+void AramaSonucu::setKolonBasligi(const QString& grid, const QString& alan, const QString& baslik) {
+    if (m_duzenler != nullptr)
+        m_duzenler->setKolonBasligi(grid, alan, baslik);
+    else if (grid == KolonGridi::Arama)
         m_grid->setKolonBaslik(aramaKolonAdi(alan), baslik);
-    else
-        for (KolonEkrani* e : m_digerleri)
-            e->setKolonBasligi(grid, alan, baslik);
 }
 
 void AramaSonucu::setIskontoKutusuGorunur(IskontoKutusu tur, int sira, bool gorunur) {
     m_panel->setKutuGorunur(tur, sira, gorunur);
-    for (KolonEkrani* e : m_digerleri)
-        e->setIskontoKutusuGorunur(tur, sira, gorunur);
 }
 
 void AramaSonucu::setIskontoEtiketi(IskontoKutusu tur, int sira, const QString& metin) {
     m_panel->setEtiket(tur, sira, metin);
-    for (KolonEkrani* e : m_digerleri)
-        e->setIskontoEtiketi(tur, sira, metin);
 }
 
 void AramaSonucu::setIskontoPanelleriGorunur(IskontoKutusu tur, bool gorunur) {
     m_panel->setPanelGorunur(tur, gorunur);
-    for (KolonEkrani* e : m_digerleri)
-        e->setIskontoPanelleriGorunur(tur, gorunur);
 }
 
 void AramaSonucu::setPuanSekmesiGorunur(bool gorunur) {
-    for (KolonEkrani* e : m_digerleri)
-        e->setPuanSekmesiGorunur(gorunur);
+    // No page of the program carries a points tab yet.
+    Q_UNUSED(gorunur);
 }
 
 }  // namespace catalog

@@ -7,6 +7,7 @@
 #include "catalog/KolonDuzeni.h"
 #include "catalog/StokIpuclari.h"
 #include "db/Database.h"
+#include "ui/core/KolonDuzenleri.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,6 +18,7 @@
 class QAction;
 
 namespace ui {
+class KolonDuzenleri;
 class TGrid;
 }
 
@@ -77,13 +79,14 @@ public:
     // The equivalents search of the MUADİL column and the "Alan Ayarları" dialog, run by the page.
     std::function<void(const QString& muadilKod)> muadilAra;
     std::function<void()> alanAyarlari;
-    // Layout changes for the basket and order-balance grids go on to their owners.
-    // Other grids the layout governs (the basket, the order balances) take their part from here.
-    void addDigerKolonEkrani(KolonEkrani* ekran) { m_digerleri.append(ekran); }
+    // The main window's column layouts: the result grid registers there, and the layout's
+    // columns of every grid go there (the basket's and the order balances' reach their owners
+    // through it). Without it the layout reaches the result grid alone.
+    void setKolonDuzenleri(ui::KolonDuzenleri& duzenler);
 
     // ---- KolonEkrani
-    void setKolonGorunur(KolonGridi grid, const QString& alan, bool gorunur) override;
-    void setKolonBasligi(KolonGridi grid, const QString& alan, const QString& baslik) override;
+    void setKolonGorunur(const QString& grid, const QString& alan, bool gorunur) override;
+    void setKolonBasligi(const QString& grid, const QString& alan, const QString& baslik) override;
     void setIskontoKutusuGorunur(IskontoKutusu tur, int sira, bool gorunur) override;
     void setIskontoEtiketi(IskontoKutusu tur, int sira, const QString& metin) override;
     void setIskontoPanelleriGorunur(IskontoKutusu tur, bool gorunur) override;
@@ -112,7 +115,8 @@ private:
     std::unique_ptr<StokIpuclari> m_ipuclari;
     AramaKancalari m_kancalar;
     SatirRenkleri m_renkler;
-    QList<KolonEkrani*> m_digerleri;
+    ui::KolonDuzenleri* m_duzenler = nullptr;
+    std::unique_ptr<ui::KolonDuzeniHedefi> m_gridHedefi;
     ui::TGrid* m_grid = nullptr;
     UrunBilgiPaneli* m_panel = nullptr;
     QHash<QString, QAction*> m_eylemler;

@@ -12,8 +12,6 @@
 #include "catalog/windows/AramaSayfasi.h"
 #include "catalog/windows/AramaSorgulamaSayfasi.h"
 #include "catalog/windows/TfrmKolonAyar.h"
-#include "basket/ISiparisEkle.h"
-#include "orders/ISiparisBakiyeGorunumleri.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -56,6 +54,7 @@ KatalogSayfalari::KatalogSayfalari(app::TfrmListeMain& anaPencere, KatalogBaglam
     m_lejant->setKampanyaRengi(p.P_GridKmpColor);
     stokListesi->layout()->addWidget(m_lejant);
     m_sonuc = new AramaSonucu(m_baglam.dbSirket, u, p, stokListesi);
+    m_sonuc->setKolonDuzenleri(anaPencere.kolonDuzenleri());
     stokListesi->layout()->addWidget(m_sonuc);
     static_cast<QVBoxLayout*>(stokListesi->layout())->setStretchFactor(m_sonuc, 1);
 
@@ -264,68 +263,6 @@ void KatalogSayfalari::alanAyarlari() {
         pencereCalistir(pencere);
     else
         pencere.exec();
-}
-
-void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
-    KatalogBaglami b;
-    b.dbSirket = [&oturum] { return oturum.dbSirket(); };
-    b.properties = &oturum.properties();
-    b.user = &oturum.user();
-    b.prompter = &oturum.prompter();
-    b.baglantiKontrol = [&oturum] { return oturum.baglantiKontrol(); };
-    b.mesgulPenceresi = [&kabuk](bool goster) {
-        if (goster)
-            kabuk.busyWindow().goster();
-        else
-            kabuk.busyWindow().gizle();
-    };
-    b.aktifSaniye = [&oturum] { return oturum.aktifSaniye(); };
-    m_sayfalar = new KatalogSayfalari(kabuk, std::move(b));
-    KatalogSayfalari* s = m_sayfalar;
-
-    using app::BaslangicYeri;
-    oturum.adimEkle(BaslangicYeri::EkranHazirla, [s] { s->ekranHazirla(); });
-    oturum.adimEkle(BaslangicYeri::AramaListeleri, [s] { s->aramaListeleri(); });
-    oturum.adimEkle(BaslangicYeri::KolonAyarlari, [s] { s->kolonAyarlari(); });
-    oturum.adimEkle(BaslangicYeri::KurulumAyarlari, [s] { s->kurulumAyarlari(); });
-    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s] { s->ayarlariUygula(); });
-    QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, s,
-                     [s](const app::Yetkiler& y) { s->yetkileriUygula(y); });
-    QObject::connect(&oturum, &app::Oturum::musteriDegisti, s,
-                     [s](const app::MusteriDegisimi& d) { s->musteriDegisti(d); });
-    // A customer change starts from a clean search.
-    QObject::connect(&oturum, &app::Oturum::musteriSecimiBasladi, s, [s] { s->aramaSayfasi().Temizle(); });
-    // Enter on a product opens the basket's add-to-basket dialog.
-    s->kancalar().SiparisEkle = [&oturum](const QString& kod, const QString& yer) {
-        if (auto* ekle = oturum.hizmetler().hizmet<basket::ISiparisEkle>())
-            ekle->SiparisEkle(kod, yer);
-    };
-    // The order-balance views are the orders subsystem's; representatives get them in the menu
-    // when it offers them.
-    s->kancalar().stokSiparisBakiyeleri = [&oturum](const QString& kod) {
-        if (auto* g = oturum.hizmetler().hizmet<orders::ISiparisBakiyeGorunumleri>())
-            g->StokSiparisBakiyeleri(kod);
-    };
-    s->kancalar().cariSiparisBakiyeleri = [&oturum](const QString&) {
-        if (auto* g = oturum.hizmetler().hizmet<orders::ISiparisBakiyeGorunumleri>())
-            g->CariSiparisBakiyeleri();
-    };
-    QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s, &oturum] {
-        const bool goster = oturum.user().isRepresentative() &&
-                            oturum.hizmetler().hizmet<orders::ISiparisBakiyeGorunumleri>() != nullptr;
-        for (const char* ad : {"actStokSiparisBakiyeleri", "actCariSiparisBakiyeleri"})
-            if (QAction* eylem = s->eylem(QLatin1String(ad)))
-                eylem->setVisible(goster);
-    });
-
-    // Showing the search page while logged in asks whether the program is still switched on.
-    QObject::connect(&kabuk, &app::TfrmListeMain::pageShown, s, [&oturum](const QString& ad) {
-        if (ad != arama() || !oturum.girisYapildi())
-            return;
-        db::Database* db = oturum.dbSirket();
-        if (db != nullptr && !app::ProgramAktifMi(*db, oturum.user().KullaniciTipi, oturum.prompter()))
-            oturum.programiBitir();
-    });
 }
 
 }  // namespace catalog

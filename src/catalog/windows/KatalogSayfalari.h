@@ -95,14 +95,4 @@ private:
     SatirRenkleri m_renkler;
 };
 
-// The catalogue subsystem in the running program.
-class KatalogModulu final : public app::Modul {
-public:
-    void kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) override;
-    KatalogSayfalari* sayfalar() const { return m_sayfalar; }
-
-private:
-    KatalogSayfalari* m_sayfalar = nullptr;  // owned by the main window
-};
-
 }  // namespace catalog

@@ -1,6 +1,5 @@
 #include "MusteriSiparisSayfasi.h"
 
-#include "catalog/KolonDuzeni.h"
 #include "orders/takip/SiparisTakibi.h"
 #include "orders/takip/TakipSorgulari.h"
 #include "orders/takip/TfrmSiparisBakiyeIslem.h"
@@ -214,13 +213,7 @@ void SiparisBakiyeleriSekmesi::setMuadilGoster(std::function<void(const QString&
 }
 
 void SiparisBakiyeleriSekmesi::setKolonGorunur(const QString& alan, bool gorunur) {
-    m_grid->setKolonGorunur(alan, gorunur && !catalog::alanYasak(m_yasakAlanlar, alan));
-}
-
-void SiparisBakiyeleriSekmesi::setYetkiler(const app::Yetkiler& yetkiler) {
-    m_yasakAlanlar = catalog::yetkiDisiAlanlar(yetkiler);
-    for (const QString& alan : m_yasakAlanlar)
-        m_grid->setKolonGorunur(alan, false);
+    m_grid->setKolonGorunur(alan, gorunur && !(m_yetkiDisi && m_yetkiDisi(alan)));
 }
 
 void SiparisBakiyeleriSekmesi::setSiparisIslemleriGorunur(bool gorunur) {

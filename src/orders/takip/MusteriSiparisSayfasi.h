@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Yetkiler.h"
 #include "orders/takip/TakipBaglami.h"
 
 #include <QWidget>
@@ -62,9 +61,9 @@ public:
 
     // A column as the user's layout wants it, unless the permission row forbids it.
     void setKolonGorunur(const QString& alan, bool gorunur);
-    // The workstation's permission row: the balance and equivalent columns it forbids are hidden
-    // and stay so.
-    void setYetkiler(const app::Yetkiler& yetkiler);
+    // Which fields the workstation's permission row forbids (the column layouts know): those
+    // columns stay hidden whatever shows them. Without it nothing is forbidden.
+    void setYetkiDisi(std::function<bool(const QString& alan)> yetkiDisi) { m_yetkiDisi = std::move(yetkiDisi); }
 
     ui::TGrid* grid() const { return m_grid; }
     QDateEdit* baslangic() const { return m_baslangic; }
@@ -78,7 +77,7 @@ private:
     QPushButton* m_islemler;
     ui::TGrid* m_grid;
     std::function<void(const QString& stokKodu)> m_muadilGoster;
-    QStringList m_yasakAlanlar;  // kept hidden by the permission row
+    std::function<bool(const QString& alan)> m_yetkiDisi;
 };
 
 }  // namespace orders::takip

@@ -3,10 +3,7 @@
 #include "app/Oturum.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
-#include "catalog/KolonDuzeni.h"
-#include "catalog/StokIpuclari.h"
-#include "catalog/windows/AramaSonucu.h"
-#include "catalog/windows/KatalogSayfalari.h"
+#include "catalog/IStokIpuclari.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
 #include "orders/ISiparisBakiyeGorunumleri.h"
@@ -62,25 +59,23 @@ private:
     takip::TakipBaglami m_baglam;
 };
 
-// The column layout's part for the order balances: "Bakiye" follows the user's balance code
+// The order balances as the column layouts see them: "Bakiye" follows the user's balance code
 // where the permission row allows it.
-class BakiyeKolonlari final : public QObject, public catalog::KolonEkrani {
+class BakiyeKolonlari final : public QObject, public ui::KolonDuzeniHedefi {
 public:
-    BakiyeKolonlari(takip::SiparisBakiyeleriSekmesi* sekme) : QObject(sekme), m_sekme(sekme) {}
-    void setKolonGorunur(catalog::KolonGridi g, const QString& alan, bool gorunur) override {
-        if (g == catalog::KolonGridi::SiparisBakiye)
-            m_sekme->setKolonGorunur(alan, gorunur);
+    explicit BakiyeKolonlari(takip::SiparisBakiyeleriSekmesi& sekme) : QObject(&sekme), m_sekme(sekme) {}
+    void setKolonGorunur(const QString& alan, bool gorunur) override { m_sekme.setKolonGorunur(alan, gorunur); }
+    void setKolonBasligi(const QString& alan, const QString& baslik) override {
+        m_sekme.grid()->setKolonBaslik(alan, baslik);
     }
-    void setKolonBasligi(catalog::KolonGridi g, const QString& alan, const QString& baslik) override {
-        if (g == catalog::KolonGridi::SiparisBakiye)
-            m_sekme->grid()->setKolonBaslik(alan, baslik);
+    bool kolonGorunur(const QString& alan) const override { return m_sekme.grid()->kolonGorunur(alan); }
+    QString kolonBasligi(const QString& alan) const override {
+        const ui::GridKolonu* k = m_sekme.grid()->kolon(alan);
+        return k ? k->baslik : QString();
     }
-    void setIskontoKutusuGorunur(catalog::IskontoKutusu, int, bool) override {}
-    void setIskontoPanelleriGorunur(catalog::IskontoKutusu, bool) override {}
-    void setPuanSekmesiGorunur(bool) override {}
 
 private:
-    takip::SiparisBakiyeleriSekmesi* m_sekme;
+    takip::SiparisBakiyeleriSekmesi& m_sekme;
 };
 
 void yerlestir(QWidget* sekme, QWidget* icerik) {
@@ -129,16 +124,17 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     yerlestir(bakiyeSekmesi, bakiyeler);
     yenilendikce(bakiyeSekmesi, [bakiyeler] { bakiyeler->Getir(); });
 
-    // The stock state's hint as the product grids give it; the balance column as the user's layout says.
-    auto ipuclari = std::make_shared<catalog::StokIpuclari>([&oturum]() -> db::Database& { return *oturum.dbSirket(); },
-                                                            oturum.user(), oturum.properties());
-    bakiyeler->grid()->setIpucuSaglayici([ipuclari](const ui::GridSatiri& s, const ui::GridKolonu& k) {
+    // The stock state's hint as the product grids give it (the catalogue's, when it offers
+    // them); the balance column as the user's layout says, by the grid's name.
+    bakiyeler->grid()->setIpucuSaglayici([&oturum](const ui::GridSatiri& s, const ui::GridKolonu& k) {
+        const auto* ipuclari = oturum.hizmetler().hizmet<catalog::IStokIpuclari>();
+        if (ipuclari == nullptr)
+            return QString();
         return ipuclari->siparisBakiyeIpucu(k.alan, [&s](const QString& alan) { return s.deger(alan); });
     });
-    if (auto* katalog = kabuk.findChild<catalog::KatalogSayfalari*>())
-        katalog->sonuc().addDigerKolonEkrani(new BakiyeKolonlari(bakiyeler));
-    QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, bakiyeler,
-                     [bakiyeler](const app::Yetkiler& y) { bakiyeler->setYetkiler(y); });
+    ui::KolonDuzenleri& duzenler = kabuk.kolonDuzenleri();
+    bakiyeler->setYetkiDisi([&duzenler](const QString& alan) { return duzenler.yetkiDisi(alan); });
+    duzenler.kaydet(bakiyeler->grid()->objectName(), bakiyeler, new BakiyeKolonlari(*bakiyeler));
 
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, bakiyeler, [bakiyeler, &oturum] {
         bakiyeler->setSiparisIslemleriGorunur(oturum.user().isRepresentative());

@@ -1,8 +1,8 @@
-#include "catalog/TStokBilgi.h"
+#include "basket/TStokBilgi.h"
 
 #include "ui/core/Bicim.h"
 
-namespace catalog {
+namespace basket {
 
 TStokBilgi::TStokBilgi(std::function<db::Database&()> dbSirket, const app::TProgramUser& user,
                        app::Prompter& prompter)
@@ -70,4 +70,4 @@ double TStokBilgi::SiparisKontrol(const QString& sCariKod) {
     return rs.at(0, 0).toDouble();
 }
 
-}  // namespace catalog
+}  // namespace basket

@@ -8,7 +8,7 @@
 #include <QtGlobal>
 #include <functional>
 
-namespace catalog {
+namespace basket {
 
 // The stock information of one product for the customer being served. One instance lives with
 // the main window and is reused for every product: the caller sets StokKodu and GonderimYeri,
@@ -57,4 +57,4 @@ private:
     app::Prompter& m_prompter;
 };
 
-}  // namespace catalog
+}  // namespace basket
