@@ -59,9 +59,9 @@ QString kilitMesaji(const TProgramUser& user, const TProperties& properties) {
     return {};
 }
 
-QString kapanisSorusu(const TProperties& properties, bool bekleyenIsVar) {
-    if (properties.IsSepetSorgu && bekleyenIsVar)
-        return QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
+QString kapanisSorusu(const QString& bekleyenIsUyarisi) {
+    if (!bekleyenIsUyarisi.isEmpty())
+        return bekleyenIsUyarisi;
     return QStringLiteral("Programdan çıkılacak eminmisiniz?.");
 }
 

@@ -39,9 +39,9 @@ double dovizDegeri(db::Database& database, int dovizId);
 // the customer he serves.
 QString kilitMesaji(const TProgramUser& user, const TProperties& properties);
 
-// The confirmation asked before the program closes; `bekleyenIsVar` tells whether the customer's
-// basket holds lines.
-QString kapanisSorusu(const TProperties& properties, bool bekleyenIsVar);
+// The confirmation asked before the program closes: the sentence about unsent work a subsystem
+// gives, or the plain question when it gives none.
+QString kapanisSorusu(const QString& bekleyenIsUyarisi);
 
 // The program version the server asks for; empty when tb_ayarlar has no row.
 QString sunucuSurumu(db::Database& database);

@@ -41,9 +41,9 @@ enum class BaslangicYeri {
     KolonAyarlari,      // the grid column configuration
     KurulumAyarlari,    // the installation presets, after the caption
     Uyarilar,           // the overdue and cheque warnings, the second payment system
-    HizliCariPaneli,    // a representative's quick customer panel
+    HizliCariPaneli,    // a representative's, after the warnings (the quick customer panel)
     BildirimSesi,       // sales support's notification sound
-    SiparisBakiyeleri,  // open-order balances at start, when the settings ask for them
+    SiparisBakiyeleri,  // after the version check (the open-order balances at start)
     Bitis,              // the end of the sequence: the pages' own timers start
 };
 

@@ -82,11 +82,14 @@ void SepetModulu::SiparisEkle(const QString& stokKodu, const QString& gonderimYe
         m_siparisEkle->SiparisEkle(stokKodu, gonderimYeri);
 }
 
-bool SepetModulu::bekleyenIsVar() {
-    if (m_oturum == nullptr)
-        return false;
+QString SepetModulu::kapanisUyarisi() {
+    // Asked only when the settings want it and the customer's basket holds lines.
+    if (m_oturum == nullptr || !m_oturum->properties().IsSepetSorgu)
+        return {};
     db::Database* db = m_oturum->dbSirket();
-    return db != nullptr && sepetteSatirVar(*db, m_oturum->user().CariKodu);
+    if (db == nullptr || !sepetteSatirVar(*db, m_oturum->user().CariKodu))
+        return {};
+    return QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
 }
 
 void SepetModulu::bekleyenIsiGoster() {
@@ -156,7 +159,11 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         if (u.isRepresentative() && u.IsOzelFiyat)
             s->grid()->setKolonGorunur(QStringLiteral("grdSepetViewOZELFIYAT"), true);
     });
-    oturum.adimEkle(app::BaslangicYeri::HizliCariPaneli, [s] { s->setYanPanelGorunur(true); });
+    // A representative's quick customer panel, when the settings ask for it.
+    oturum.adimEkle(app::BaslangicYeri::HizliCariPaneli, [s, &oturum] {
+        if (oturum.properties().SepetRehber_HizliCari)
+            s->setYanPanelGorunur(true);
+    });
     kisayollariKur(oturum, kabuk);
     siparisEkleyiKur(oturum, kabuk);
     siparisGondermeyiKur(oturum, kabuk);

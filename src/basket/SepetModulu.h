@@ -37,7 +37,7 @@ public:
     SiparisGonderIslemi* siparisGonder() const { return m_siparisGonder.get(); }
 
     void SiparisEkle(const QString& stokKodu, const QString& gonderimYeri) override;
-    bool bekleyenIsVar() override;
+    QString kapanisUyarisi() override;
     void bekleyenIsiGoster() override;
 
 private:

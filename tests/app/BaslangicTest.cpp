@@ -112,18 +112,6 @@ TEST(BaslangicKurallari, LockMessagesByUserKindAndState) {
     }
 }
 
-TEST(BaslangicKurallari, CloseQuestionAsksAboutTheBasketOnlyWhenConfiguredAndFilled) {
-    app::TProperties props(app::Installation(QStringLiteral(".")), app::KurulumKimligi{});
-    const QString sepet =
-        QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
-    const QString cikis = QStringLiteral("Programdan çıkılacak eminmisiniz?.");
-    props.IsSepetSorgu = true;
-    EXPECT_EQ(app::kapanisSorusu(props, true), sepet);
-    EXPECT_EQ(app::kapanisSorusu(props, false), cikis);
-    props.IsSepetSorgu = false;
-    EXPECT_EQ(app::kapanisSorusu(props, true), cikis);
-}
-
 TEST(BaslangicKurallari, TimeToMinuteDropsSeconds) {
     EXPECT_EQ(app::TimeToMinute(QTime(0, 0, 59)), 0);
     EXPECT_EQ(app::TimeToMinute(QTime(1, 30, 45)), 90);

@@ -473,13 +473,26 @@ TEST_F(ProgramOturumuTest, CloseAsksFirstAndNoKeepsTheProgramOpen) {
                     b->click();
         });
     };
+    const QString sepetSorusu =
+        QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
+    const QString duzSoru = QStringLiteral("Programdan çıkılacak eminmisiniz?.");
+    // The demo asks about the basket, and the customer has lines in it; saying no shows them.
+    ASSERT_TRUE(s->properties().IsSepetSorgu);
+    ASSERT_TRUE(basket::sepetteSatirVar(*s->dataModule().dbSirket(), QStringLiteral("120.01.001")));
     answer(QStringLiteral("Hayır"));
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    // The demo asks about the basket when the customer has lines in it.
-    const QString expected = app::kapanisSorusu(
-        s->properties(), basket::sepetteSatirVar(*s->dataModule().dbSirket(), QStringLiteral("120.01.001")));
-    EXPECT_TRUE(question.contains(expected)) << question.toStdString();
+    EXPECT_TRUE(question.contains(sepetSorusu)) << question.toStdString();
+    EXPECT_EQ(w.currentPageName(), QLatin1String(basket::sayfa::Sepet));
+
+    // Settings that do not ask about the basket get the plain question.
+    s->oturum().properties().IsSepetSorgu = false;
+    question.clear();
+    answer(QStringLiteral("Hayır"));
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(question.contains(duzSoru)) << question.toStdString();
+    EXPECT_FALSE(question.contains(sepetSorusu));
+    s->oturum().properties().IsSepetSorgu = true;
 
     answer(QStringLiteral("Evet"));
     EXPECT_TRUE(w.close());

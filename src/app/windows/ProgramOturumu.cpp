@@ -244,7 +244,7 @@ bool ProgramOturumu::baslatmaAdimlari() {
     // Permissions for a customer, the quick panel for a representative, then the lock message.
     if (!m_user.isRepresentative())
         o.yetkileriYukle();
-    else if (m_properties->SepetRehber_HizliCari)
+    else
         o.adimlariCalistir(BaslangicYeri::HizliCariPaneli);
     const QString kilit = kilitMesaji(m_user, *m_properties);
     if (!kilit.isEmpty())
@@ -256,8 +256,7 @@ bool ProgramOturumu::baslatmaAdimlari() {
         o.adimlariCalistir(BaslangicYeri::BildirimSesi);
     if (!surumKontrolu())
         return false;
-    if (m_properties->SiparisBakiyeGorunsun)
-        o.adimlariCalistir(BaslangicYeri::SiparisBakiyeleri);
+    o.adimlariCalistir(BaslangicYeri::SiparisBakiyeleri);
     // Dimming under modal windows, the pages' own timers and the periodic version check.
     w.setDimmingEnabled(m_properties->EkrarKarartma);
     o.adimlariCalistir(BaslangicYeri::Bitis);
@@ -309,19 +308,18 @@ void ProgramOturumu::periyodikSurumKontrolu() {
 }
 
 bool ProgramOturumu::kapatmaOnayi() {
-    // Pending work is asked about only when the question depends on it; any error reading it
-    // counts as none.
+    // The subsystem holding unsent work words the question; any error reading it counts as none.
     IBekleyenIs* is = m_oturum->hizmetler().hizmet<IBekleyenIs>();
-    bool bekleyen = false;
-    if (m_properties->IsSepetSorgu && is != nullptr) {
+    QString uyari;
+    if (is != nullptr) {
         try {
-            bekleyen = is->bekleyenIsVar();
+            uyari = is->kapanisUyarisi();
         } catch (...) {
-            bekleyen = false;
+            uyari.clear();
         }
     }
-    const bool evet = m_prompter.SorguOnay(kapanisSorusu(*m_properties, bekleyen));
-    if (!evet && bekleyen)
+    const bool evet = m_prompter.SorguOnay(kapanisSorusu(uyari));
+    if (!evet && !uyari.isEmpty())
         is->bekleyenIsiGoster();
     return evet;
 }

@@ -141,7 +141,9 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
         bakiyeler->setMuadilVarYok(oturum.properties().MuadilVarYok);
     });
     // The settings may ask for the open balances at start; when there are any, the user sees them.
-    oturum.adimEkle(app::BaslangicYeri::SiparisBakiyeleri, [bakiyeler, &kabuk, siparis, musteriBaglami] {
+    oturum.adimEkle(app::BaslangicYeri::SiparisBakiyeleri, [bakiyeler, &kabuk, &oturum, siparis, musteriBaglami] {
+        if (!oturum.properties().SiparisBakiyeGorunsun)
+            return;
         musteriBaglami.yakala([&] {
             bakiyeler->Getir();
             if (bakiyeler->grid()->satirSayisi() == 0)
