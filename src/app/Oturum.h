@@ -115,7 +115,7 @@ public:
 
 Q_SIGNALS:
     void ayarlarYuklendi();
-    void yetkilerYuklendi(const app::Yetkiler& yetkiler);
+    void yetkilerYuklendi(const app::YetkiSatiri& yetkiler);
     void musteriDegisti(const app::MusteriDegisimi& degisim);
     void baglantiKoptu();
     void kapaniyor();

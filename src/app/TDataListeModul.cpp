@@ -212,30 +212,23 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
     return sonuc;
 }
 
-Yetkiler TDataListeModul::YetkiYukle(const QString& cariKodu, int terminalNo) {
+YetkiSatiri TDataListeModul::YetkiYukle(const QString& cariKodu, int terminalNo) {
     m_user.SiparisGecebilme = true;
     m_user.Aramayapsin = true;
-    Yetkiler y;
     if (!m_dbSirket)
-        return y;
+        return {};
     const db::ResultSet rs = m_dbSirket->query(
         QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"),
         {{QStringLiteral("CARIKOD"), cariKodu}, {QStringLiteral("TERMINALNO"), terminalNo}});
     if (rs.isEmpty())
-        return y;
+        return {};
+    // Ordering and searching are the core's; the subsystems read their own columns of the row.
     m_user.SiparisGecebilme = rs.boolean(QStringLiteral("SIPARIS_GECME"));
     m_user.Aramayapsin = rs.boolean(QStringLiteral("ARAMA_YAPSIN"));
-    y.cariHareket = rs.boolean(QStringLiteral("HAREKET_GORME"));
-    y.yaslandirma = rs.boolean(QStringLiteral("YASLANDIRMA_GORME"));
-    y.sanalPos = rs.boolean(QStringLiteral("POS_KULLANIM"));
-    y.beklemedekiEvrak = rs.boolean(QStringLiteral("BEKLEMEVRAK_GORME"));
-    y.enCokSatan = rs.boolean(QStringLiteral("ENCOKSATAN_GORME"));
-    y.markaSatisAnalizi = rs.boolean(QStringLiteral("REPXPERT_GORME"));
-    y.resimler = rs.boolean(QStringLiteral("RESIM_GOSTER"));
-    y.muadiller = rs.boolean(QStringLiteral("MUADIL_GOSTER"));
-    // The column says "hide".
-    y.stokMiktarlari = !rs.boolean(QStringLiteral("MIKTAR_GOSTERME"));
-    return y;
+    QHash<QString, QVariant> kolonlar;
+    for (const QString& kolon : rs.columns())
+        kolonlar.insert(kolon, rs.value(kolon));
+    return YetkiSatiri(kolonlar);
 }
 
 bool TDataListeModul::BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost) {

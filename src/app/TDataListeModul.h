@@ -57,7 +57,7 @@ public:
 
     int KullaniciGirisTest(const QString& kullaniciKodu, const QString& sifre, int girisSekli);
     // The terminal's permission row; sets the user's order and search rights and gives the rest.
-    Yetkiler YetkiYukle(const QString& cariKodu, int terminalNo);
+    YetkiSatiri YetkiYukle(const QString& cariKodu, int terminalNo);
     // Closes and reopens dbSirket; on failure tells the user and calls `onLost` (which ends the
     // program) and returns false.
     bool BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost);

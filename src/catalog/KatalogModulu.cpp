@@ -48,7 +48,7 @@ void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     oturum.adimEkle(BaslangicYeri::KurulumAyarlari, [s] { s->kurulumAyarlari(); });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s] { s->ayarlariUygula(); });
     QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, s,
-                     [s](const app::Yetkiler& y) { s->yetkileriUygula(y); });
+                     [s](const app::YetkiSatiri& satir) { s->yetkileriUygula(katalogYetkileri(satir)); });
     QObject::connect(&oturum, &app::Oturum::musteriDegisti, s,
                      [s](const app::MusteriDegisimi& d) { s->musteriDegisti(d); });
     // A customer change starts from a clean search.

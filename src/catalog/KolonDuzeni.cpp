@@ -107,7 +107,18 @@ const QList<KolonKodu>& kolonKodlari() {
     return kodlar;
 }
 
-QStringList yetkiDisiAlanlar(const app::Yetkiler& yetkiler) {
+KatalogYetkileri katalogYetkileri(const app::YetkiSatiri& satir) {
+    KatalogYetkileri y;
+    y.resimler = satir.izin(QStringLiteral("RESIM_GOSTER"));
+    y.muadiller = satir.izin(QStringLiteral("MUADIL_GOSTER"));
+    // Without a row nothing is hidden.
+    y.stokMiktarlari = !satir.satirVar() || !satir.izin(QStringLiteral("MIKTAR_GOSTERME"));
+    y.enCokSatan = satir.izin(QStringLiteral("ENCOKSATAN_GORME"));
+    y.markaSatisAnalizi = satir.izin(QStringLiteral("REPXPERT_GORME"));
+    return y;
+}
+
+QStringList yetkiDisiAlanlar(const KatalogYetkileri& yetkiler) {
     QStringList alanlar;
     if (!yetkiler.resimler)
         alanlar << QStringLiteral("IMG");

@@ -61,10 +61,20 @@ const QList<KolonKodu>& kolonKodlari();
 // A code shows its columns exactly when it is 1; 0, 2 and NULL hide; any other value shows.
 bool kolonGosterilir(const QVariant& kod);
 
+// What the workstation's permission row allows of the catalogue.
+struct KatalogYetkileri {
+    bool resimler = true;           // RESIM_GOSTER
+    bool muadiller = true;          // MUADIL_GOSTER
+    bool stokMiktarlari = true;     // MIKTAR_GOSTERME (the column says "hide")
+    bool enCokSatan = true;         // ENCOKSATAN_GORME
+    bool markaSatisAnalizi = true;  // REPXPERT_GORME
+};
+KatalogYetkileri katalogYetkileri(const app::YetkiSatiri& satir);
+
 // The product-grid fields that the workstation's permission row keeps hidden whatever the layout
 // says: the stock quantities (stok_bakiye .. stok_bakiye3), the pictures (IMG) and the
 // equivalents (muadil). Every product grid applies the same list.
-QStringList yetkiDisiAlanlar(const app::Yetkiler& yetkiler);
+QStringList yetkiDisiAlanlar(const KatalogYetkileri& yetkiler);
 // Whether `alan` is one of `yasak`, whatever the letter case (the grids spell fields differently).
 bool alanYasak(const QStringList& yasak, const QString& alan);
 

@@ -1,4 +1,5 @@
 #include "FinansModulu.h"
+#include "finance/FinansYetkileri.h"
 
 #include "ui/web/GomuluTarayici.h"
 
@@ -295,7 +296,8 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
             m_timerPos.start();
     });
     QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, posDugmesi,
-                     [&kabuk, finans, pos, posDugmesi](const app::Yetkiler& y) {
+                     [&kabuk, finans, pos, posDugmesi](const app::YetkiSatiri& satir) {
+                         const FinansYetkileri y = finansYetkileri(satir);
                          kabuk.setTabVisible(finans, QStringLiteral("tabCariHareket"), y.cariHareket);
                          kabuk.setTabVisible(finans, QStringLiteral("tabBeklemedekiEvrak"), y.beklemedekiEvrak);
                          kabuk.setTabVisible(pos, QStringLiteral("tabPos"), y.sanalPos);

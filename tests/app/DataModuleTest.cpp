@@ -330,20 +330,21 @@ TEST(YetkiYukle, AppliesTheTerminalRowOrLeavesFullRights) {
     Modul m(k);
     ASSERT_EQ(m.giris(QStringLiteral("120.01.001"), QStringLiteral("1234")), app::GirisKabul);
 
-    const app::Yetkiler y = m.modul->YetkiYukle(QStringLiteral("120.01.001"), 1);
+    const app::YetkiSatiri y = m.modul->YetkiYukle(QStringLiteral("120.01.001"), 1);
     EXPECT_FALSE(m.user.SiparisGecebilme);
     EXPECT_FALSE(m.user.Aramayapsin);
-    EXPECT_FALSE(y.cariHareket);
-    EXPECT_TRUE(y.sanalPos);
-    // MIKTAR_GOSTERME 1 hides the quantity columns.
-    EXPECT_FALSE(y.stokMiktarlari);
+    EXPECT_TRUE(y.satirVar());
+    EXPECT_FALSE(y.izin(QStringLiteral("HAREKET_GORME")));
+    EXPECT_TRUE(y.izin(QStringLiteral("pos_kullanim")));
+    EXPECT_TRUE(y.izin(QStringLiteral("MIKTAR_GOSTERME")));
+    EXPECT_FALSE(y.izin(QStringLiteral("NO_SUCH_COLUMN")));
 
     // No row for the terminal: everything allowed.
-    const app::Yetkiler bos = m.modul->YetkiYukle(QStringLiteral("120.01.001"), 9);
+    const app::YetkiSatiri bos = m.modul->YetkiYukle(QStringLiteral("120.01.001"), 9);
     EXPECT_TRUE(m.user.SiparisGecebilme);
     EXPECT_TRUE(m.user.Aramayapsin);
-    EXPECT_TRUE(bos.cariHareket && bos.yaslandirma && bos.sanalPos && bos.beklemedekiEvrak && bos.enCokSatan &&
-                bos.markaSatisAnalizi && bos.resimler && bos.muadiller && bos.stokMiktarlari);
+    EXPECT_FALSE(bos.satirVar());
+    EXPECT_TRUE(bos.izin(QStringLiteral("HAREKET_GORME")));
 }
 
 TEST(BaglantiKontrol, ReopensOrTellsTheUserAndEndsTheSession) {

@@ -353,13 +353,13 @@ TEST(AramaSayfasiWindow, LoadedSettingsReachTheSearchPage) {
 TEST(AramaSayfasiWindow, PermissionsHideColumnsThatTheLayoutCannotShowAgain) {
     const struct {
         const char* name;
-        app::Yetkiler yetkiler;
+        KatalogYetkileri yetkiler;
         QStringList gizli;
     } durumlar[] = {
-        {"quantities", [] { app::Yetkiler y; y.stokMiktarlari = false; return y; }(),
+        {"quantities", [] { KatalogYetkileri y; y.stokMiktarlari = false; return y; }(),
          {QStringLiteral("stok_bakiye"), QStringLiteral("stok_bakiye1"), QStringLiteral("stok_bakiye2")}},
-        {"pictures", [] { app::Yetkiler y; y.resimler = false; return y; }(), {QStringLiteral("IMG")}},
-        {"equivalents", [] { app::Yetkiler y; y.muadiller = false; return y; }(), {QStringLiteral("muadil")}},
+        {"pictures", [] { KatalogYetkileri y; y.resimler = false; return y; }(), {QStringLiteral("IMG")}},
+        {"equivalents", [] { KatalogYetkileri y; y.muadiller = false; return y; }(), {QStringLiteral("muadil")}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.name);

@@ -244,3 +244,26 @@ TEST(KurulumAyarlariLogic, PresetsOfTheInstallationKeysAndUnknownKeys) {
 }
 
 }  // namespace
+
+// The catalogue's columns of the permission row; MIKTAR_GOSTERME says "hide", and no row allows all.
+TEST(KolonDuzeniLogic, CatalogueReadsItsPermissionColumns) {
+    const app::YetkiSatiri satirsiz;
+    const KatalogYetkileri hepsi = katalogYetkileri(satirsiz);
+    EXPECT_TRUE(hepsi.resimler && hepsi.muadiller && hepsi.stokMiktarlari && hepsi.enCokSatan &&
+                hepsi.markaSatisAnalizi);
+
+    const app::YetkiSatiri satir({{QStringLiteral("resim_goster"), 1},
+                                  {QStringLiteral("MUADIL_GOSTER"), 0},
+                                  {QStringLiteral("MIKTAR_GOSTERME"), 1},
+                                  {QStringLiteral("ENCOKSATAN_GORME"), QVariant()},
+                                  {QStringLiteral("REPXPERT_GORME"), true}});
+    const KatalogYetkileri y = katalogYetkileri(satir);
+    EXPECT_TRUE(y.resimler);
+    EXPECT_FALSE(y.muadiller);
+    EXPECT_FALSE(y.stokMiktarlari);
+    EXPECT_FALSE(y.enCokSatan);  // NULL
+    EXPECT_TRUE(y.markaSatisAnalizi);
+    EXPECT_EQ(yetkiDisiAlanlar(y), QStringList({QStringLiteral("muadil"), QStringLiteral("stok_bakiye"),
+                                                QStringLiteral("stok_bakiye1"), QStringLiteral("stok_bakiye2"),
+                                                QStringLiteral("stok_bakiye3")}));
+}

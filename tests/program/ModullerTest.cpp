@@ -51,6 +51,19 @@ namespace {
 
 // Every subsystem installed into one main window and a session without a connection, as the
 // program installs them before its start-up.
+// A permission row that allows everything but what `degisen` changes.
+app::YetkiSatiri yetkiSatiri(const QHash<QString, QVariant>& degisen) {
+    QHash<QString, QVariant> satir;
+    for (const char* kolon : {"SIPARIS_GECME", "ARAMA_YAPSIN", "HAREKET_GORME", "YASLANDIRMA_GORME", "POS_KULLANIM",
+                              "BEKLEMEVRAK_GORME", "ENCOKSATAN_GORME", "REPXPERT_GORME", "RESIM_GOSTER",
+                              "MUADIL_GOSTER"})
+        satir.insert(QLatin1String(kolon), 1);
+    satir.insert(QStringLiteral("MIKTAR_GOSTERME"), 0);
+    for (auto it = degisen.cbegin(); it != degisen.cend(); ++it)
+        satir.insert(it.key(), it.value());
+    return app::YetkiSatiri(satir);
+}
+
 struct Program {
     TempFolder dir;
     app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
@@ -418,13 +431,11 @@ TEST(Moduller, PermissionsHideTheirTabsAndButtons) {
     p.oturum.adimlariCalistir(app::BaslangicYeri::EkranHazirla);
     ASSERT_TRUE(p.eylem("actSanalPos")->isVisible());
 
-    app::Yetkiler y;
-    y.cariHareket = false;
-    y.beklemedekiEvrak = false;
-    y.enCokSatan = false;
-    y.markaSatisAnalizi = false;
-    y.sanalPos = false;
-    Q_EMIT p.oturum.yetkilerYuklendi(y);
+    Q_EMIT p.oturum.yetkilerYuklendi(yetkiSatiri({{QStringLiteral("HAREKET_GORME"), 0},
+                                                  {QStringLiteral("BEKLEMEVRAK_GORME"), 0},
+                                                  {QStringLiteral("ENCOKSATAN_GORME"), 0},
+                                                  {QStringLiteral("REPXPERT_GORME"), 0},
+                                                  {QStringLiteral("POS_KULLANIM"), 0}}));
     EXPECT_FALSE(p.sekmeGorunur("tabFinans", "tabCariHareket"));
     EXPECT_FALSE(p.sekmeGorunur("tabFinans", "tabBeklemedekiEvrak"));
     EXPECT_FALSE(p.sekmeGorunur("tabStok", "tabEnCokSatan"));
@@ -434,7 +445,7 @@ TEST(Moduller, PermissionsHideTheirTabsAndButtons) {
     EXPECT_FALSE(p.sekmeGorunur("tabSanalPOS", "tabPos"));
     EXPECT_FALSE(p.eylem("actSanalPos")->isVisible());
 
-    Q_EMIT p.oturum.yetkilerYuklendi(app::Yetkiler{});
+    Q_EMIT p.oturum.yetkilerYuklendi(app::YetkiSatiri{});
     EXPECT_TRUE(p.sekmeGorunur("tabFinans", "tabCariHareket"));
     EXPECT_TRUE(p.eylem("actSanalPos")->isVisible());
 }
@@ -453,14 +464,14 @@ TEST(Moduller, PermissionsHideProductColumnsOnEveryGrid) {
     };
     const struct {
         const char* ne;
-        app::Yetkiler yetkiler;
+        app::YetkiSatiri yetkiler;
         QStringList arama, sepet, bakiye;
     } durumlar[] = {
-        {"quantities", [] { app::Yetkiler y; y.stokMiktarlari = false; return y; }(),
+        {"quantities", yetkiSatiri({{QStringLiteral("MIKTAR_GOSTERME"), 1}}),
          L({"stok_bakiye", "stok_bakiye1", "stok_bakiye2"}),
          L({"STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2", "STOK_BAKIYE3"}), L({"STOK_BAKIYE"})},
-        {"pictures", [] { app::Yetkiler y; y.resimler = false; return y; }(), L({"IMG"}), L({"IMG"}), {}},
-        {"equivalents", [] { app::Yetkiler y; y.muadiller = false; return y; }(), L({"muadil"}),
+        {"pictures", yetkiSatiri({{QStringLiteral("RESIM_GOSTER"), 0}}), L({"IMG"}), L({"IMG"}), {}},
+        {"equivalents", yetkiSatiri({{QStringLiteral("MUADIL_GOSTER"), 0}}), L({"muadil"}),
          L({"muadil"}), L({"muadil"})},
     };
     for (const auto& d : durumlar) {
@@ -510,7 +521,7 @@ TEST(Moduller, PermissionsHideProductColumnsOnEveryGrid) {
         duzenGoster();
         EXPECT_EQ(gorunurler(), "");
 
-        Q_EMIT p.oturum.yetkilerYuklendi(app::Yetkiler{});
+        Q_EMIT p.oturum.yetkilerYuklendi(app::YetkiSatiri{});
         duzenGoster();
         EXPECT_EQ(gorunurler(), hepsi.join(QLatin1Char(' ')).toStdString());
     }

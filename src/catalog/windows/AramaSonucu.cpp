@@ -307,7 +307,7 @@ void AramaSonucu::setKolonDuzenleri(ui::KolonDuzenleri& duzenler) {
     duzenler.kaydet(KolonGridi::Arama, m_grid, m_gridHedefi.get());
 }
 
-void AramaSonucu::setYetkiler(const app::Yetkiler& yetkiler) {
+void AramaSonucu::setYetkiler(const KatalogYetkileri& yetkiler) {
     m_yasakAlanlar = yetkiDisiAlanlar(yetkiler);
     // Every product grid keeps the same fields hidden: the layouts apply them to each of them.
     if (m_duzenler != nullptr)

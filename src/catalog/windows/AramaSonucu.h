@@ -74,7 +74,7 @@ public:
     void setMuadilKodlari(bool muadilVarYok);
     // The workstation's permissions: the picture, equivalents and stock-quantity columns the user
     // may not see stay hidden whatever the column layout says, and so does the equivalents item.
-    void setYetkiler(const app::Yetkiler& yetkiler);
+    void setYetkiler(const KatalogYetkileri& yetkiler);
 
     // The equivalents search of the MUADİL column and the "Alan Ayarları" dialog, run by the page.
     std::function<void(const QString& muadilKod)> muadilAra;

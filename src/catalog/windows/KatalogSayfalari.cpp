@@ -208,7 +208,7 @@ void KatalogSayfalari::ayarlariUygula() {
     portal->setText(p.KatalogName);
 }
 
-void KatalogSayfalari::yetkileriUygula(const app::Yetkiler& yetkiler) {
+void KatalogSayfalari::yetkileriUygula(const KatalogYetkileri& yetkiler) {
     m_sonuc->setYetkiler(yetkiler);
     const QString stok = QLatin1String(sayfa::Stok);
     m_anaPencere.setTabVisible(stok, QStringLiteral("tabEnCokSatan"), yetkiler.enCokSatan);

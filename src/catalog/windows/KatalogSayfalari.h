@@ -70,7 +70,7 @@ public:
     // ---- What the session announces
     // The central settings: catalogue view, row colours, F12, the export item, the portal button.
     void ayarlariUygula();
-    void yetkileriUygula(const app::Yetkiler& yetkiler);
+    void yetkileriUygula(const KatalogYetkileri& yetkiler);
     // Another customer: the search runs again for him, or the list empties. Nothing happens
     // while the page that follows the customer is on the screen.
     void musteriDegisti(const app::MusteriDegisimi& degisim);
