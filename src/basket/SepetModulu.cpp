@@ -107,10 +107,9 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     app::PageDef sayfaTanimi{sepet, QStringLiteral("pgcSepet"), QStringLiteral("Sepet"), 20};
     sayfaTanimi.followsCustomer = true;
     kabuk.addPage(sayfaTanimi);
-    QWidget* sekme = kabuk.addTab(sepet, {QStringLiteral("tabSepetListesi"), QStringLiteral("Sepet")});
     m_sayfa = new SepetSayfasi([&oturum] { return oturum.dbSirket(); }, oturum.user(), oturum.properties(),
-                               oturum.prompter(), sekme);
-    sekme->layout()->addWidget(m_sayfa);
+                               oturum.prompter());
+    kabuk.addTab(sepet, {QStringLiteral("tabSepetListesi"), QStringLiteral("Sepet")}, m_sayfa);
     SepetSayfasi* s = m_sayfa;
     s->kancalar().SiparisEkle = [this](const QString& kod, const QString& yer) { SiparisEkle(kod, yer); };
     s->kancalar().musteriSec = [&oturum](const QString& kod) {

@@ -81,27 +81,16 @@ void SatisDestekIslemleri::robotKelimeKayitlari() {
     pencere->show();
 }
 
-namespace {
-void yerlestir(QWidget* tab, QWidget* icerik) {
-    if (!tab)
-        return;
-    QLayout* l = tab->layout();
-    if (!l)
-        l = new QVBoxLayout(tab);
-    icerik->setParent(tab);
-    l->addWidget(icerik);
-}
-}  // namespace
 
 void satisDestekSayfasiniKur(app::TfrmListeMain& kabuk, QWidget* onlineTab, QWidget* islemlerTab,
                              std::function<db::Database*()> database, const app::TProgramUser& user,
                              const app::TProperties& properties, app::Prompter& prompter, HataBildir hata) {
-    yerlestir(onlineTab, new OnlineMusteriListesi(database, user, properties, hata));
+    app::TfrmListeMain::placeInTab(onlineTab, new OnlineMusteriListesi(database, user, properties, hata));
     const QString sayfaAdi = QLatin1String(sayfa::SatisDestek);
     const QString islemlerAdi = QLatin1String(sekme::Islemler);
     auto* islemler =
         new SatisDestekIslemleri(kabuk.tabButtonArea(sayfaAdi, islemlerAdi), std::move(database), prompter, hata);
-    yerlestir(islemlerTab, islemler);
+    app::TfrmListeMain::placeInTab(islemlerTab, islemler);
     QPushButton* robot = kabuk.addTabButton(
         sayfaAdi, islemlerAdi, {QStringLiteral("btnRobot"), QStringLiteral("Robot Kelime Kayıtları"), 50});
     QObject::connect(robot, &QPushButton::clicked, islemler, &SatisDestekIslemleri::robotKelimeKayitlari);

@@ -138,19 +138,13 @@ void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget
     const auto hata = [&oturum](const std::exception& e) {
         app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
     };
-    const auto yerlestir = [](QWidget* sekme, QWidget* icerik) {
-        QLayout* l = sekme->layout();
-        if (!l)
-            l = new QVBoxLayout(sekme);
-        l->addWidget(icerik);
-    };
     m_makbuzlar = new pos::PosMakbuzlari([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                          oturum.properties(), posMakbuz);
-    yerlestir(posMakbuz, m_makbuzlar);
+    app::TfrmListeMain::placeInTab(posMakbuz, m_makbuzlar);
     // Each showing of the tab reads the list again.
     pos::gosterildikce(posMakbuz, [m = m_makbuzlar] { m->yenile(); }, hata);
     auto* hesaplar = new pos::BankaHesaplari([&oturum] { return oturum.dbSirket(); }, bankaHesaplari);
-    yerlestir(bankaHesaplari, hesaplar);
+    app::TfrmListeMain::placeInTab(bankaHesaplari, hesaplar);
     pos::gosterildikce(bankaHesaplari, [hesaplar] { hesaplar->yenile(); }, hata);
 }
 
@@ -161,7 +155,7 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
         [&oturum](const QString& m) { oturum.prompter().UyariGoster(m, app::Dikkat); });
     if (!tabPos2->layout())
         new QVBoxLayout(tabPos2);
-    tabPos2->layout()->addWidget(m_ikinciSanalPos);
+    app::TfrmListeMain::placeInTab(tabPos2, m_ikinciSanalPos);
     pos::gosterildikce(tabPos2, [w = m_ikinciSanalPos] { w->ac(); });
     // DigerSanalPos, after the warnings: the tab shows once the system is found. Only the page's
     // own errors are ignored; the statement's go to the error handler.
@@ -213,9 +207,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     auto* duyuruResmi = new QLabel(duyuru);
     duyuruResmi->setObjectName(QStringLiteral("imgSanalPosDuyuru"));
     duyuruResmi->setAlignment(Qt::AlignCenter);
-    if (!duyuru->layout())
-        new QVBoxLayout(duyuru);
-    duyuru->layout()->addWidget(duyuruResmi);
+    app::TfrmListeMain::placeInTab(duyuru, duyuruResmi);
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, duyuruResmi, [duyuruResmi, &oturum] {
         const QImage& resim = oturum.properties().PosResmi;
         duyuruResmi->setPixmap(resim.isNull() ? QPixmap() : QPixmap::fromImage(resim));
@@ -258,7 +250,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     });
     if (!sanalPosRaporu->layout())
         new QVBoxLayout(sanalPosRaporu);
-    sanalPosRaporu->layout()->addWidget(rapor);
+    app::TfrmListeMain::placeInTab(sanalPosRaporu, rapor);
 
     m_timerPos.setObjectName(QStringLiteral("TimerPos"));
     m_timerPos.setInterval(kPosBildirimAraligiMs);

@@ -136,13 +136,11 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     // The returns page never shows the returns application itself; it only says where it went.
     const QString iade = QLatin1String(sayfa::Iade);
     kabuk.addPage({iade, QStringLiteral("pgcIade"), QStringLiteral("İade"), 100});
-    QWidget* iadeBilgi = kabuk.addTab(iade, TabDef{QStringLiteral("tabIadeBilgi"), QStringLiteral("İade")});
-    auto* bilgi =
-        new QLabel(QStringLiteral("İade işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."), iadeBilgi);
+    auto* bilgi = new QLabel(QStringLiteral("İade işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."));
     bilgi->setObjectName(QStringLiteral("lblIadeBilgi"));
     bilgi->setAlignment(Qt::AlignCenter);
     bilgi->setStyleSheet(QStringLiteral("font-size: 12pt;"));
-    iadeBilgi->layout()->addWidget(bilgi);
+    kabuk.addTab(iade, TabDef{QStringLiteral("tabIadeBilgi"), QStringLiteral("İade")}, bilgi);
     QAction* iadeDugmesi = kabuk.addToolButton({QStringLiteral("actIade"), QStringLiteral("İade"),
                                                 QStringLiteral("İade"), QStringLiteral(":/icons/iade.svg"), iade,
                                                 ToolBarId::Catalogues, 40, false});
@@ -169,7 +167,7 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                                    oturum.properties().installation().folder(),
                                    [&oturum] { return oturum.user().KullaniciKodu; }},
         onayTab);
-    onayTab->layout()->addWidget(m_siparisOnay);
+    app::TfrmListeMain::placeInTab(onayTab, m_siparisOnay);
     // The list is read when sales support first comes to it, then by the timer and "Yenile".
     QObject::connect(&kabuk, &app::TfrmListeMain::pageShown, m_siparisOnay, [this, &oturum, destek](const QString& ad) {
         if (ad == destek && oturum.girisYapildi() && m_siparisOnay->grid()->satirSayisi() == 0)

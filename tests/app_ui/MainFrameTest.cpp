@@ -115,6 +115,16 @@ TEST_F(MainFrameTest, RegisteredPagesAndTabsTakeTheirOrderWhoeverComesFirst) {
     EXPECT_FALSE(bar->isHidden());
     EXPECT_NE(frame.toolButton(QStringLiteral("actKomut")), nullptr);
 
+    // A tab registered with its content holds it; content for a tab nobody registered is refused.
+    auto* icerik = new QLabel(QStringLiteral("içerik"));
+    QWidget* ucuncu = frame.addTab(QStringLiteral("tabBirinci"), {QStringLiteral("tabBirinciC"), QStringLiteral("C"), 30},
+                                   icerik);
+    EXPECT_EQ(icerik->parentWidget(), ucuncu);
+    EXPECT_EQ(ucuncu->layout()->indexOf(icerik), 0);
+    QLabel yetim;
+    EXPECT_FALSE(frame.setTabContent(QStringLiteral("tabBirinci"), QStringLiteral("tabYok"), &yetim));
+    EXPECT_EQ(yetim.parentWidget(), nullptr);
+
     // Unknown names answer nothing instead of failing.
     EXPECT_EQ(frame.tab(QStringLiteral("tabBirinci"), QStringLiteral("tabYok")), nullptr);
     EXPECT_EQ(frame.pageTabs(QStringLiteral("tabYok")), nullptr);

@@ -232,6 +232,30 @@ QWidget* TfrmListeMain::addTab(const QString& pageName, const TabDef& def) {
     return t;
 }
 
+QWidget* TfrmListeMain::addTab(const QString& pageName, const TabDef& def, QWidget* content) {
+    QWidget* t = addTab(pageName, def);
+    setTabContent(pageName, def.objectName, content);
+    return t;
+}
+
+bool TfrmListeMain::setTabContent(const QString& pageName, const QString& tabName, QWidget* content) {
+    QWidget* t = tab(pageName, tabName);
+    if (t == nullptr || content == nullptr)
+        return false;
+    placeInTab(t, content);
+    return true;
+}
+
+void TfrmListeMain::placeInTab(QWidget* tab, QWidget* content) {
+    if (tab == nullptr || content == nullptr)
+        return;
+    QLayout* l = tab->layout();
+    if (l == nullptr)
+        l = new QVBoxLayout(tab);
+    content->setParent(tab);
+    l->addWidget(content);
+}
+
 TfrmListeMain::ButtonArea& TfrmListeMain::buttonArea(const QString& pageName, const QString& tabName) {
     ButtonArea& area = m_buttonAreas[pageName + QLatin1Char('/') + tabName];
     if (area.widget.isNull()) {

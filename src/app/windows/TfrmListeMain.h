@@ -51,6 +51,13 @@ public:
     // nobody registered yet waits there for it.
     QWidget* addPage(const PageDef& def);
     QWidget* addTab(const QString& pageName, const TabDef& def);
+    // Registers the tab (or finds it) and puts `content` into it, under what it already holds.
+    QWidget* addTab(const QString& pageName, const TabDef& def, QWidget* content);
+    // Puts `content` into a registered tab, under what it already holds (the tab takes it over).
+    // False, and `content` left alone, when there is no such tab.
+    bool setTabContent(const QString& pageName, const QString& tabName, QWidget* content);
+    // The same for a tab at hand; nothing for a null tab or content.
+    static void placeInTab(QWidget* tab, QWidget* content);
     QStackedWidget* workArea() const { return m_workArea; }
     QWidget* page(const QString& pageName) const;
     QTabWidget* pageTabs(const QString& pageName) const;

@@ -78,12 +78,6 @@ private:
     takip::SiparisBakiyeleriSekmesi& m_sekme;
 };
 
-void yerlestir(QWidget* sekme, QWidget* icerik) {
-    QLayout* l = sekme->layout();
-    if (!l)
-        l = new QVBoxLayout(sekme);
-    l->addWidget(icerik);
-}
 
 }  // namespace
 
@@ -113,15 +107,15 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     const QString siparis = QLatin1String(sayfa::Siparis);
     QWidget* onaylanmamis = kabuk.tab(siparis, QStringLiteral("tabOnaylanmamisSiparisler"));
     auto* bekleyenler = new takip::SiparisListesiSekmesi(musteriBaglami, false, onaylanmamis);
-    yerlestir(onaylanmamis, bekleyenler);
+    app::TfrmListeMain::placeInTab(onaylanmamis, bekleyenler);
     yenilendikce(onaylanmamis, [bekleyenler] { bekleyenler->yenile(); });
     QWidget* onaylanmis = kabuk.tab(siparis, QStringLiteral("tabOnaylanmisSiparisler"));
     auto* aktarilanlar = new takip::SiparisListesiSekmesi(musteriBaglami, true, onaylanmis);
-    yerlestir(onaylanmis, aktarilanlar);
+    app::TfrmListeMain::placeInTab(onaylanmis, aktarilanlar);
     yenilendikce(onaylanmis, [aktarilanlar] { aktarilanlar->yenile(); });
     QWidget* bakiyeSekmesi = kabuk.tab(siparis, QStringLiteral("tabSiparisBakiyeleri"));
     auto* bakiyeler = new takip::SiparisBakiyeleriSekmesi(musteriBaglami, bakiyeSekmesi);
-    yerlestir(bakiyeSekmesi, bakiyeler);
+    app::TfrmListeMain::placeInTab(bakiyeSekmesi, bakiyeler);
     yenilendikce(bakiyeSekmesi, [bakiyeler] { bakiyeler->Getir(); });
 
     // The stock state's hint as the product grids give it (the catalogue's, when it offers
@@ -156,14 +150,14 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     // Sales support works the balance requests off in the closing and merging windows.
     QWidget* islemSekmesi =
         kabuk.tab(QLatin1String(destek::sayfa::SatisDestek), QStringLiteral("tabSiparisBakiyeIslemleri"));
-    yerlestir(islemSekmesi, new takip::BakiyeIslemleriSayfasi(musteriBaglami, {kancalar.birlestir, kancalar.siparisKapat},
+    app::TfrmListeMain::placeInTab(islemSekmesi, new takip::BakiyeIslemleriSayfasi(musteriBaglami, {kancalar.birlestir, kancalar.siparisKapat},
                                                              islemSekmesi));
 
     const QString plasiyer = QLatin1String(marketing::sayfa::Plasiyer);
     QWidget* plsBakiye = kabuk.tab(plasiyer, QStringLiteral("tabMusteriSiparisBakiyeleri"));
-    yerlestir(plsBakiye, new takip::MusteriSiparisBakiyeleriSekmesi(musteriBaglami, plsBakiye));
+    app::TfrmListeMain::placeInTab(plsBakiye, new takip::MusteriSiparisBakiyeleriSekmesi(musteriBaglami, plsBakiye));
     QWidget* plsIrsaliye = kabuk.tab(plasiyer, QStringLiteral("tabBekleyenIrsaliyeler"));
-    yerlestir(plsIrsaliye, new takip::BekleyenIrsaliyelerSekmesi(musteriBaglami, kancalar.faturaDetay, plsIrsaliye));
+    app::TfrmListeMain::placeInTab(plsIrsaliye, new takip::BekleyenIrsaliyelerSekmesi(musteriBaglami, kancalar.faturaDetay, plsIrsaliye));
 
     // The search grid's order-balance views; the object lives with the main window.
     oturum.hizmetler().sun<ISiparisBakiyeGorunumleri>(new BakiyeGorunumleri(oturum, kabuk, musteriBaglami));
