@@ -1,7 +1,6 @@
 #include "SepetModulu.h"
 
 #include "app/Baslangic.h"
-#include "app/KisayolKaydi.h"
 #include "app/MusteriYukle.h"
 #include "app/Oturum.h"
 #include "app/windows/OrdaviaApplication.h"
@@ -17,6 +16,7 @@
 #include "catalog/windows/KatalogSayfalari.h"
 #include "finance/pos/ISanalPos.h"
 #include "finance/vade/IVadeKontrol.h"
+#include "ui/core/KisayolKaydi.h"
 #include "ui/grid/TGrid.h"
 #include "ui/TRehber.h"
 
@@ -245,7 +245,7 @@ void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk)
     const QString sepet = QLatin1String(sayfa::Sepet);
     QObject::connect(eylem("ackSepet", "Sepet", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, &kabuk,
                      [&kabuk, sepet] { kabuk.showPage(sepet); });
-    app::kisayolKaydet(app::KisayolListesi::Genel, QStringLiteral("Ctrl + S"), QStringLiteral("Sepet"));
+    ui::kisayolKaydet(ui::KisayolListesi::Genel, QStringLiteral("Ctrl + S"), QStringLiteral("Sepet"));
 
     // The open-basket lookups make the picked customer current.
     const auto rehberle = [&oturum, &kabuk](ui::TRehberListType tur, QList<ui::RehberKisit> kisit) {
@@ -294,7 +294,7 @@ void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk)
             const bool izin = kimIcin(oturum.user());
             a->setEnabled(izin);
             if (izin)
-                app::kisayolKaydet(app::KisayolListesi::Plasiyer, tusMetni, metin);
+                ui::kisayolKaydet(ui::KisayolListesi::Plasiyer, tusMetni, metin);
         });
     }
 }

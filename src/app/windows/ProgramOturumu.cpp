@@ -3,7 +3,6 @@
 #include "app/AyarlariYukle.h"
 #include "app/Baslangic.h"
 #include "app/IBekleyenIs.h"
-#include "app/KisayolKaydi.h"
 #include "app/ProgramVersion.h"
 #include "app/TMailSend.h"
 #include "app/UzakDestek.h"
@@ -13,6 +12,7 @@
 #include "app/windows/TfrmHata.h"
 #include "app/windows/TfrmPreloader.h"
 #include "app/windows/TfrmUserPasswordChange.h"
+#include "ui/core/KisayolKaydi.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -101,7 +101,8 @@ void ProgramOturumu::cekirdekDugmeleriniKur() {
     cariSecim->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_1)});
     cariSecim->setShortcutContext(Qt::WindowShortcut);
     connect(cariSecim, &QAction::triggered, this, [this] { musteriDegistir(); });
-    kisayolKaydet(KisayolListesi::Plasiyer, QStringLiteral("Ctrl + 1"), QStringLiteral("Müşteri Değiştirme Rehberi"));
+    ui::kisayolKaydet(ui::KisayolListesi::Plasiyer, QStringLiteral("Ctrl + 1"),
+                      QStringLiteral("Müşteri Değiştirme Rehberi"));
     QAction* yardim = w.addToolButton({QStringLiteral("actUzaktanYardim"), QStringLiteral("Uzaktan\nYardım"),
                                        QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/icons/uzaktan-yardim.svg"),
                                        {}, ToolBarId::Communication, 20, true});
