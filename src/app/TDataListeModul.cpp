@@ -3,14 +3,10 @@
 #include "app/ProgramVersion.h"
 #include "app/SettingsCipher.h"
 #include "db/DbError.h"
-#include "db/OdbcDatabase.h"
-#include "embedded/EmbeddedDatabase.h"
-#include "erp/GomuluKernel.h"
 #include "textcoding/Md5Hex.h"
 #include "textcoding/Windows1254.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTcpSocket>
 
 namespace app {
@@ -32,56 +28,13 @@ QString uygulamaAdi(const QString& kullaniciKodu, int terminalNo) {
 
 }  // namespace
 
-DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik) {
-    if (kimlik.motor == VeritabaniMotoru::SqlServer) {
-        const QString surucu = kimlik.odbcSurucu.isEmpty() ? varsayilanOdbcSurucusu() : kimlik.odbcSurucu;
-        const db::OdbcEncryption sifreleme{kimlik.sifrelemeZorunlu, kimlik.sertifikayaGuven};
-        return [surucu, sifreleme](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
-            return std::make_unique<db::OdbcDatabase>(s, surucu, sifreleme);
-        };
-    }
-    const QString sirket = kimlik.sirketDosyasi;
-    const QString netsis = kimlik.netsisDosyasi;
-    return [sirket, netsis](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
-        // SQLite would create an empty company file where the real one is missing, and the login
-        // would then report unknown terminal settings instead of a connection failure.
-        if (!QFileInfo(sirket).isFile())
-            throw db::DbError(QStringLiteral("Şirket veritabanı bulunamadı: ") + sirket,
-                              QStringLiteral("open"));
-        return std::make_unique<embedded::EmbeddedDatabase>(
-            embedded::EmbeddedFiles{sirket, netsis, s.applicationName});
-    };
-}
-
-KernelFactory makeKernelFactory(const KurulumKimligi& kimlik) {
-    if (kimlik.motor == VeritabaniMotoru::SqlServer) {
-        // The ERP's own automation library exists only on the distributor's Windows desks.
-        return []() -> std::unique_ptr<erp::Kernel> {
-            throw erp::ErpHatasi(QStringLiteral("Bu iş istasyonunda Netsis bağlantı bileşeni kurulu değil."));
-        };
-    }
-    const QString netsis = kimlik.netsisDosyasi;
-    return [netsis] { return erp::gomuluKernelOlustur(netsis); };
-}
-
-DatabaseFactory makeNetsisFactory(const KurulumKimligi& kimlik) {
-    if (kimlik.motor == VeritabaniMotoru::SqlServer)
-        return makeDatabaseFactory(kimlik);
-    const QString netsis = kimlik.netsisDosyasi;
-    return [netsis](const db::ConnectionSettings&) -> std::unique_ptr<db::Database> {
-        if (!QFileInfo(netsis).isFile())
-            throw db::DbError(QStringLiteral("Netsis veritabanı bulunamadı: ") + netsis, QStringLiteral("open"));
-        return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{QString(), netsis});
-    };
-}
-
 bool TDataListeModul::NetsisBaglan(Prompter& prompter) {
     if (m_dbNetsis && m_dbNetsis->isOpen())
         return true;
     try {
         if (m_dbNetsis)
             m_dbNetsis->close();
-        if (!m_netsisFactory)
+        if (!m_uretici.netsis)
             throw db::DbError(QStringLiteral("Netsis bağlantısı tanımlanmamış."), QStringLiteral("open"));
         db::ConnectionSettings s;
         s.user = m_properties.vtUserName;
@@ -90,7 +43,7 @@ bool TDataListeModul::NetsisBaglan(Prompter& prompter) {
         s.withPort = false;
         s.password = m_properties.vtPassword;
         s.applicationName = QStringLiteral("B2B");
-        std::unique_ptr<db::Database> yeni = m_netsisFactory(s);
+        std::unique_ptr<db::Database> yeni = m_uretici.netsis(s);
         yeni->open();
         m_dbNetsis = std::move(yeni);
         return true;
@@ -101,17 +54,17 @@ bool TDataListeModul::NetsisBaglan(Prompter& prompter) {
 }
 
 std::unique_ptr<erp::Kernel> TDataListeModul::kernelOlustur() const {
-    if (!m_kernelFactory)
+    if (!m_uretici.kernel)
         throw erp::ErpHatasi(QStringLiteral("Netsis bağlantı bileşeni tanımlanmamış."));
-    return m_kernelFactory();
+    return m_uretici.kernel();
 }
 
-TDataListeModul::TDataListeModul(TProperties& properties, TProgramUser& user, DatabaseFactory factory,
+TDataListeModul::TDataListeModul(TProperties& properties, TProgramUser& user, BaglantiUretici uretici,
                                  QObject* parent)
     : QObject(parent),
       m_properties(properties),
       m_user(user),
-      m_factory(std::move(factory)),
+      m_uretici(std::move(uretici)),
       m_tcpClient(new QTcpSocket(this)) {
     m_tmrKontrol.setInterval(kKontrolAraligiMs);
     connect(&m_tmrKontrol, &QTimer::timeout, this, &TDataListeModul::onKontrolTimer);
@@ -153,7 +106,9 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
     QCoreApplication::processEvents();
     try {
         m_dbSirket.reset();
-        m_dbSirket = m_factory(ayar);
+        if (!m_uretici.sirket)
+            return GirisBaglantiYok;
+        m_dbSirket = m_uretici.sirket(ayar);
         if (!m_dbSirket)
             return GirisBaglantiYok;
         m_dbSirket->open();

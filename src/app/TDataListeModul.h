@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/BaglantiUretici.h"
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
 #include "app/Yetkiler.h"
 #include "db/ConnectionString.h"
 #include "db/Database.h"
-#include "erp/Erp.h"
 
 #include <QObject>
 #include <QTimer>
@@ -28,26 +28,13 @@ enum GirisSonucu {
     GirisTerminalYok = 8,
 };
 
-// Opens a company-database connection for a connection string's values: the embedded files or
-// SQL Server through ODBC, as the installation says. Tests hand in their own.
-using DatabaseFactory = std::function<std::unique_ptr<db::Database>(const db::ConnectionSettings&)>;
-DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik);
-
-// Creates the ERP's automation kernel: the embedded ERP on the installation's ERP file, or, on a
-// workstation whose ERP the program cannot reach, a failure carrying the reason.
-using KernelFactory = std::function<std::unique_ptr<erp::Kernel>()>;
-KernelFactory makeKernelFactory(const KurulumKimligi& kimlik);
-
-// Opens the ERP company database itself (`dbNetsis`): the embedded ERP file alone, or SQL Server
-// through ODBC with the connection's values.
-DatabaseFactory makeNetsisFactory(const KurulumKimligi& kimlik);
-
 // The data module: owns the company connection `dbSirket`, runs the login test, loads a
-// customer's permissions, reopens a lost connection, and keeps the presence channel alive.
+// customer's permissions, reopens a lost connection, and keeps the presence channel alive. It
+// opens its connections and ERP kernels only through the makers it is given.
 class TDataListeModul final : public QObject {
     Q_OBJECT
 public:
-    TDataListeModul(TProperties& properties, TProgramUser& user, DatabaseFactory factory,
+    TDataListeModul(TProperties& properties, TProgramUser& user, BaglantiUretici uretici,
                     QObject* parent = nullptr);
     ~TDataListeModul() override;
 
@@ -70,11 +57,9 @@ public:
     // Opens dbNetsis when it is not open (closing a broken one first); on failure tells the user
     // "Netsis Server'e bağlanamadı !..." with the reason and gives false.
     bool NetsisBaglan(Prompter& prompter);
-    void setNetsisFactory(DatabaseFactory factory) { m_netsisFactory = std::move(factory); }
 
     // A new ERP kernel for one piece of work; throws erp::ErpHatasi when none can be made.
     std::unique_ptr<erp::Kernel> kernelOlustur() const;
-    void setKernelFactory(KernelFactory factory) { m_kernelFactory = std::move(factory); }
 
     // Presence channel (only when TezgoHost is false).
     void AppUserKontrol();
@@ -93,9 +78,7 @@ private:
 
     TProperties& m_properties;
     TProgramUser& m_user;
-    DatabaseFactory m_factory;
-    KernelFactory m_kernelFactory;
-    DatabaseFactory m_netsisFactory;
+    BaglantiUretici m_uretici;
     std::unique_ptr<db::Database> m_dbNetsis;
     std::unique_ptr<db::Database> m_dbSirket;
     db::ConnectionSettings m_settings;

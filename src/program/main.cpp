@@ -4,6 +4,7 @@
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/ProgramOturumu.h"
 #include "finance/pos/IOdemeSayfasiHazirlayici.h"
+#include "program/Baglantilar.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
 #include "program/demo/odeme/OdemeSunucusuHazirla.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
         app::hatayiIsle(sessionPtr->hataIsleyici(), app::hataBilgisi(e));
     };
     app::ProgramOturumu session(
-        installation, *identity.kimlik,
+        installation, *identity.kimlik, program::kurulumBaglantilari(*identity.kimlik),
         [&sessionPtr, &reportError](const app::ProgramOturumu::MusteriSecimi& secim) {
             app::ProgramOturumu& s = *sessionPtr;
             QString kod;

@@ -1,4 +1,3 @@
-#include "program/demo/DemoInstallation.h"
 #include "app/IniFile.h"
 #include "app/ProgramVersion.h"
 #include "app/SettingsCipher.h"
@@ -6,6 +5,8 @@
 #include "db/DbError.h"
 #include "db/OdbcDatabase.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "program/Baglantilar.h"
+#include "program/demo/DemoInstallation.h"
 #include "support/TempDir.h"
 #include "support/VarlikSunucusu.h"
 
@@ -126,6 +127,11 @@ struct Kurulum {
     }
 };
 
+// The company connection the program makes for the installation.
+app::DatabaseFactory sirketBaglantisi(const app::KurulumKimligi& kimlik) {
+    return program::kurulumBaglantilari(kimlik).sirket;
+}
+
 // The module with its settings and user record, set up as the login window leaves them.
 struct Modul {
     app::TProperties properties;
@@ -139,12 +145,12 @@ struct Modul {
         : properties(app::Installation(k.dir.path()), k.kimlik) {
         user.KullaniciKodu = k.kimlik.kullaniciKodu;
         user.TerninalNo = k.kimlik.terminalNo;
-        app::DatabaseFactory ic = factory ? *factory : app::makeDatabaseFactory(k.kimlik);
-        modul = std::make_unique<TDataListeModul>(properties, user,
-                                                  [this, ic](const db::ConnectionSettings& s) {
-                                                      acilan = s;
-                                                      return ic(s);
-                                                  });
+        app::DatabaseFactory ic = factory ? *factory : sirketBaglantisi(k.kimlik);
+        modul = std::make_unique<TDataListeModul>(
+            properties, user, app::BaglantiUretici{[this, ic](const db::ConnectionSettings& s) {
+                acilan = s;
+                return ic(s);
+            }});
     }
     int giris(const QString& kod, const QString& sifre, int girisSekli = 1) {
         return modul->KullaniciGirisTest(kod, sifre, girisSekli);
@@ -273,7 +279,7 @@ TEST(KullaniciGirisTest, OpenFailureGivesOne) {
          [&] {
              app::KurulumKimligi kimlik = k.kimlik;
              kimlik.sirketDosyasi = k.dir.file(QStringLiteral("Yok.db"));
-             return app::makeDatabaseFactory(kimlik);
+             return sirketBaglantisi(kimlik);
          }},
         {"company file that is no database",
          [&] {
@@ -282,7 +288,7 @@ TEST(KullaniciGirisTest, OpenFailureGivesOne) {
              QFile f(kimlik.sirketDosyasi);
              EXPECT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray(4096, 'x'));
-             return app::makeDatabaseFactory(kimlik);
+             return sirketBaglantisi(kimlik);
          }},
         {"factory that throws",
          [] {
@@ -349,7 +355,7 @@ TEST(YetkiYukle, AppliesTheTerminalRowOrLeavesFullRights) {
 TEST(BaglantiKontrol, ReopensOrTellsTheUserAndEndsTheSession) {
     Kurulum k;
     bool kesik = false;
-    const app::DatabaseFactory gercek = app::makeDatabaseFactory(k.kimlik);
+    const app::DatabaseFactory gercek = sirketBaglantisi(k.kimlik);
     Modul m(k, app::DatabaseFactory([&](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
                 return std::make_unique<KesilebilenDatabase>(gercek(s), &kesik);
             }));
@@ -455,27 +461,54 @@ TEST(Presence, SilentWhenTheServiceIsUnreachable) {
     EXPECT_FALSE(m.modul->presenceConnected());
 }
 
-TEST(DatabaseFactory, EngineOfTheInstallation) {
+TEST(KurulumBaglantilari, EngineOfTheInstallation) {
     Kurulum k;
     db::ConnectionSettings s;
     s.host = QStringLiteral("sunucu");
     s.port = 2500;
     s.applicationName = QStringLiteral("120.01.001.t1.v1.0.0.0");
 
-    const auto gomulu = app::makeDatabaseFactory(k.kimlik)(s);
-    auto* e = dynamic_cast<embedded::EmbeddedDatabase*>(gomulu.get());
+    const app::BaglantiUretici gomulu = program::kurulumBaglantilari(k.kimlik);
+    const auto sirket = gomulu.sirket(s);
+    auto* e = dynamic_cast<embedded::EmbeddedDatabase*>(sirket.get());
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->files().companyFile, k.kimlik.sirketDosyasi);
     EXPECT_EQ(e->files().erpFile, k.kimlik.netsisDosyasi);
     EXPECT_EQ(e->files().applicationName, s.applicationName);
+    const auto netsis = gomulu.netsis(s);
+    auto* n = dynamic_cast<embedded::EmbeddedDatabase*>(netsis.get());
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->files().companyFile.isEmpty());
+    EXPECT_EQ(n->files().erpFile, k.kimlik.netsisDosyasi);
+    EXPECT_NE(gomulu.kernel(), nullptr);
 
     app::KurulumKimligi sql = k.kimlik;
     sql.motor = app::VeritabaniMotoru::SqlServer;
-    const auto sunucu = app::makeDatabaseFactory(sql)(s);
-    auto* o = dynamic_cast<db::OdbcDatabase*>(sunucu.get());
-    ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->settings().host, QStringLiteral("sunucu"));
-    EXPECT_EQ(o->settings().applicationName, s.applicationName);
+    const app::BaglantiUretici sunucu = program::kurulumBaglantilari(sql);
+    for (const app::DatabaseFactory& uretici : {sunucu.sirket, sunucu.netsis}) {
+        const auto d = uretici(s);
+        auto* o = dynamic_cast<db::OdbcDatabase*>(d.get());
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->settings().host, QStringLiteral("sunucu"));
+        EXPECT_EQ(o->settings().applicationName, s.applicationName);
+    }
+    // The ERP's automation library is not there to be reached from this workstation.
+    try {
+        sunucu.kernel();
+        ADD_FAILURE() << "a kernel was made";
+    } catch (const erp::ErpHatasi& h) {
+        EXPECT_EQ(h.mesaj(), QStringLiteral("Bu iş istasyonunda Netsis bağlantı bileşeni kurulu değil."));
+    }
+}
+
+TEST(KurulumBaglantilari, MissingEmbeddedFilesAreNotCreated) {
+    Kurulum k;
+    app::KurulumKimligi kimlik = k.kimlik;
+    kimlik.netsisDosyasi = k.dir.file(QStringLiteral("YokNetsis.db"));
+    const app::BaglantiUretici u = program::kurulumBaglantilari(kimlik);
+    EXPECT_THROW(u.netsis(db::ConnectionSettings{}), db::DbError);
+    EXPECT_THROW(u.kernel(), erp::ErpHatasi);
+    EXPECT_FALSE(QFile::exists(kimlik.netsisDosyasi));
 }
 
 TEST(IsIstasyonuKimligi, StableNonEmptyTexts) {

@@ -38,10 +38,10 @@ protected:
     app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
     app::TProgramUser user;
     app::TDataListeModul dataModule{
-        properties, user, [this](const db::ConnectionSettings&) {
+        properties, user, app::BaglantiUretici{[this](const db::ConnectionSettings&) {
             return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
                 dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
-        }};
+        }}};
     ScriptedPrompter prompter;
     app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
     app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};

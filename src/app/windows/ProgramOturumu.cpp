@@ -28,7 +28,8 @@ namespace {
 constexpr int kSurumKontrolAraligiMs = 600000;
 }  // namespace
 
-ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik, MusteriSecici musteriSec)
+ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik, BaglantiUretici baglantilar,
+                               MusteriSecici musteriSec)
     : m_installation(std::move(installation)),
       m_kimlik(std::move(kimlik)),
       m_musteriSecici(std::move(musteriSec)) {
@@ -44,9 +45,7 @@ ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik,
     m_anaPencere->installEventFilter(this);
     m_prompter.setAnaPencere(m_anaPencere.get());
 
-    m_dataModule = std::make_unique<TDataListeModul>(*m_properties, m_user, makeDatabaseFactory(m_kimlik));
-    m_dataModule->setKernelFactory(makeKernelFactory(m_kimlik));
-    m_dataModule->setNetsisFactory(makeNetsisFactory(m_kimlik));
+    m_dataModule = std::make_unique<TDataListeModul>(*m_properties, m_user, std::move(baglantilar));
 
     ErrorHandler::Kancalar kancalar = pencereKancalari(
         m_anaPencere.get(), TfrmHata::Baglam{}, [this] { return m_oturum->baglantiKontrol(); },
