@@ -40,6 +40,9 @@ public:
 
     // The company connection; valid after the first login attempt opened it.
     db::Database* dbSirket() const { return m_dbSirket.get(); }
+    // Takes an already-open connection as the company connection, in place of a login's: for a
+    // session whose database its maker has prepared (a test's temporary files).
+    void setDbSirket(std::unique_ptr<db::Database> baglanti) { m_dbSirket = std::move(baglanti); }
     bool connected() const;
 
     int KullaniciGirisTest(const QString& kullaniciKodu, const QString& sifre, int girisSekli);
