@@ -34,7 +34,7 @@ enum GirisSonucu {
 class TDataListeModul final : public QObject {
     Q_OBJECT
 public:
-    TDataListeModul(TProperties& properties, TProgramUser& user, BaglantiUretici uretici,
+    TDataListeModul(TProperties& ayarlar, TProgramUser& kullanici, BaglantiUretici uretici,
                     QObject* parent = nullptr);
     ~TDataListeModul() override;
 
@@ -43,14 +43,14 @@ public:
     // Takes an already-open connection as the company connection, in place of a login's: for a
     // session whose database its maker has prepared (a test's temporary files).
     void setDbSirket(std::unique_ptr<db::Database> baglanti) { m_dbSirket = std::move(baglanti); }
-    bool connected() const;
+    bool bagliMi() const;
 
     int KullaniciGirisTest(const QString& kullaniciKodu, const QString& sifre, int girisSekli);
     // The terminal's permission row; sets the user's order and search rights and gives the rest.
     Yetkiler YetkiYukle(const QString& cariKodu, int terminalNo);
-    // Closes and reopens dbSirket; on failure tells the user and calls `onLost` (which ends the
+    // Closes and reopens dbSirket; on failure tells the user and calls `koptugunda` (which ends the
     // program) and returns false.
-    bool BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost);
+    bool BaglantiKontrol(Prompter& prompter, const std::function<void()>& koptugunda);
 
     static bool PortKontrol(const QString& host, int port);
 
@@ -67,34 +67,27 @@ public:
     // Presence channel (only when TezgoHost is false).
     void AppUserKontrol();
     QTimer& tmrKontrol() { return m_tmrKontrol; }
-    bool presenceConnected() const;
-    void disconnectPresence();
-    // The presence service listens on kPresencePort; tests point the client elsewhere.
-    void setPresencePort(int port) { m_presencePort = port; }
+    bool varlikKanaliBagliMi() const;
+    void varlikKanaliniKapat();
+    // The presence service listens on kVarlikPortu; tests point the channel elsewhere.
+    void setVarlikPortu(int port) { m_varlikPortu = port; }
 
-    static constexpr int kPresencePort = 10255;
+    static constexpr int kVarlikPortu = 10255;
 
 private:
-    void onKontrolTimer();
-    QString presenceLine() const;
-    bool sendPresence(const QString& line);
+    void kontrolZamani();
+    QString varlikSatiri() const;
+    bool varlikGonder(const QString& satir);
 
-    TProperties& m_properties;
-    TProgramUser& m_user;
+    TProperties& m_ayarlar;
+    TProgramUser& m_kullanici;
     BaglantiUretici m_uretici;
     std::unique_ptr<db::Database> m_dbNetsis;
     std::unique_ptr<db::Database> m_dbSirket;
-    db::ConnectionSettings m_settings;
-    QTcpSocket* m_tcpClient = nullptr;  // owned by this object
-    int m_presencePort = kPresencePort;
+    db::ConnectionSettings m_baglantiAyarlari;
+    QTcpSocket* m_varlikIstemcisi = nullptr;  // owned by this object
+    int m_varlikPortu = kVarlikPortu;
     QTimer m_tmrKontrol;
 };
-
-// The three workstation identifiers sent with the login: disk, machine, operating system. Read
-// once per run, so every call gives the same texts.
-struct IsIstasyonuKimligi {
-    QString hddId, cpuId, productId;
-};
-IsIstasyonuKimligi isIstasyonuKimligi();
 
 }  // namespace app

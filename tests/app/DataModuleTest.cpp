@@ -2,6 +2,7 @@
 #include "app/ProgramVersion.h"
 #include "app/SettingsCipher.h"
 #include "app/TDataListeModul.h"
+#include "app/WorkstationIdentity.h"
 #include "db/DbError.h"
 #include "db/OdbcDatabase.h"
 #include "embedded/EmbeddedDatabase.h"
@@ -185,7 +186,7 @@ TEST(KullaniciGirisTest, CustomerLoginFillsTheUserAndOpensTheNamedConnection) {
         QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;Auto Translate=False;User ID=ordavia;"
                        "Initial Catalog=BELMORA;Data Source=127.0.0.1,1433;Password=demo;Application Name=") +
             appName);
-    ASSERT_TRUE(m.modul->connected());
+    ASSERT_TRUE(m.modul->bagliMi());
     // The embedded connection shows the user on line under that name.
     const db::ResultSet oturum = m.modul->dbSirket()->query(QStringLiteral("SELECT * FROM TB_OTURUM"));
     ASSERT_EQ(oturum.rowCount(), 1);
@@ -252,7 +253,7 @@ TEST(KullaniciGirisTest, ResultCodes) {
         m.user.KullaniciKodu = c.kayitli;
         m.user.TerninalNo = c.terminal;
         EXPECT_EQ(m.giris(c.yazilan, c.sifre), c.beklenen);
-        EXPECT_EQ(m.modul->connected(), c.acik);
+        EXPECT_EQ(m.modul->bagliMi(), c.acik);
     }
 }
 
@@ -301,7 +302,7 @@ TEST(KullaniciGirisTest, OpenFailureGivesOne) {
         SCOPED_TRACE(c.name);
         Modul m(k, c.factory());
         EXPECT_EQ(m.giris(QStringLiteral("120.01.001"), QStringLiteral("1234")), app::GirisBaglantiYok);
-        EXPECT_FALSE(m.modul->connected());
+        EXPECT_FALSE(m.modul->bagliMi());
         EXPECT_TRUE(m.user.Plasiyermi.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(k.dir.file(QStringLiteral("Yok.db"))));
@@ -367,7 +368,7 @@ TEST(BaglantiKontrol, ReopensOrTellsTheUserAndEndsTheSession) {
     const auto bitti = [&] { olay << QStringLiteral("kapat"); };
 
     EXPECT_TRUE(m.modul->BaglantiKontrol(prompter, bitti));
-    EXPECT_TRUE(m.modul->connected());
+    EXPECT_TRUE(m.modul->bagliMi());
     EXPECT_TRUE(olay.isEmpty());
 
     kesik = true;
@@ -377,25 +378,25 @@ TEST(BaglantiKontrol, ReopensOrTellsTheUserAndEndsTheSession) {
               QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
     EXPECT_EQ(prompter.mesajlar[0].kind, 1);
     EXPECT_EQ(olay, (QStringList{QStringLiteral("uyari"), QStringLiteral("kapat")}));
-    EXPECT_FALSE(m.modul->connected());
+    EXPECT_FALSE(m.modul->bagliMi());
 }
 
 TEST(BaglantiKontrol, ReconnectsThePresenceChannelWhenItIsDown) {
     Kurulum k;
     VarlikSunucusu servis;
     Modul m(k);
-    m.modul->setPresencePort(servis.port());
+    m.modul->setVarlikPortu(servis.port());
     ASSERT_EQ(m.giris(QStringLiteral("120.01.001"), QStringLiteral("1234")), app::GirisKabul);
     m.user.CariKodu = QStringLiteral("120.01.001");
     KayitliPrompter prompter;
 
     // Maker-hosted installations have no presence channel.
     EXPECT_TRUE(m.modul->BaglantiKontrol(prompter, {}));
-    EXPECT_FALSE(m.modul->presenceConnected());
+    EXPECT_FALSE(m.modul->varlikKanaliBagliMi());
 
     m.properties.TezgoHost = false;
     EXPECT_TRUE(m.modul->BaglantiKontrol(prompter, {}));
-    EXPECT_TRUE(m.modul->presenceConnected());
+    EXPECT_TRUE(m.modul->varlikKanaliBagliMi());
     QTcpSocket* s = servis.baglantiBekle();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(VarlikSunucusu::satirOku(*s), "120.01.001.t1.v" + app::programVersion().toLatin1() + "\r\n");
@@ -406,7 +407,7 @@ TEST(Presence, AnnouncesTheUserKeepsAliveAndReconnects) {
     Kurulum k;
     VarlikSunucusu servis;
     Modul m(k);
-    m.modul->setPresencePort(servis.port());
+    m.modul->setVarlikPortu(servis.port());
     m.properties.TezgoHost = false;
     m.user.TerninalNo = 2;
 
@@ -454,11 +455,11 @@ TEST(Presence, AnnouncesTheUserKeepsAliveAndReconnects) {
 TEST(Presence, SilentWhenTheServiceIsUnreachable) {
     Kurulum k;
     Modul m(k);
-    m.modul->setPresencePort(VarlikSunucusu::kapaliPort());
+    m.modul->setVarlikPortu(VarlikSunucusu::kapaliPort());
     m.properties.TezgoHost = false;
     m.user.CariKodu = QStringLiteral("120.01.001");
     m.modul->AppUserKontrol();
-    EXPECT_FALSE(m.modul->presenceConnected());
+    EXPECT_FALSE(m.modul->varlikKanaliBagliMi());
 }
 
 TEST(KurulumBaglantilari, EngineOfTheInstallation) {

@@ -346,7 +346,7 @@ bool ProgramOturumu::eventFilter(QObject* watched, QEvent* event) {
 
 void ProgramOturumu::ProgramClose() {
     m_dataModule->tmrKontrol().stop();
-    m_dataModule->disconnectPresence();
+    m_dataModule->varlikKanaliniKapat();
     m_timerVersiyonKontrol.stop();
     m_oturum->kapanisBildir();
     if (db::Database* db = m_dataModule->dbSirket(); db && db->isOpen())
