@@ -1,8 +1,9 @@
 #include "SepetModulu.h"
 
-#include "app/Baslangic.h"
+#include "app/KabukMesajlari.h"
 #include "app/MusteriYukle.h"
 #include "app/Oturum.h"
+#include "app/ProgramAktif.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "basket/SepetSayfaAdlari.h"

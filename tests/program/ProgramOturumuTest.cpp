@@ -1,4 +1,4 @@
-#include "app/Baslangic.h"
+#include "app/KabukMesajlari.h"
 #include "app/windows/ProgramOturumu.h"
 #include "app/windows/TfrmGirisEkrani.h"
 #include "basket/ISiparisEkle.h"

@@ -1,6 +1,6 @@
 #include "catalog/windows/KatalogSayfalari.h"
 
-#include "app/Baslangic.h"
+#include "app/ProgramAktif.h"
 #include "app/windows/TfrmPreloader.h"
 #include "catalog/windows/AramaLejanti.h"
 #include "catalog/windows/KatalogSayfaAdlari.h"
