@@ -14,12 +14,12 @@
 #include "BenchOrtak.h"
 
 #include "app/Installation.h"
-#include "app/TDataListeModul.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/Schema.h"
 #include "embedded/demo/BulkInsert.h"
 #include "embedded/procedures/SqliteStatement.h"
 #include "orders/BirlestirmeSorgulari.h"
+#include "program/Baglantilar.h"
 
 #include <sqlite3.h>
 #include <QCoreApplication>
@@ -532,7 +532,8 @@ int main(int argc, char** argv) {
         // The ERP connection as the session opens it for the merge window.
         app::KurulumKimligi kimlik;
         kimlik.netsisDosyasi = f.erp;
-        const std::unique_ptr<db::Database> netsis = app::makeNetsisFactory(kimlik)(db::ConnectionSettings{});
+        const std::unique_ptr<db::Database> netsis =
+            program::kurulumBaglantilari(kimlik).netsis(db::ConnectionSettings{});
         netsis->open();
         auto* netsisGomulu = dynamic_cast<embedded::EmbeddedDatabase*>(netsis.get());
         if (!netsisGomulu)

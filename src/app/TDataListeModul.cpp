@@ -2,15 +2,12 @@
 
 #include "app/ProgramVersion.h"
 #include "app/SettingsCipher.h"
+#include "app/WorkstationIdentity.h"
 #include "db/DbError.h"
-#include "db/OdbcDatabase.h"
-#include "embedded/EmbeddedDatabase.h"
-#include "erp/GomuluKernel.h"
 #include "textcoding/Md5Hex.h"
 #include "textcoding/Windows1254.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTcpSocket>
 
 namespace app {
@@ -32,65 +29,22 @@ QString uygulamaAdi(const QString& kullaniciKodu, int terminalNo) {
 
 }  // namespace
 
-DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik) {
-    if (kimlik.motor == VeritabaniMotoru::SqlServer) {
-        const QString surucu = kimlik.odbcSurucu.isEmpty() ? varsayilanOdbcSurucusu() : kimlik.odbcSurucu;
-        const db::OdbcEncryption sifreleme{kimlik.sifrelemeZorunlu, kimlik.sertifikayaGuven};
-        return [surucu, sifreleme](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
-            return std::make_unique<db::OdbcDatabase>(s, surucu, sifreleme);
-        };
-    }
-    const QString sirket = kimlik.sirketDosyasi;
-    const QString netsis = kimlik.netsisDosyasi;
-    return [sirket, netsis](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
-        // SQLite would create an empty company file where the real one is missing, and the login
-        // would then report unknown terminal settings instead of a connection failure.
-        if (!QFileInfo(sirket).isFile())
-            throw db::DbError(QStringLiteral("Şirket veritabanı bulunamadı: ") + sirket,
-                              QStringLiteral("open"));
-        return std::make_unique<embedded::EmbeddedDatabase>(
-            embedded::EmbeddedFiles{sirket, netsis, s.applicationName});
-    };
-}
-
-KernelFactory makeKernelFactory(const KurulumKimligi& kimlik) {
-    if (kimlik.motor == VeritabaniMotoru::SqlServer) {
-        // The ERP's own automation library exists only on the distributor's Windows desks.
-        return []() -> std::unique_ptr<erp::Kernel> {
-            throw erp::ErpHatasi(QStringLiteral("Bu iş istasyonunda Netsis bağlantı bileşeni kurulu değil."));
-        };
-    }
-    const QString netsis = kimlik.netsisDosyasi;
-    return [netsis] { return erp::gomuluKernelOlustur(netsis); };
-}
-
-DatabaseFactory makeNetsisFactory(const KurulumKimligi& kimlik) {
-    if (kimlik.motor == VeritabaniMotoru::SqlServer)
-        return makeDatabaseFactory(kimlik);
-    const QString netsis = kimlik.netsisDosyasi;
-    return [netsis](const db::ConnectionSettings&) -> std::unique_ptr<db::Database> {
-        if (!QFileInfo(netsis).isFile())
-            throw db::DbError(QStringLiteral("Netsis veritabanı bulunamadı: ") + netsis, QStringLiteral("open"));
-        return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{QString(), netsis});
-    };
-}
-
 bool TDataListeModul::NetsisBaglan(Prompter& prompter) {
     if (m_dbNetsis && m_dbNetsis->isOpen())
         return true;
     try {
         if (m_dbNetsis)
             m_dbNetsis->close();
-        if (!m_netsisFactory)
+        if (!m_uretici.netsis)
             throw db::DbError(QStringLiteral("Netsis bağlantısı tanımlanmamış."), QStringLiteral("open"));
         db::ConnectionSettings s;
-        s.user = m_properties.vtUserName;
-        s.database = m_properties.AktarimSirketi;
-        s.host = m_properties.vtHostName;
+        s.user = m_ayarlar.vtUserName;
+        s.database = m_ayarlar.AktarimSirketi;
+        s.host = m_ayarlar.vtHostName;
         s.withPort = false;
-        s.password = m_properties.vtPassword;
+        s.password = m_ayarlar.vtPassword;
         s.applicationName = QStringLiteral("B2B");
-        std::unique_ptr<db::Database> yeni = m_netsisFactory(s);
+        std::unique_ptr<db::Database> yeni = m_uretici.netsis(s);
         yeni->open();
         m_dbNetsis = std::move(yeni);
         return true;
@@ -101,59 +55,61 @@ bool TDataListeModul::NetsisBaglan(Prompter& prompter) {
 }
 
 std::unique_ptr<erp::Kernel> TDataListeModul::kernelOlustur() const {
-    if (!m_kernelFactory)
+    if (!m_uretici.kernel)
         throw erp::ErpHatasi(QStringLiteral("Netsis bağlantı bileşeni tanımlanmamış."));
-    return m_kernelFactory();
+    return m_uretici.kernel();
 }
 
-TDataListeModul::TDataListeModul(TProperties& properties, TProgramUser& user, DatabaseFactory factory,
+TDataListeModul::TDataListeModul(TProperties& ayarlar, TProgramUser& kullanici, BaglantiUretici uretici,
                                  QObject* parent)
     : QObject(parent),
-      m_properties(properties),
-      m_user(user),
-      m_factory(std::move(factory)),
-      m_tcpClient(new QTcpSocket(this)) {
+      m_ayarlar(ayarlar),
+      m_kullanici(kullanici),
+      m_uretici(std::move(uretici)),
+      m_varlikIstemcisi(new QTcpSocket(this)) {
     m_tmrKontrol.setInterval(kKontrolAraligiMs);
-    connect(&m_tmrKontrol, &QTimer::timeout, this, &TDataListeModul::onKontrolTimer);
+    connect(&m_tmrKontrol, &QTimer::timeout, this, &TDataListeModul::kontrolZamani);
 }
 
 TDataListeModul::~TDataListeModul() {
     m_tmrKontrol.stop();
-    m_tcpClient->abort();
+    m_varlikIstemcisi->abort();
 }
 
-bool TDataListeModul::connected() const {
+bool TDataListeModul::bagliMi() const {
     return m_dbSirket && m_dbSirket->isOpen();
 }
 
 int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QString& sifre, int girisSekli) {
     // The installation is registered for one user; the comparison is exact, letter case included.
-    if (kullaniciKodu != m_user.KullaniciKodu)
+    if (kullaniciKodu != m_kullanici.KullaniciKodu)
         return GirisKodGecersiz;
 
-    if (!m_properties.TezgoHost && !PortKontrol(m_properties.ServisHost(), m_properties.Port()))
+    if (!m_ayarlar.TezgoHost && !PortKontrol(m_ayarlar.ServisHost(), m_ayarlar.Port()))
         return GirisPortKapali;
 
-    const QString adi = uygulamaAdi(kullaniciKodu, m_user.TerninalNo);
-    m_properties.KDatabase = m_properties.decipherCredential(m_properties.DataBase);
+    const QString adi = uygulamaAdi(kullaniciKodu, m_kullanici.TerninalNo);
+    m_ayarlar.KDatabase = m_ayarlar.decipherCredential(m_ayarlar.DataBase);
 
     if (m_dbSirket && m_dbSirket->isOpen())
         m_dbSirket->close();
 
     db::ConnectionSettings ayar;
-    ayar.user = m_properties.decipherCredential(m_properties.UserName);
-    ayar.database = m_properties.KDatabase;
-    ayar.host = m_properties.HostName();
-    ayar.port = m_properties.Port();
-    ayar.password = m_properties.decipherCredential(m_properties.Password);
+    ayar.user = m_ayarlar.decipherCredential(m_ayarlar.UserName);
+    ayar.database = m_ayarlar.KDatabase;
+    ayar.host = m_ayarlar.HostName();
+    ayar.port = m_ayarlar.Port();
+    ayar.password = m_ayarlar.decipherCredential(m_ayarlar.Password);
     ayar.applicationName = adi;
-    m_settings = ayar;
+    m_baglantiAyarlari = ayar;
 
     // Lets the busy window paint before the open blocks.
     QCoreApplication::processEvents();
     try {
         m_dbSirket.reset();
-        m_dbSirket = m_factory(ayar);
+        if (!m_uretici.sirket)
+            return GirisBaglantiYok;
+        m_dbSirket = m_uretici.sirket(ayar);
         if (!m_dbSirket)
             return GirisBaglantiYok;
         m_dbSirket->open();
@@ -168,7 +124,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
                        ":GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,:PRODUCTID"),
         {{QStringLiteral("GIRISKODU"), kullaniciKodu},
          {QStringLiteral("PASS"), textcoding::Md5Hex(sifre)},
-         {QStringLiteral("TERMINALNO"), m_user.TerninalNo},
+         {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
          {QStringLiteral("ISPLASIYER"), plasiyer},
          {QStringLiteral("ISKONTROL"), false},
          {QStringLiteral("HDDID"), istasyon.hddId},
@@ -178,7 +134,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
         return GirisTerminalYok;
 
     const int sonuc = rs.integer(QStringLiteral("SONUC"));
-    TProgramUser& u = m_user;
+    TProgramUser& u = m_kullanici;
     if (plasiyer) {
         u.TicarisetUser = rs.text(QStringLiteral("NETSISADI"));
         u.TicarisetPassword = MetinCoz(rs.text(QStringLiteral("NETSISFIFRE")));
@@ -213,8 +169,8 @@ int TDataListeModul::KullaniciGirisTest(const QString& kullaniciKodu, const QStr
 }
 
 YetkiSatiri TDataListeModul::YetkiYukle(const QString& cariKodu, int terminalNo) {
-    m_user.SiparisGecebilme = true;
-    m_user.Aramayapsin = true;
+    m_kullanici.SiparisGecebilme = true;
+    m_kullanici.Aramayapsin = true;
     if (!m_dbSirket)
         return {};
     const db::ResultSet rs = m_dbSirket->query(
@@ -223,15 +179,15 @@ YetkiSatiri TDataListeModul::YetkiYukle(const QString& cariKodu, int terminalNo)
     if (rs.isEmpty())
         return {};
     // Ordering and searching are the core's; the subsystems read their own columns of the row.
-    m_user.SiparisGecebilme = rs.boolean(QStringLiteral("SIPARIS_GECME"));
-    m_user.Aramayapsin = rs.boolean(QStringLiteral("ARAMA_YAPSIN"));
+    m_kullanici.SiparisGecebilme = rs.boolean(QStringLiteral("SIPARIS_GECME"));
+    m_kullanici.Aramayapsin = rs.boolean(QStringLiteral("ARAMA_YAPSIN"));
     QHash<QString, QVariant> kolonlar;
     for (const QString& kolon : rs.columns())
         kolonlar.insert(kolon, rs.value(kolon));
     return YetkiSatiri(kolonlar);
 }
 
-bool TDataListeModul::BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost) {
+bool TDataListeModul::BaglantiKontrol(Prompter& prompter, const std::function<void()>& koptugunda) {
     bool acildi = false;
     if (m_dbSirket) {
         try {
@@ -243,11 +199,11 @@ bool TDataListeModul::BaglantiKontrol(Prompter& prompter, const std::function<vo
     }
     if (!acildi) {
         prompter.UyariGoster(kBaglantiKoptu, Dikkat);
-        if (onLost)
-            onLost();
+        if (koptugunda)
+            koptugunda();
         return false;
     }
-    if (!presenceConnected())
+    if (!varlikKanaliBagliMi())
         AppUserKontrol();
     return true;
 }
@@ -260,56 +216,56 @@ bool TDataListeModul::PortKontrol(const QString& host, int port) {
     return acik;
 }
 
-QString TDataListeModul::presenceLine() const {
-    const QString kod = m_user.isRepresentative() ? m_user.PlasiyerKodu : m_user.CariKodu;
-    return uygulamaAdi(kod, m_user.TerninalNo);
+QString TDataListeModul::varlikSatiri() const {
+    const QString kod = m_kullanici.isRepresentative() ? m_kullanici.PlasiyerKodu : m_kullanici.CariKodu;
+    return uygulamaAdi(kod, m_kullanici.TerninalNo);
 }
 
-bool TDataListeModul::presenceConnected() const {
-    return m_tcpClient->state() == QAbstractSocket::ConnectedState;
+bool TDataListeModul::varlikKanaliBagliMi() const {
+    return m_varlikIstemcisi->state() == QAbstractSocket::ConnectedState;
 }
 
-void TDataListeModul::disconnectPresence() {
-    m_tcpClient->abort();
+void TDataListeModul::varlikKanaliniKapat() {
+    m_varlikIstemcisi->abort();
 }
 
 // The service never answers and a lost line costs nothing, so every failure here is silent.
-bool TDataListeModul::sendPresence(const QString& line) {
+bool TDataListeModul::varlikGonder(const QString& satir) {
     // The service reads the workstation's ANSI text, like every other exchange of the program.
-    const QByteArray bytes = textcoding::toWindows1254(line) + QByteArrayLiteral("\r\n");
-    if (m_tcpClient->write(bytes) != bytes.size())
+    const QByteArray bytes = textcoding::toWindows1254(satir) + QByteArrayLiteral("\r\n");
+    if (m_varlikIstemcisi->write(bytes) != bytes.size())
         return false;
-    while (m_tcpClient->bytesToWrite() > 0) {
-        if (!m_tcpClient->waitForBytesWritten(kYazmaBeklemeMs))
+    while (m_varlikIstemcisi->bytesToWrite() > 0) {
+        if (!m_varlikIstemcisi->waitForBytesWritten(kYazmaBeklemeMs))
             return false;
     }
     return true;
 }
 
 void TDataListeModul::AppUserKontrol() {
-    if (m_properties.TezgoHost)
+    if (m_ayarlar.TezgoHost)
         return;
     try {
-        m_tcpClient->abort();
-        m_tcpClient->connectToHost(m_properties.ServisHost(), quint16(m_presencePort));
-        if (!m_tcpClient->waitForConnected(kBaglantiBeklemeMs)) {
-            m_tcpClient->abort();
+        m_varlikIstemcisi->abort();
+        m_varlikIstemcisi->connectToHost(m_ayarlar.ServisHost(), quint16(m_varlikPortu));
+        if (!m_varlikIstemcisi->waitForConnected(kBaglantiBeklemeMs)) {
+            m_varlikIstemcisi->abort();
             return;
         }
-        if (!sendPresence(presenceLine()))
-            m_tcpClient->abort();
+        if (!varlikGonder(varlikSatiri()))
+            m_varlikIstemcisi->abort();
     } catch (...) {
-        m_tcpClient->abort();
+        m_varlikIstemcisi->abort();
     }
 }
 
-void TDataListeModul::onKontrolTimer() {
-    if (m_properties.TezgoHost)
+void TDataListeModul::kontrolZamani() {
+    if (m_ayarlar.TezgoHost)
         return;
-    if (presenceConnected()) {
+    if (varlikKanaliBagliMi()) {
         // A dead line is dropped here; the next tick connects afresh.
-        if (!sendPresence(QStringLiteral("PNG")))
-            m_tcpClient->abort();
+        if (!varlikGonder(QStringLiteral("PNG")))
+            m_varlikIstemcisi->abort();
     } else {
         AppUserKontrol();
     }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/BaglantiUretici.h"
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
 #include "app/Yetkiler.h"
 #include "db/ConnectionString.h"
 #include "db/Database.h"
-#include "erp/Erp.h"
 
 #include <QObject>
 #include <QTimer>
@@ -28,39 +28,29 @@ enum GirisSonucu {
     GirisTerminalYok = 8,
 };
 
-// Opens a company-database connection for a connection string's values: the embedded files or
-// SQL Server through ODBC, as the installation says. Tests hand in their own.
-using DatabaseFactory = std::function<std::unique_ptr<db::Database>(const db::ConnectionSettings&)>;
-DatabaseFactory makeDatabaseFactory(const KurulumKimligi& kimlik);
-
-// Creates the ERP's automation kernel: the embedded ERP on the installation's ERP file, or, on a
-// workstation whose ERP the program cannot reach, a failure carrying the reason.
-using KernelFactory = std::function<std::unique_ptr<erp::Kernel>()>;
-KernelFactory makeKernelFactory(const KurulumKimligi& kimlik);
-
-// Opens the ERP company database itself (`dbNetsis`): the embedded ERP file alone, or SQL Server
-// through ODBC with the connection's values.
-DatabaseFactory makeNetsisFactory(const KurulumKimligi& kimlik);
-
 // The data module: owns the company connection `dbSirket`, runs the login test, loads a
-// customer's permissions, reopens a lost connection, and keeps the presence channel alive.
+// customer's permissions, reopens a lost connection, and keeps the presence channel alive. It
+// opens its connections and ERP kernels only through the makers it is given.
 class TDataListeModul final : public QObject {
     Q_OBJECT
 public:
-    TDataListeModul(TProperties& properties, TProgramUser& user, DatabaseFactory factory,
+    TDataListeModul(TProperties& ayarlar, TProgramUser& kullanici, BaglantiUretici uretici,
                     QObject* parent = nullptr);
     ~TDataListeModul() override;
 
     // The company connection; valid after the first login attempt opened it.
     db::Database* dbSirket() const { return m_dbSirket.get(); }
-    bool connected() const;
+    // Takes an already-open connection as the company connection, in place of a login's: for a
+    // session whose database its maker has prepared (a test's temporary files).
+    void setDbSirket(std::unique_ptr<db::Database> baglanti) { m_dbSirket = std::move(baglanti); }
+    bool bagliMi() const;
 
     int KullaniciGirisTest(const QString& kullaniciKodu, const QString& sifre, int girisSekli);
     // The terminal's permission row; sets the user's order and search rights and gives the rest.
     YetkiSatiri YetkiYukle(const QString& cariKodu, int terminalNo);
-    // Closes and reopens dbSirket; on failure tells the user and calls `onLost` (which ends the
+    // Closes and reopens dbSirket; on failure tells the user and calls `koptugunda` (which ends the
     // program) and returns false.
-    bool BaglantiKontrol(Prompter& prompter, const std::function<void()>& onLost);
+    bool BaglantiKontrol(Prompter& prompter, const std::function<void()>& koptugunda);
 
     static bool PortKontrol(const QString& host, int port);
 
@@ -70,45 +60,34 @@ public:
     // Opens dbNetsis when it is not open (closing a broken one first); on failure tells the user
     // "Netsis Server'e bağlanamadı !..." with the reason and gives false.
     bool NetsisBaglan(Prompter& prompter);
-    void setNetsisFactory(DatabaseFactory factory) { m_netsisFactory = std::move(factory); }
 
     // A new ERP kernel for one piece of work; throws erp::ErpHatasi when none can be made.
     std::unique_ptr<erp::Kernel> kernelOlustur() const;
-    void setKernelFactory(KernelFactory factory) { m_kernelFactory = std::move(factory); }
 
     // Presence channel (only when TezgoHost is false).
     void AppUserKontrol();
     QTimer& tmrKontrol() { return m_tmrKontrol; }
-    bool presenceConnected() const;
-    void disconnectPresence();
-    // The presence service listens on kPresencePort; tests point the client elsewhere.
-    void setPresencePort(int port) { m_presencePort = port; }
+    bool varlikKanaliBagliMi() const;
+    void varlikKanaliniKapat();
+    // The presence service listens on kVarlikPortu; tests point the channel elsewhere.
+    void setVarlikPortu(int port) { m_varlikPortu = port; }
 
-    static constexpr int kPresencePort = 10255;
+    static constexpr int kVarlikPortu = 10255;
 
 private:
-    void onKontrolTimer();
-    QString presenceLine() const;
-    bool sendPresence(const QString& line);
+    void kontrolZamani();
+    QString varlikSatiri() const;
+    bool varlikGonder(const QString& satir);
 
-    TProperties& m_properties;
-    TProgramUser& m_user;
-    DatabaseFactory m_factory;
-    KernelFactory m_kernelFactory;
-    DatabaseFactory m_netsisFactory;
+    TProperties& m_ayarlar;
+    TProgramUser& m_kullanici;
+    BaglantiUretici m_uretici;
     std::unique_ptr<db::Database> m_dbNetsis;
     std::unique_ptr<db::Database> m_dbSirket;
-    db::ConnectionSettings m_settings;
-    QTcpSocket* m_tcpClient = nullptr;  // owned by this object
-    int m_presencePort = kPresencePort;
+    db::ConnectionSettings m_baglantiAyarlari;
+    QTcpSocket* m_varlikIstemcisi = nullptr;  // owned by this object
+    int m_varlikPortu = kVarlikPortu;
     QTimer m_tmrKontrol;
 };
-
-// The three workstation identifiers sent with the login: disk, machine, operating system. Read
-// once per run, so every call gives the same texts.
-struct IsIstasyonuKimligi {
-    QString hddId, cpuId, productId;
-};
-IsIstasyonuKimligi isIstasyonuKimligi();
 
 }  // namespace app

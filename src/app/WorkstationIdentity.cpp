@@ -1,4 +1,4 @@
-#include "TDataListeModul.h"
+#include "WorkstationIdentity.h"
 
 #include <QDir>
 #include <QFileInfo>

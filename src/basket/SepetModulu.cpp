@@ -1,9 +1,9 @@
 #include "SepetModulu.h"
 
-#include "app/Baslangic.h"
-#include "app/KisayolKaydi.h"
+#include "app/KabukMesajlari.h"
 #include "app/MusteriYukle.h"
 #include "app/Oturum.h"
+#include "app/ProgramAktif.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "basket/SepetSayfaAdlari.h"
@@ -16,6 +16,7 @@
 #include "catalog/IStokIpuclari.h"
 #include "finance/pos/ISanalPos.h"
 #include "finance/vade/IVadeKontrol.h"
+#include "ui/core/KisayolKaydi.h"
 #include "ui/grid/TGrid.h"
 #include "ui/TRehber.h"
 
@@ -249,7 +250,7 @@ void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk)
     const QString sepet = QLatin1String(sayfa::Sepet);
     QObject::connect(eylem("ackSepet", "Sepet", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, &kabuk,
                      [&kabuk, sepet] { kabuk.showPage(sepet); });
-    app::kisayolKaydet(app::KisayolListesi::Genel, QStringLiteral("Ctrl + S"), QStringLiteral("Sepet"));
+    ui::kisayolKaydet(ui::KisayolListesi::Genel, QStringLiteral("Ctrl + S"), QStringLiteral("Sepet"));
 
     // The open-basket lookups make the picked customer current.
     const auto rehberle = [&oturum, &kabuk](ui::TRehberListType tur, QList<ui::RehberKisit> kisit) {
@@ -298,7 +299,7 @@ void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk)
             const bool izin = kimIcin(oturum.user());
             a->setEnabled(izin);
             if (izin)
-                app::kisayolKaydet(app::KisayolListesi::Plasiyer, tusMetni, metin);
+                ui::kisayolKaydet(ui::KisayolListesi::Plasiyer, tusMetni, metin);
         });
     }
 }

@@ -1,6 +1,6 @@
 #include "catalog/AramaIslemi.h"
 
-#include "app/Baslangic.h"
+#include "app/Dakika.h"
 
 #include <QCollator>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "catalog/KatalogModulu.h"
 
-#include "app/Baslangic.h"
+#include "app/ProgramAktif.h"
 #include "app/Oturum.h"
 #include "app/windows/TfrmListeMain.h"
 #include "app/windows/TfrmPreloader.h"

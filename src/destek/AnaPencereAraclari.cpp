@@ -1,9 +1,9 @@
 #include "AnaPencereAraclari.h"
 
+#include "ui/core/KisayolKaydi.h"
 #include "ui/tools/TfrmHakkinda.h"
 #include "ui/tools/TfrmHesapMakinasi.h"
 #include "ui/tools/TfrmTusBilgisi.h"
-#include "app/KisayolKaydi.h"
 #include "app/TProgramUser.h"
 #include "app/windows/TfrmListeMain.h"
 
@@ -21,8 +21,8 @@ void anaPencereAraclariniKur(app::TfrmListeMain& pencere, const app::TProgramUse
         ui::TfrmHesapMakinasi pencereHesap(&pencere);
         pencereHesap.exec();
     });
-    app::kisayolKaydet(app::KisayolListesi::Genel, QStringLiteral("Ctrl + H"),
-                       QStringLiteral("Hesap Makinası"));
+    ui::kisayolKaydet(ui::KisayolListesi::Genel, QStringLiteral("Ctrl + H"),
+                      QStringLiteral("Hesap Makinası"));
 
     QAction* hakkinda = pencere.addToolButton({QStringLiteral("actHakkinda"), {}, QStringLiteral("Tezgo Yazılım"),
                                                QStringLiteral(":/icons/hakkinda.svg"), {}, app::ToolBarId::SmallTools,

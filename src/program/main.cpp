@@ -3,11 +3,15 @@
 #include "app/SingleInstance.h"
 #include "app/windows/OrdaviaApplication.h"
 #include "app/windows/ProgramOturumu.h"
-#include "finance/pos/IOdemeSayfasiHazirlayici.h"
+#include "program/Baglantilar.h"
 #include "program/Moduller.h"
+#include "ui/TRehber.h"
+
+#ifdef ORDAVIA_DEMO
+#include "finance/pos/IOdemeSayfasiHazirlayici.h"
 #include "program/demo/DemoSetup.h"
 #include "program/demo/odeme/OdemeSunucusuHazirla.h"
-#include "ui/TRehber.h"
+#endif
 
 #include <sqlite3.h>
 #include <QCommandLineParser>
@@ -19,6 +23,7 @@
 
 namespace {
 
+#ifdef ORDAVIA_DEMO
 // The demo serves the payment pages itself: before one opens, its local page is made sure of.
 class DemoOdemeSayfasi final : public finance::pos::IOdemeSayfasiHazirlayici {
 public:
@@ -48,6 +53,7 @@ int createDemo(int argc, char** argv, const QString& root) {
     }
     return 0;
 }
+#endif
 
 }  // namespace
 
@@ -56,9 +62,11 @@ int main(int argc, char** argv) {
     // not read them, and without them the demo loader can fill two files on two threads.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
+#ifdef ORDAVIA_DEMO
     const QString demoRoot = argumentValue(argc, argv, "--demo-kurulumu");
     if (!demoRoot.isEmpty())
         return createDemo(argc, argv, demoRoot);
+#endif
 
     app::OrdaviaApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ordavia"));
@@ -99,7 +107,7 @@ int main(int argc, char** argv) {
         app::hatayiIsle(sessionPtr->hataIsleyici(), app::hataBilgisi(e));
     };
     app::ProgramOturumu session(
-        installation, *identity.kimlik,
+        installation, *identity.kimlik, program::kurulumBaglantilari(*identity.kimlik),
         [&sessionPtr, &reportError](const app::ProgramOturumu::MusteriSecimi& secim) {
             app::ProgramOturumu& s = *sessionPtr;
             QString kod;
@@ -118,6 +126,7 @@ int main(int argc, char** argv) {
     const std::vector<std::unique_ptr<app::Modul>> moduller = program::programModulleri();
     for (const std::unique_ptr<app::Modul>& modul : moduller)
         modul->kur(session.oturum(), window);
+#ifdef ORDAVIA_DEMO
     // On the demo data the virtual-POS address is the program's own payment page; it is known
     // once the central settings are loaded.
     session.oturum().adimEkle(app::BaslangicYeri::EkranHazirla,
@@ -125,6 +134,7 @@ int main(int argc, char** argv) {
     // A second workstation takes the page over when the first one has closed.
     DemoOdemeSayfasi odemeSayfasi(session.oturum());
     session.oturum().hizmetler().sun<finance::pos::IOdemeSayfasiHazirlayici>(&odemeSayfasi);
+#endif
     instance->setWindowId(quint32(window.winId()));
     instance->setActivationHandler([&window] {
         if (window.isMinimized())

@@ -1,5 +1,10 @@
-#include "app/Baslangic.h"
+#include "app/BagliHesaplar.h"
+#include "app/Dakika.h"
+#include "app/DovizDegeri.h"
+#include "app/KabukMesajlari.h"
+#include "app/ProgramAktif.h"
 #include "app/ProgramVersion.h"
+#include "app/SurumKontrolu.h"
 #include "embedded/EmbeddedDatabase.h"
 
 #include "support/ScriptedPrompter.h"

@@ -1,11 +1,13 @@
-#include "program/demo/DemoInstallation.h"
 #include "app/IniFile.h"
 #include "app/ProgramVersion.h"
 #include "app/SettingsCipher.h"
 #include "app/TDataListeModul.h"
+#include "app/WorkstationIdentity.h"
 #include "db/DbError.h"
 #include "db/OdbcDatabase.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "program/Baglantilar.h"
+#include "program/demo/DemoInstallation.h"
 #include "support/TempDir.h"
 #include "support/VarlikSunucusu.h"
 
@@ -126,6 +128,11 @@ struct Kurulum {
     }
 };
 
+// The company connection the program makes for the installation.
+app::DatabaseFactory sirketBaglantisi(const app::KurulumKimligi& kimlik) {
+    return program::kurulumBaglantilari(kimlik).sirket;
+}
+
 // The module with its settings and user record, set up as the login window leaves them.
 struct Modul {
     app::TProperties properties;
@@ -139,12 +146,12 @@ struct Modul {
         : properties(app::Installation(k.dir.path()), k.kimlik) {
         user.KullaniciKodu = k.kimlik.kullaniciKodu;
         user.TerninalNo = k.kimlik.terminalNo;
-        app::DatabaseFactory ic = factory ? *factory : app::makeDatabaseFactory(k.kimlik);
-        modul = std::make_unique<TDataListeModul>(properties, user,
-                                                  [this, ic](const db::ConnectionSettings& s) {
-                                                      acilan = s;
-                                                      return ic(s);
-                                                  });
+        app::DatabaseFactory ic = factory ? *factory : sirketBaglantisi(k.kimlik);
+        modul = std::make_unique<TDataListeModul>(
+            properties, user, app::BaglantiUretici{[this, ic](const db::ConnectionSettings& s) {
+                acilan = s;
+                return ic(s);
+            }});
     }
     int giris(const QString& kod, const QString& sifre, int girisSekli = 1) {
         return modul->KullaniciGirisTest(kod, sifre, girisSekli);
@@ -179,7 +186,7 @@ TEST(KullaniciGirisTest, CustomerLoginFillsTheUserAndOpensTheNamedConnection) {
         QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;Auto Translate=False;User ID=ordavia;"
                        "Initial Catalog=BELMORA;Data Source=127.0.0.1,1433;Password=demo;Application Name=") +
             appName);
-    ASSERT_TRUE(m.modul->connected());
+    ASSERT_TRUE(m.modul->bagliMi());
     // The embedded connection shows the user on line under that name.
     const db::ResultSet oturum = m.modul->dbSirket()->query(QStringLiteral("SELECT * FROM TB_OTURUM"));
     ASSERT_EQ(oturum.rowCount(), 1);
@@ -246,7 +253,7 @@ TEST(KullaniciGirisTest, ResultCodes) {
         m.user.KullaniciKodu = c.kayitli;
         m.user.TerninalNo = c.terminal;
         EXPECT_EQ(m.giris(c.yazilan, c.sifre), c.beklenen);
-        EXPECT_EQ(m.modul->connected(), c.acik);
+        EXPECT_EQ(m.modul->bagliMi(), c.acik);
     }
 }
 
@@ -273,7 +280,7 @@ TEST(KullaniciGirisTest, OpenFailureGivesOne) {
          [&] {
              app::KurulumKimligi kimlik = k.kimlik;
              kimlik.sirketDosyasi = k.dir.file(QStringLiteral("Yok.db"));
-             return app::makeDatabaseFactory(kimlik);
+             return sirketBaglantisi(kimlik);
          }},
         {"company file that is no database",
          [&] {
@@ -282,7 +289,7 @@ TEST(KullaniciGirisTest, OpenFailureGivesOne) {
              QFile f(kimlik.sirketDosyasi);
              EXPECT_TRUE(f.open(QIODevice::WriteOnly));
              f.write(QByteArray(4096, 'x'));
-             return app::makeDatabaseFactory(kimlik);
+             return sirketBaglantisi(kimlik);
          }},
         {"factory that throws",
          [] {
@@ -295,7 +302,7 @@ TEST(KullaniciGirisTest, OpenFailureGivesOne) {
         SCOPED_TRACE(c.name);
         Modul m(k, c.factory());
         EXPECT_EQ(m.giris(QStringLiteral("120.01.001"), QStringLiteral("1234")), app::GirisBaglantiYok);
-        EXPECT_FALSE(m.modul->connected());
+        EXPECT_FALSE(m.modul->bagliMi());
         EXPECT_TRUE(m.user.Plasiyermi.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(k.dir.file(QStringLiteral("Yok.db"))));
@@ -350,7 +357,7 @@ TEST(YetkiYukle, AppliesTheTerminalRowOrLeavesFullRights) {
 TEST(BaglantiKontrol, ReopensOrTellsTheUserAndEndsTheSession) {
     Kurulum k;
     bool kesik = false;
-    const app::DatabaseFactory gercek = app::makeDatabaseFactory(k.kimlik);
+    const app::DatabaseFactory gercek = sirketBaglantisi(k.kimlik);
     Modul m(k, app::DatabaseFactory([&](const db::ConnectionSettings& s) -> std::unique_ptr<db::Database> {
                 return std::make_unique<KesilebilenDatabase>(gercek(s), &kesik);
             }));
@@ -362,7 +369,7 @@ TEST(BaglantiKontrol, ReopensOrTellsTheUserAndEndsTheSession) {
     const auto bitti = [&] { olay << QStringLiteral("kapat"); };
 
     EXPECT_TRUE(m.modul->BaglantiKontrol(prompter, bitti));
-    EXPECT_TRUE(m.modul->connected());
+    EXPECT_TRUE(m.modul->bagliMi());
     EXPECT_TRUE(olay.isEmpty());
 
     kesik = true;
@@ -372,25 +379,25 @@ TEST(BaglantiKontrol, ReopensOrTellsTheUserAndEndsTheSession) {
               QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
     EXPECT_EQ(prompter.mesajlar[0].kind, 1);
     EXPECT_EQ(olay, (QStringList{QStringLiteral("uyari"), QStringLiteral("kapat")}));
-    EXPECT_FALSE(m.modul->connected());
+    EXPECT_FALSE(m.modul->bagliMi());
 }
 
 TEST(BaglantiKontrol, ReconnectsThePresenceChannelWhenItIsDown) {
     Kurulum k;
     VarlikSunucusu servis;
     Modul m(k);
-    m.modul->setPresencePort(servis.port());
+    m.modul->setVarlikPortu(servis.port());
     ASSERT_EQ(m.giris(QStringLiteral("120.01.001"), QStringLiteral("1234")), app::GirisKabul);
     m.user.CariKodu = QStringLiteral("120.01.001");
     KayitliPrompter prompter;
 
     // Maker-hosted installations have no presence channel.
     EXPECT_TRUE(m.modul->BaglantiKontrol(prompter, {}));
-    EXPECT_FALSE(m.modul->presenceConnected());
+    EXPECT_FALSE(m.modul->varlikKanaliBagliMi());
 
     m.properties.TezgoHost = false;
     EXPECT_TRUE(m.modul->BaglantiKontrol(prompter, {}));
-    EXPECT_TRUE(m.modul->presenceConnected());
+    EXPECT_TRUE(m.modul->varlikKanaliBagliMi());
     QTcpSocket* s = servis.baglantiBekle();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(VarlikSunucusu::satirOku(*s), "120.01.001.t1.v" + app::programVersion().toLatin1() + "\r\n");
@@ -401,7 +408,7 @@ TEST(Presence, AnnouncesTheUserKeepsAliveAndReconnects) {
     Kurulum k;
     VarlikSunucusu servis;
     Modul m(k);
-    m.modul->setPresencePort(servis.port());
+    m.modul->setVarlikPortu(servis.port());
     m.properties.TezgoHost = false;
     m.user.TerninalNo = 2;
 
@@ -449,34 +456,61 @@ TEST(Presence, AnnouncesTheUserKeepsAliveAndReconnects) {
 TEST(Presence, SilentWhenTheServiceIsUnreachable) {
     Kurulum k;
     Modul m(k);
-    m.modul->setPresencePort(VarlikSunucusu::kapaliPort());
+    m.modul->setVarlikPortu(VarlikSunucusu::kapaliPort());
     m.properties.TezgoHost = false;
     m.user.CariKodu = QStringLiteral("120.01.001");
     m.modul->AppUserKontrol();
-    EXPECT_FALSE(m.modul->presenceConnected());
+    EXPECT_FALSE(m.modul->varlikKanaliBagliMi());
 }
 
-TEST(DatabaseFactory, EngineOfTheInstallation) {
+TEST(KurulumBaglantilari, EngineOfTheInstallation) {
     Kurulum k;
     db::ConnectionSettings s;
     s.host = QStringLiteral("sunucu");
     s.port = 2500;
     s.applicationName = QStringLiteral("120.01.001.t1.v1.0.0.0");
 
-    const auto gomulu = app::makeDatabaseFactory(k.kimlik)(s);
-    auto* e = dynamic_cast<embedded::EmbeddedDatabase*>(gomulu.get());
+    const app::BaglantiUretici gomulu = program::kurulumBaglantilari(k.kimlik);
+    const auto sirket = gomulu.sirket(s);
+    auto* e = dynamic_cast<embedded::EmbeddedDatabase*>(sirket.get());
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->files().companyFile, k.kimlik.sirketDosyasi);
     EXPECT_EQ(e->files().erpFile, k.kimlik.netsisDosyasi);
     EXPECT_EQ(e->files().applicationName, s.applicationName);
+    const auto netsis = gomulu.netsis(s);
+    auto* n = dynamic_cast<embedded::EmbeddedDatabase*>(netsis.get());
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->files().companyFile.isEmpty());
+    EXPECT_EQ(n->files().erpFile, k.kimlik.netsisDosyasi);
+    EXPECT_NE(gomulu.kernel(), nullptr);
 
     app::KurulumKimligi sql = k.kimlik;
     sql.motor = app::VeritabaniMotoru::SqlServer;
-    const auto sunucu = app::makeDatabaseFactory(sql)(s);
-    auto* o = dynamic_cast<db::OdbcDatabase*>(sunucu.get());
-    ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->settings().host, QStringLiteral("sunucu"));
-    EXPECT_EQ(o->settings().applicationName, s.applicationName);
+    const app::BaglantiUretici sunucu = program::kurulumBaglantilari(sql);
+    for (const app::DatabaseFactory& uretici : {sunucu.sirket, sunucu.netsis}) {
+        const auto d = uretici(s);
+        auto* o = dynamic_cast<db::OdbcDatabase*>(d.get());
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->settings().host, QStringLiteral("sunucu"));
+        EXPECT_EQ(o->settings().applicationName, s.applicationName);
+    }
+    // The ERP's automation library is not there to be reached from this workstation.
+    try {
+        sunucu.kernel();
+        ADD_FAILURE() << "a kernel was made";
+    } catch (const erp::ErpHatasi& h) {
+        EXPECT_EQ(h.mesaj(), QStringLiteral("Bu iş istasyonunda Netsis bağlantı bileşeni kurulu değil."));
+    }
+}
+
+TEST(KurulumBaglantilari, MissingEmbeddedFilesAreNotCreated) {
+    Kurulum k;
+    app::KurulumKimligi kimlik = k.kimlik;
+    kimlik.netsisDosyasi = k.dir.file(QStringLiteral("YokNetsis.db"));
+    const app::BaglantiUretici u = program::kurulumBaglantilari(kimlik);
+    EXPECT_THROW(u.netsis(db::ConnectionSettings{}), db::DbError);
+    EXPECT_THROW(u.kernel(), erp::ErpHatasi);
+    EXPECT_FALSE(QFile::exists(kimlik.netsisDosyasi));
 }
 
 TEST(IsIstasyonuKimligi, StableNonEmptyTexts) {

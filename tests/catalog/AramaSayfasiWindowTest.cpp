@@ -1,4 +1,3 @@
-#include "app/KisayolKaydi.h"
 #include "app/MusteriYukle.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
@@ -13,6 +12,7 @@
 #include "catalog/windows/UrunBilgiPaneli.h"
 #include "support/TempDir.h"
 #include "ui/UiFixtures.h"
+#include "ui/core/KisayolKaydi.h"
 #include "ui/grid/TGrid.h"
 #include "ui/tools/TImageComboBox.h"
 
@@ -210,15 +210,15 @@ TEST(AramaSayfasiWindow, F12TogglesTheInformationPanelWhoseTextCannotBeCopied) {
 
 TEST(AramaSayfasiWindow, ItsKeysAreListedInTheShortcutWindowEachWithItsAction) {
     KatalogEkrani e;
-    const QList<app::KisayolSatiri>& genel =
-        app::KisayolKaydi::program().satirlar(app::KisayolListesi::Genel);
+    const QList<ui::KisayolSatiri>& genel =
+        ui::KisayolKaydi::program().satirlar(ui::KisayolListesi::Genel);
     EXPECT_EQ(genel,
-              (QList<app::KisayolSatiri>{{QStringLiteral("Enter"), QStringLiteral("Bul")},
-                                         {QStringLiteral("F3"), QStringLiteral("Temizle")},
-                                         {QStringLiteral("F12"), QStringLiteral("İskonto Ekranı")},
-                                         {QStringLiteral("Ctrl + F"), QStringLiteral("Hızlı Arama")}}));
+              (QList<ui::KisayolSatiri>{{QStringLiteral("Enter"), QStringLiteral("Bul")},
+                                        {QStringLiteral("F3"), QStringLiteral("Temizle")},
+                                        {QStringLiteral("F12"), QStringLiteral("İskonto Ekranı")},
+                                        {QStringLiteral("Ctrl + F"), QStringLiteral("Hızlı Arama")}}));
     const QList<QAction*> eylemler = e.pencere.findChildren<QAction*>();
-    for (const app::KisayolSatiri& satir : genel) {
+    for (const ui::KisayolSatiri& satir : genel) {
         const QKeySequence tus(QString(satir.tus).remove(QLatin1Char(' ')));
         EXPECT_TRUE(std::any_of(eylemler.begin(), eylemler.end(), [&tus](const QAction* a) {
             return a->shortcuts().contains(tus);

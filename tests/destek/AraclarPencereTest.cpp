@@ -1,7 +1,7 @@
-#include "app/KisayolKaydi.h"
 #include "app/TProgramUser.h"
 #include "app/windows/TfrmListeMain.h"
 #include "destek/AnaPencereAraclari.h"
+#include "ui/core/KisayolKaydi.h"
 #include "ui/tools/TfrmTusBilgisi.h"
 
 #include <QAction>

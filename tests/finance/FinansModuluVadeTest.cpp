@@ -1,7 +1,5 @@
 #include "app/ErrorHandler.h"
-#include "app/IniFile.h"
 #include "app/Oturum.h"
-#include "app/SettingsCipher.h"
 #include "app/TDataListeModul.h"
 #include "app/windows/TfrmListeMain.h"
 #include "embedded/EmbeddedDatabase.h"
@@ -9,7 +7,6 @@
 #include "finance/FinansModulu.h"
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/vade/windows/BeklemedekiEvrakListesi.h"
-#include "program/demo/DemoInstallation.h"
 #include "ui/grid/TGrid.h"
 
 #include "support/ScriptedPrompter.h"
@@ -41,7 +38,7 @@ protected:
         user.CariKodu = QStringLiteral("C1");
         user.Plasiyermi = QStringLiteral("E");
         user.KullaniciTipi = 1;
-        baglan(QStringLiteral("P01"));
+        baglan();
         if (HasFatalFailure())
             return;
         oturum.dbSirket()->execute(QStringLiteral(

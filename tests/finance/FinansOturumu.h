@@ -1,14 +1,11 @@
 #pragma once
 
 #include "app/ErrorHandler.h"
-#include "app/IniFile.h"
 #include "app/Oturum.h"
-#include "app/SettingsCipher.h"
 #include "app/TDataListeModul.h"
 #include "app/windows/TfrmListeMain.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "finance/FinansModulu.h"
-#include "program/demo/DemoInstallation.h"
 
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
@@ -21,15 +18,13 @@
 // embedded database in a folder of its own.
 class FinansOturumu : public ::testing::Test {
 protected:
-    // Opens the company connection as `kullanici`; the login itself fails (no terminal row) but
-    // leaves the connection open. Fill the database, then call kur().
-    void baglan(const QString& kullanici) {
-        properties.TezgoHost = true;
-        properties.ProgramKey = app::demoProgramKey();
-        ASSERT_TRUE(app::IniYaz(
-            dir.path(), QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"), QStringLiteral("Port"),
-            app::AyarKodla(QStringLiteral("1433"), properties.ProgramKey, app::AyarTuru::Ini)));
-        dataModule.KullaniciGirisTest(kullanici, QString(), 0);
+    // Hands the session its company connection: a small embedded database in the test's folder.
+    // Fill the database, then call kur().
+    void baglan() {
+        auto sirket = std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
+            dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
+        sirket->open();
+        dataModule.setDbSirket(std::move(sirket));
         ASSERT_NE(oturum.dbSirket(), nullptr);
     }
     void kur() { modul.kur(oturum, kabuk); }
@@ -37,11 +32,7 @@ protected:
     TempFolder dir;
     app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
     app::TProgramUser user;
-    app::TDataListeModul dataModule{
-        properties, user, [this](const db::ConnectionSettings&) {
-            return std::make_unique<embedded::EmbeddedDatabase>(embedded::EmbeddedFiles{
-                dir.file(QStringLiteral("Sirket.db")), dir.file(QStringLiteral("Netsis.db"))});
-        }};
+    app::TDataListeModul dataModule{properties, user, app::BaglantiUretici{}};
     ScriptedPrompter prompter;
     app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
     app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};

@@ -1,8 +1,6 @@
 #include "FinansOturumu.h"
 #include "app/ErrorHandler.h"
-#include "app/IniFile.h"
 #include "app/Oturum.h"
-#include "app/SettingsCipher.h"
 #include "app/TDataListeModul.h"
 #include "app/windows/TfrmListeMain.h"
 #include "embedded/EmbeddedDatabase.h"
@@ -14,7 +12,6 @@
 #include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
 #include "ui/web/GomuluTarayici.h"
-#include "program/demo/DemoInstallation.h"
 #include "ui/grid/TGrid.h"
 #include "ui/report/RaporYazici.h"
 
@@ -54,7 +51,7 @@ protected:
         user.CariKodu = QStringLiteral("C1");
         user.Plasiyermi = QStringLiteral("H");
         user.TerninalNo = 2;
-        baglan(QStringLiteral("C1"));
+        baglan();
         if (HasFatalFailure())
             return;
         oturum.dbSirket()->execute(

@@ -3,6 +3,7 @@
 #include "app/Oturum.h"
 #include "app/TDataListeModul.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "program/Baglantilar.h"
 #include "program/demo/DemoInstallation.h"
 #include "program/demo/odeme/OdemeSunucusu.h"
 #include "program/demo/odeme/OdemeSunucusuHazirla.h"
@@ -52,7 +53,7 @@ struct Program {
 
     Program(const Kurulum& k, const QString& sanalPosUrl)
         : properties(app::Installation(k.dir.path()), k.kimlik),
-          dataModule(properties, user, app::makeDatabaseFactory(k.kimlik)),
+          dataModule(properties, user, program::kurulumBaglantilari(k.kimlik)),
           hataIsleyici(k.dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}) {
         user.KullaniciKodu = k.kimlik.kullaniciKodu;
         user.TerninalNo = k.kimlik.terminalNo;

@@ -13,6 +13,7 @@
 #include "orders/windows/SiparisOnaySayfasi.h"
 #include "orders/windows/TFrmSiparisDetay.h"
 #include "orders/windows/TfrmSiparisBirlestirme.h"
+#include "program/Baglantilar.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
 #include "support/ModalBekleme.h"
@@ -143,7 +144,8 @@ protected:
         const app::KurulumOkumaSonucu k = kurulum.readIdentity();
         ASSERT_TRUE(k.kimlik.has_value());
         oturum = std::make_unique<app::ProgramOturumu>(
-            kurulum, *k.kimlik, [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
+            kurulum, *k.kimlik, program::kurulumBaglantilari(*k.kimlik),
+            [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
         moduller = program::programModulleri();
         for (const std::unique_ptr<app::Modul>& m : moduller)
             m->kur(oturum->oturum(), oturum->anaPencere());

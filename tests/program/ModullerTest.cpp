@@ -68,7 +68,7 @@ struct Program {
     TempFolder dir;
     app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
     app::TProgramUser user;
-    app::TDataListeModul dataModule{properties, user, app::makeDatabaseFactory(app::KurulumKimligi{})};
+    app::TDataListeModul dataModule{properties, user, app::BaglantiUretici{}};
     ScriptedPrompter prompter;
     app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
     app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};
@@ -317,7 +317,7 @@ TEST(Moduller, TheSearchMenuShowsTheOrderBalanceViewsOnlyWhenOffered) {
         app::TProperties properties{app::Installation(dir.path()), app::KurulumKimligi{}};
         app::TProgramUser user;
         user.Plasiyermi = QLatin1String(d.plasiyer ? "E" : "H");
-        app::TDataListeModul dataModule{properties, user, app::makeDatabaseFactory(app::KurulumKimligi{})};
+        app::TDataListeModul dataModule{properties, user, app::BaglantiUretici{}};
         ScriptedPrompter prompter;
         app::ErrorHandler hataIsleyici{dir.file(QStringLiteral("Ordavia.log")), QStringLiteral("1.0.0.0"), {}};
         app::Oturum oturum{properties, user, dataModule, prompter, hataIsleyici};

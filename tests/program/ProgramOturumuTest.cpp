@@ -1,4 +1,4 @@
-#include "app/Baslangic.h"
+#include "app/KabukMesajlari.h"
 #include "app/windows/ProgramOturumu.h"
 #include "app/windows/TfrmGirisEkrani.h"
 #include "basket/ISiparisEkle.h"
@@ -18,6 +18,7 @@
 #include "finance/vade/IVadeKontrol.h"
 #include "orders/SiparisSayfaAdlari.h"
 #include "orders/takip/MusteriSiparisSayfasi.h"
+#include "program/Baglantilar.h"
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
 #include "program/demo/odeme/OdemeSunucusu.h"
@@ -77,7 +78,8 @@ protected:
         const app::Installation installation(QDir(dir.path()).filePath(QLatin1String(workstation)));
         const app::KurulumOkumaSonucu k = installation.readIdentity();
         EXPECT_TRUE(k.kimlik.has_value()) << k.hata.toStdString();
-        auto s = std::make_unique<app::ProgramOturumu>(installation, *k.kimlik, std::move(sec));
+        auto s = std::make_unique<app::ProgramOturumu>(
+            installation, *k.kimlik, program::kurulumBaglantilari(*k.kimlik), std::move(sec));
         // Every subsystem of the program, as the program installs them.
         moduller = program::programModulleri();
         for (const std::unique_ptr<app::Modul>& m : moduller)
@@ -584,8 +586,9 @@ void startUpErrorIsReported(const QString& root, const char* workstation, const 
     const app::Installation installation(QDir(root).filePath(QLatin1String(workstation)));
     const app::KurulumOkumaSonucu k = installation.readIdentity();
     ASSERT_TRUE(k.kimlik.has_value());
-    app::ProgramOturumu s(installation, *k.kimlik,
-                          [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
+    app::ProgramOturumu s(
+        installation, *k.kimlik, program::kurulumBaglantilari(*k.kimlik),
+        [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
     ReportWatcher report;
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     EXPECT_TRUE(s.baslat());

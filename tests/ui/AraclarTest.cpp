@@ -1,6 +1,5 @@
-#include "app/KisayolKaydi.h"
-#include "app/TProgramUser.h"
 #include "db/ResultSet.h"
+#include "ui/core/KisayolKaydi.h"
 #include "ui/core/KodTablolari.h"
 #include "ui/tools/ComboDoldurma.h"
 #include "ui/tools/TImageComboBox.h"
@@ -336,14 +335,14 @@ QStringList satirlar(const QPlainTextEdit* liste) {
 }
 
 TEST(TusBilgisiTest, ListsOnlyRegisteredKeysInTheirOrder) {
-    using app::KisayolListesi;
+    using ui::KisayolListesi;
     const struct {
         bool plasiyer;
         int genislik;
     } cases[] = {{true, 541}, {false, 235}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plasiyer);
-        app::KisayolKaydi kayit;
+        ui::KisayolKaydi kayit;
         kayit.kaydet(KisayolListesi::Genel, str("F3"), str("Temizle"));
         kayit.kaydet(KisayolListesi::Genel, str("Ctrl + H"), str("Hesap Makinası"));
         kayit.kaydet(KisayolListesi::Genel, str("F3"), str("Temizle"));  // its owner built again

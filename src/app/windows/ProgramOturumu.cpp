@@ -1,10 +1,13 @@
 #include "ProgramOturumu.h"
 
 #include "app/AyarlariYukle.h"
-#include "app/Baslangic.h"
+#include "app/BagliHesaplar.h"
+#include "app/DovizDegeri.h"
 #include "app/IBekleyenIs.h"
-#include "app/KisayolKaydi.h"
+#include "app/KabukMesajlari.h"
+#include "app/ProgramAktif.h"
 #include "app/ProgramVersion.h"
+#include "app/SurumKontrolu.h"
 #include "app/TMailSend.h"
 #include "app/UzakDestek.h"
 #include "app/windows/OrdaviaApplication.h"
@@ -13,6 +16,7 @@
 #include "app/windows/TfrmHata.h"
 #include "app/windows/TfrmPreloader.h"
 #include "app/windows/TfrmUserPasswordChange.h"
+#include "ui/core/KisayolKaydi.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,7 +32,8 @@ namespace {
 constexpr int kSurumKontrolAraligiMs = 600000;
 }  // namespace
 
-ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik, MusteriSecici musteriSec)
+ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik, BaglantiUretici baglantilar,
+                               MusteriSecici musteriSec)
     : m_installation(std::move(installation)),
       m_kimlik(std::move(kimlik)),
       m_musteriSecici(std::move(musteriSec)) {
@@ -44,9 +49,7 @@ ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik,
     m_anaPencere->installEventFilter(this);
     m_prompter.setAnaPencere(m_anaPencere.get());
 
-    m_dataModule = std::make_unique<TDataListeModul>(*m_properties, m_user, makeDatabaseFactory(m_kimlik));
-    m_dataModule->setKernelFactory(makeKernelFactory(m_kimlik));
-    m_dataModule->setNetsisFactory(makeNetsisFactory(m_kimlik));
+    m_dataModule = std::make_unique<TDataListeModul>(*m_properties, m_user, std::move(baglantilar));
 
     ErrorHandler::Kancalar kancalar = pencereKancalari(
         m_anaPencere.get(), TfrmHata::Baglam{}, [this] { return m_oturum->baglantiKontrol(); },
@@ -101,7 +104,8 @@ void ProgramOturumu::cekirdekDugmeleriniKur() {
     cariSecim->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_1)});
     cariSecim->setShortcutContext(Qt::WindowShortcut);
     connect(cariSecim, &QAction::triggered, this, [this] { musteriDegistir(); });
-    kisayolKaydet(KisayolListesi::Plasiyer, QStringLiteral("Ctrl + 1"), QStringLiteral("Müşteri Değiştirme Rehberi"));
+    ui::kisayolKaydet(ui::KisayolListesi::Plasiyer, QStringLiteral("Ctrl + 1"),
+                      QStringLiteral("Müşteri Değiştirme Rehberi"));
     QAction* yardim = w.addToolButton({QStringLiteral("actUzaktanYardim"), QStringLiteral("Uzaktan\nYardım"),
                                        QStringLiteral("Uzaktan Yardım"), QStringLiteral(":/icons/uzaktan-yardim.svg"),
                                        {}, ToolBarId::Communication, 20, true});
@@ -344,7 +348,7 @@ bool ProgramOturumu::eventFilter(QObject* watched, QEvent* event) {
 
 void ProgramOturumu::ProgramClose() {
     m_dataModule->tmrKontrol().stop();
-    m_dataModule->disconnectPresence();
+    m_dataModule->varlikKanaliniKapat();
     m_timerVersiyonKontrol.stop();
     m_oturum->kapanisBildir();
     if (db::Database* db = m_dataModule->dbSirket(); db && db->isOpen())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BaglantiUretici.h"
 #include "app/ErrorHandler.h"
 #include "app/Installation.h"
 #include "app/Oturum.h"
@@ -34,7 +35,10 @@ public:
     // The customer choice; an empty code means none was chosen.
     using MusteriSecici = std::function<QString(const MusteriSecimi& secim)>;
 
-    ProgramOturumu(Installation installation, KurulumKimligi kimlik, MusteriSecici musteriSec);
+    // `baglantilar`: what the data module opens the installation's connections and ERP kernels
+    // with (the program chooses them for the installation's engine).
+    ProgramOturumu(Installation installation, KurulumKimligi kimlik, BaglantiUretici baglantilar,
+                   MusteriSecici musteriSec);
     ~ProgramOturumu() override;
 
     Oturum& oturum() { return *m_oturum; }

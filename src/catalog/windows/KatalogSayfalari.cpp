@@ -1,7 +1,6 @@
 #include "catalog/windows/KatalogSayfalari.h"
 
-#include "app/Baslangic.h"
-#include "app/KisayolKaydi.h"
+#include "app/ProgramAktif.h"
 #include "app/windows/TfrmPreloader.h"
 #include "catalog/windows/AramaLejanti.h"
 #include "catalog/windows/KatalogSayfaAdlari.h"
@@ -12,6 +11,7 @@
 #include "catalog/windows/AramaSayfasi.h"
 #include "catalog/windows/AramaSorgulamaSayfasi.h"
 #include "catalog/windows/TfrmKolonAyar.h"
+#include "ui/core/KisayolKaydi.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -161,11 +161,11 @@ void KatalogSayfalari::eylemleriKur() {
                           {QKeySequence(Qt::Key_F12)}),
             &QAction::triggered, m_sonuc, [this] { m_sonuc->urunBilgileriniDegistir(); });
 
-    using app::KisayolListesi;
-    app::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("Enter"), QStringLiteral("Bul"));
-    app::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("F3"), QStringLiteral("Temizle"));
-    app::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("F12"), QStringLiteral("İskonto Ekranı"));
-    app::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("Ctrl + F"), QStringLiteral("Hızlı Arama"));
+    using ui::KisayolListesi;
+    ui::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("Enter"), QStringLiteral("Bul"));
+    ui::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("F3"), QStringLiteral("Temizle"));
+    ui::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("F12"), QStringLiteral("İskonto Ekranı"));
+    ui::kisayolKaydet(KisayolListesi::Genel, QStringLiteral("Ctrl + F"), QStringLiteral("Hızlı Arama"));
 }
 
 QAction* KatalogSayfalari::eylem(const QString& ad) const {

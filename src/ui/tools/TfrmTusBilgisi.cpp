@@ -24,22 +24,22 @@ QPlainTextEdit* liste(const char* ad, QWidget* sahip) {
     return kutu;
 }
 
-void doldur(QPlainTextEdit& kutu, const QList<app::KisayolSatiri>& satirlar) {
+void doldur(QPlainTextEdit& kutu, const QList<KisayolSatiri>& satirlar) {
     // One tab stop past the longest key lines the meanings up in a column.
     const QFontMetrics olcu(kutu.font());
     int enGenis = 0;
-    for (const app::KisayolSatiri& s : satirlar)
+    for (const KisayolSatiri& s : satirlar)
         enGenis = qMax(enGenis, olcu.horizontalAdvance(s.tus));
     kutu.setTabStopDistance(enGenis + olcu.horizontalAdvance(QLatin1Char(' ')) * 3);
     QStringList metin;
-    for (const app::KisayolSatiri& s : satirlar)
+    for (const KisayolSatiri& s : satirlar)
         metin.append(s.tus + QLatin1Char('\t') + s.anlam);
     kutu.setPlainText(metin.join(QLatin1Char('\n')));
 }
 
 }  // namespace
 
-TfrmTusBilgisi::TfrmTusBilgisi(bool plasiyer, QWidget* parent, const app::KisayolKaydi& kayit)
+TfrmTusBilgisi::TfrmTusBilgisi(bool plasiyer, QWidget* parent, const KisayolKaydi& kayit)
     : QDialog(parent), m_kayit(kayit) {
     setObjectName(QStringLiteral("frmTusBilgisi"));
     aracPenceresiHazirla(*this, QStringLiteral("Tuş Bilgisi"),
@@ -63,9 +63,9 @@ TfrmTusBilgisi::TfrmTusBilgisi(bool plasiyer, QWidget* parent, const app::Kisayo
 }
 
 void TfrmTusBilgisi::listeleriDoldur() {
-    doldur(*m_genel, m_kayit.satirlar(app::KisayolListesi::Genel));
+    doldur(*m_genel, m_kayit.satirlar(KisayolListesi::Genel));
     if (m_plasiyer)
-        doldur(*m_plasiyer, m_kayit.satirlar(app::KisayolListesi::Plasiyer));
+        doldur(*m_plasiyer, m_kayit.satirlar(KisayolListesi::Plasiyer));
 }
 
 void TfrmTusBilgisi::showEvent(QShowEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/KisayolKaydi.h"
+#include "ui/core/KisayolKaydi.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ public:
     static constexpr int kYukseklik = 275;
 
     explicit TfrmTusBilgisi(bool plasiyer, QWidget* parent = nullptr,
-                            const app::KisayolKaydi& kayit = app::KisayolKaydi::program());
+                            const KisayolKaydi& kayit = KisayolKaydi::program());
 
     QPlainTextEdit* genelListe() const { return m_genel; }
     // Null for a customer.
@@ -32,7 +32,7 @@ protected:
 private:
     void listeleriDoldur();
 
-    const app::KisayolKaydi& m_kayit;
+    const KisayolKaydi& m_kayit;
     QPlainTextEdit* m_genel = nullptr;
     QPlainTextEdit* m_plasiyer = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "KisayolKaydi.h"
 
-namespace app {
+namespace ui {
 
 KisayolKaydi& KisayolKaydi::program() {
     static KisayolKaydi kayit;
@@ -18,4 +18,4 @@ const QList<KisayolSatiri>& KisayolKaydi::satirlar(KisayolListesi liste) const {
     return liste == KisayolListesi::Plasiyer ? m_plasiyer : m_genel;
 }
 
-}  // namespace app
+}  // namespace ui

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-namespace app {
+namespace ui {
 
 // The two lists of the shortcut window: every user's keys, and the representative's own.
 enum class KisayolListesi { Genel, Plasiyer };
@@ -38,4 +38,4 @@ inline void kisayolKaydet(KisayolListesi liste, const QString& tus, const QStrin
     KisayolKaydi::program().kaydet(liste, tus, anlam);
 }
 
-}  // namespace app
+}  // namespace ui
