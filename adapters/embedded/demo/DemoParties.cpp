@@ -115,6 +115,10 @@ void customers(Context& ctx, DemoRandom r) {
         // are paid by card first.
         if (i == 2)
             c.risk = 25000.0;
+        // 120.01.002 owes the unpaid invoices of the statement story (DemoErp) and stays within
+        // its limit.
+        if (i == 1)
+            c.risk = std::max(c.risk, 250000.0);
         const Place& place = r.pick(kPlaces);
         const QString address = QString::fromUtf8(r.pick(kStreets)) + QString::number(r.range(1, 150));
         const QString tel = phone(place.phoneArea, r);

@@ -116,13 +116,13 @@ struct StatementTotals {
 
 // The customer's movements dated from `from` on and before `to` (no end when invalid), in date
 // order, after one carry-over line that nets every earlier movement: its balance stands as a
-// debit or as a credit. Each line goes to `emit` with the running balance, formed in the same
+// debit or as a credit. Each line goes to `sink` with the running balance, formed in the same
 // pass. Without movements in the period there is nothing, unless `carryOverAlone` lets the
 // carry-over line stand by itself (the current statement still shows what is owed). `documents`
 // adds each invoice's electronic document and cargo page.
-template <typename Emit>
+template <typename Sink>
 StatementTotals readStatement(sqlite3* h, const QVariant& code, const QDate& from, const QDate& to,
-                              bool documents, bool carryOverAlone, Emit emit) {
+                              bool documents, bool carryOverAlone, Sink sink) {
     StatementTotals totals;
     if (code.isNull())
         return totals;
@@ -170,7 +170,7 @@ StatementTotals readStatement(sqlite3* h, const QVariant& code, const QDate& fro
         totals.borc += l.borc;
         totals.alacak += l.alacak;
         ++totals.lines;
-        emit(l, bakiye);
+        sink(l, bakiye);
     };
     if (anyEarlier) {
         StatementLine devir;

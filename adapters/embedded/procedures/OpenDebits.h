@@ -21,7 +21,9 @@ struct OpenDebit {
     QString document;     // BELGE_NO
     QString description;  // ACIKLAMA
     db::Tutar amount;     // the open part
-    bool rest = false;    // the part of the balance no movement explains
+    // Cannot be aged: the part of the balance no movement explains (no date, no document), or a
+    // movement without a readable date. It counts as long overdue and falls into no day range.
+    bool rest = false;
 
     // Days past due on `today`, negative before the due date. The rest has no due date: 0.
     qint64 daysPastDue(const QDate& today) const { return rest ? 0 : due.daysTo(today); }
