@@ -148,8 +148,7 @@ StatementTotals readStatement(sqlite3* h, const QVariant& code, const QDate& fro
                   "LEFT JOIN TB_EBELGE e ON h.HAREKET_TURU IN ('B', 'C') AND e.ID = (SELECT MAX(x.ID) FROM "
                   "TB_EBELGE x WHERE x.BELGENO = h.BELGE_NO AND x.CARI_KOD = h.CARI_KOD) "
                   "LEFT JOIN TB_KARGOTAKIP k ON h.HAREKET_TURU IN ('B', 'C') AND k.ID = (SELECT MAX(y.ID) "
-                  "FROM "
-                  "TB_KARGOTAKIP y WHERE y.BELGE_NO = h.BELGE_NO AND y.CARI_KOD = h.CARI_KOD) "
+                  "FROM TB_KARGOTAKIP y WHERE y.BELGE_NO = h.BELGE_NO AND y.CARI_KOD = h.CARI_KOD) "
                   "WHERE h.CARI_KOD = ?1 AND h.TARIH >= ?2 AND h.TARIH < ?3 "
                   "ORDER BY h.TARIH, h.INC_KEY_NUMARASI")
             : QStringLiteral(
