@@ -1,5 +1,7 @@
 #include "SqlFunctions.h"
 
+#include "procedures/OpenDebits.h"
+
 #include "db/Tutar.h"
 
 #include <sqlite3.h>
@@ -34,10 +36,6 @@ bool isNull(sqlite3_value* v) {
     return sqlite3_value_type(v) == SQLITE_NULL;
 }
 
-QByteArray dayText(const QDate& d) {
-    return d.toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
-}
-
 // An amount as SQLite holds it: a whole number, a REAL (read through its 15-digit form) or text.
 db::Tutar amountOf(int type, qint64 whole, double real, const unsigned char* text, int bytes) {
     switch (type) {
@@ -58,22 +56,14 @@ db::Tutar amountOf(sqlite3_value* v) {
                     type == SQLITE_TEXT ? sqlite3_value_text(v) : nullptr, sqlite3_value_bytes(v));
 }
 
-db::Tutar amountOf(sqlite3_stmt* st, int column) {
-    const int type = sqlite3_column_type(st, column);
-    return amountOf(type, sqlite3_column_int64(st, column), sqlite3_column_double(st, column),
-                    type == SQLITE_TEXT ? sqlite3_column_text(st, column) : nullptr,
-                    sqlite3_column_bytes(st, column));
-}
-
 // af_YaslandirmaToplami(CARI_KOD, BAKIYE, VADE, UFUK): the part of a customer's debit balance
 // that is more than VADE days past its due date.
 //
-// Payments settle the oldest debits first, so an open balance is made of the newest debit
-// movements: they are taken newest first until the balance is used up, and each one counts
-// with the share of the balance it carries when its due date (the document date when it has
-// none) lies more than VADE days before today. Only movements of the last UFUK days are read;
-// whatever part of the balance they do not explain is older than that and counts as overdue,
-// as does a balance no movement explains at all.
+// The balance is made of the customer's open debit items (OpenDebits: the newest debit
+// movements, newest first, until the balance is used up); each counts with its open share when
+// its due date (the document date when it has none) lies more than VADE days before today. Only
+// movements of the last UFUK days are read; whatever part of the balance they do not explain is
+// older than that and counts as overdue, as does a balance no movement explains at all.
 //
 // The amounts are exact: the balance is used up when nothing at all is left of it, and the total
 // is rounded once to the kuruş, a half away from zero.
@@ -91,44 +81,22 @@ void yaslandirmaToplami(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
     const QDate today = QDate::currentDate();
     const qint64 graceDays = isNull(argv[2]) ? 0 : sqlite3_value_int64(argv[2]);
-    const QByteArray overdueBefore = dayText(today.addDays(-graceDays));
     // Without a horizon every movement is read.
     const qint64 horizon = isNull(argv[3]) ? 0 : sqlite3_value_int64(argv[3]);
-    const QByteArray readFrom = horizon > 0 ? dayText(today.addDays(-horizon)) : QByteArray("0000-00-00");
-
-    Statement st(sqlite3_context_db_handle(ctx),
-                 "SELECT BORC, substr(COALESCE(NULLIF(VADE_TARIHI, ''), TARIH), 1, 10) FROM TBLCAHAR"
-                 " WHERE CARI_KOD = ?1 AND BORC > 0 AND substr(TARIH, 1, 10) >= ?2"
-                 " ORDER BY TARIH DESC, INC_KEY_NUMARASI DESC");
-    if (!st.ok()) {
-        sqlite3_result_error(ctx, st.error(), -1);
-        return;
-    }
-    sqlite3_bind_value(st.get(), 1, argv[0]);
-    sqlite3_bind_text(st.get(), 2, readFrom.constData(), int(readFrom.size()), SQLITE_TRANSIENT);
-
-    db::Tutar remaining = balance;
-    db::Tutar overdue;
-    int rc = SQLITE_ROW;
+    const QDate readFrom = horizon > 0 ? today.addDays(-horizon) : QDate();
+    const QString customer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                               sqlite3_value_bytes(argv[0]));
     try {
-        while (remaining > db::Tutar() && (rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-            const db::Tutar share = std::min(remaining, amountOf(st.get(), 0));
-            const char* due = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-            if (due && qstrcmp(due, overdueBefore.constData()) < 0)
-                overdue += share;
-            remaining -= share;
+        OpenDebits items(sqlite3_context_db_handle(ctx));
+        db::Tutar overdue;
+        for (const OpenDebit& d : items.of(customer, balance, readFrom)) {
+            if (d.overdue(today, graceDays))
+                overdue += d.amount;
         }
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            sqlite3_result_error(ctx, st.error(), -1);
-            return;
-        }
-        if (remaining > db::Tutar())
-            overdue += remaining;
-    } catch (const db::TutarTasmasi& e) {
+        sqlite3_result_double(ctx, overdue.yuvarla(2).toDouble());
+    } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
-        return;
     }
-    sqlite3_result_double(ctx, overdue.yuvarla(2).toDouble());
 }
 
 // af_EBelge(FATIRS_NO, CARI_KOD): how many electronic documents exist for an ERP invoice of a

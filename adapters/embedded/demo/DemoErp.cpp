@@ -26,6 +26,7 @@ struct Invoice {
     QDate date;
     QDate due;
     double total = 0;
+    bool unpaid = false;  // stays open whoever the customer is
 };
 
 class ErpWriter final {
@@ -66,6 +67,7 @@ public:
                QStringLiteral("KAYITYAPANKUL"), QStringLiteral("KAYITTARIHI")})) {}
 
     void customerOrders();
+    void statementStories();
     void supplierDocuments();
     void accounts();
     void numbering();
@@ -86,6 +88,7 @@ private:
     }
 
     const DemoCustomer& customer(int i) const { return m_ctx.customers[size_t(i)]; }
+    void directInvoice(int customer, const QDate& day, int term, bool unpaid, DemoRandom& r);
 
     Context& m_ctx;
     DemoRandom m_r;
@@ -226,6 +229,54 @@ void ErpWriter::customerOrders() {
     }
 }
 
+// The documented demo customers' statements and ageing: an invoice of the previous year, so its
+// print has rows, and six invoices left unpaid whose due dates fall into the six day ranges of
+// the ageing lists, from not yet due to long overdue. They are counter sales (no order behind
+// them). The open items are the newest debits a balance holds: 120.01.001 and 120.01.002 show
+// all six; 120.01.003 pays its recent orders' invoices, which then stand for its older debt.
+void ErpWriter::statementStories() {
+    DemoRandom r = m_ctx.random(63);
+    struct Story {
+        int age;   // days before today
+        int term;  // payment days
+    };
+    // Days past due: -45, 10, 25, 40, 70 and 100. The oldest is issued 130 days ago: every debit
+    // after it falls due less than 100 days ago, which the first demo customer has not paid yet.
+    static const Story unpaid[] = {{15, 60}, {40, 30}, {55, 30}, {70, 30}, {100, 30}, {130, 30}};
+    const QDate lastYear = std::max(m_ctx.today.addDays(-540), QDate(m_ctx.today.year() - 1, 9, 15));
+    const int count = std::min(3, int(m_ctx.customers.size()));
+    for (int ci = 0; ci < count; ++ci) {
+        directInvoice(ci, lastYear, 30, false, r);
+        for (const Story& s : unpaid)
+            directInvoice(ci, m_ctx.today.addDays(-s.age), s.term, true, r);
+    }
+}
+
+void ErpWriter::directInvoice(int ci, const QDate& day, int term, bool unpaid, DemoRandom& r) {
+    const DemoCustomer& cust = customer(ci);
+    const QString number = erpNumber(kInvoiceSeries, ++m_lastInvoice);
+    DocumentTotals doc;
+    const int lines = r.range(2, 4);
+    for (int i = 0; i < lines; ++i) {
+        int index = int(r.below(quint64(m_ctx.products.size())));
+        if (index == m_ctx.pricelessProduct)
+            index = (index + 1) % int(m_ctx.products.size());
+        const DemoProduct& p = m_ctx.products[size_t(index)];
+        const double list = round2(p.listPrice * m_ctx.rate(p.currency));
+        const double net = round2(list * 0.8);
+        const double qty = double(p.minOrder * r.range(1, 5));
+        doc.add(list, net, qty, p.vatRate);
+        m_docLine.insert({p.code, number, i + 1, "1", "F", "C", Context::day(day), qty, net, list,
+                          double(p.vatRate), Context::day(day.addDays(term)), 1, cust.code, cust.code, cust.repCode,
+                          SqlValue(), 0, SqlValue(), SqlValue(), SqlValue()});
+    }
+    const double total = doc.total();
+    m_docHead.insert({"1", number, cust.code, Context::day(day), 2, doc.gross(), doc.discount(), doc.vat(), total,
+                      QStringLiteral("Perakende satış"), term, Context::day(day.addDays(term)), lines, "K1",
+                      cust.repCode, "DESTEK", m_ctx.stamp(day, 15 * 3600)});
+    m_invoices.push_back({number, ci, day, day.addDays(term), total, unpaid});
+}
+
 // Purchases from suppliers: stock entries on purchase invoices and open supplier orders, so
 // the movement lists have entries and the representatives' supply hint has dates to show.
 void ErpWriter::supplierDocuments() {
@@ -355,6 +406,7 @@ void ErpWriter::accounts() {
             QDate due;
             double amount;
             QString document;
+            bool unpaid = false;
         };
         std::vector<Debt> debts;
         if (opening > 0)
@@ -363,13 +415,14 @@ void ErpWriter::accounts() {
             m_account.insert({c.code, Context::day(inv->date), Context::day(inv->due), inv->number,
                               "Satış faturası", "B", inv->total, 0.0, c.repCode, "DESTEK",
                               m_ctx.stamp(inv->date, 16 * 3600)});
-            debts.push_back({inv->due, inv->total, inv->number});
+            debts.push_back({inv->due, inv->total, inv->number, inv->unpaid});
         }
         for (const Debt& d : debts) {
             const int overdueDays = int(d.due.daysTo(m_ctx.today));
             // The first demo customer has never paid his opening balance and leaves the last
             // four months unpaid; 120.01.003 pays its invoices but not its opening balance.
-            const bool pays = ci == 0   ? overdueDays > 120 && d.document != QLatin1String("DEVIR")
+            const bool pays = d.unpaid  ? false
+                              : ci == 0 ? overdueDays > 120 && d.document != QLatin1String("DEVIR")
                               : ci == 2 ? overdueDays > 0 && d.document != QLatin1String("DEVIR")
                                         : overdueDays > 0 && m_r.chance(0.9);
             if (!pays)
@@ -462,21 +515,24 @@ void ErpWriter::followUps() {
         m_ctx.insert(QStringLiteral("TB_EBELGE"), {"BELGENO", "CARI_KOD", "UUID", "TIP", "TARIH"});
     BulkInsert cargo =
         m_ctx.insert(QStringLiteral("TB_KARGOTAKIP"), {"BELGE_NO", "CARI_KOD", "KARGO_NO", "KARGOHTML"});
+    // Most invoices went out as e-documents; every fourth is on paper, so the statement shows
+    // invoices with and without one. Every third went by cargo: its tracking page's address.
+    int k = 0;
     for (const Invoice& inv : m_invoices) {
-        const QUuid uuid(quint32(m_r.next()), quint16(m_r.next()), quint16(m_r.next()), quint8(m_r.next()),
-                         quint8(m_r.next()), quint8(m_r.next()), quint8(m_r.next()), quint8(m_r.next()),
-                         quint8(m_r.next()), quint8(m_r.next()), quint8(m_r.next()));
         const QString& code = customer(inv.customer).code;
-        edocs.insert({inv.number, code, uuid.toString(QUuid::WithoutBraces).toUpper(),
-                      m_r.chance(0.7) ? "EFATURA" : "EARSIV", Context::day(inv.date)});
-        if (m_r.chance(0.3)) {
-            const QString no = QString::number(m_r.range(100000000, 999999999));
-            cargo.insert({inv.number, code, no,
-                          QStringLiteral(
-                              "<html><body><h3>Kargo Takip</h3><p>Gönderi No: %1</p><p>Durum: Teslim edildi "
-                              "(%2)</p></body></html>")
-                              .arg(no, inv.date.addDays(2).toString(QStringLiteral("dd.MM.yyyy")))});
+        if (k % 4 != 3) {
+            const QUuid uuid(quint32(m_r.next()), quint16(m_r.next()), quint16(m_r.next()), quint8(m_r.next()),
+                             quint8(m_r.next()), quint8(m_r.next()), quint8(m_r.next()), quint8(m_r.next()),
+                             quint8(m_r.next()), quint8(m_r.next()), quint8(m_r.next()));
+            edocs.insert({inv.number, code, uuid.toString(QUuid::WithoutBraces).toUpper(),
+                          m_r.chance(0.7) ? "EFATURA" : "EARSIV", Context::day(inv.date)});
         }
+        if (k % 3 == 0) {
+            const QString no = QString::number(m_r.range(100000000, 999999999));
+            cargo.insert(
+                {inv.number, code, no, QStringLiteral("https://kargotakip.belmora.com.tr/gonderi?no=%1").arg(no)});
+        }
+        ++k;
     }
     BulkInsert balance =
         m_ctx.insert(QStringLiteral("TB_SIPARISBAKIYEISLEM"),
@@ -552,6 +608,7 @@ void generateErp(Context& ctx) {
     RawTransaction tx(ctx.h);
     ErpWriter writer(ctx);
     writer.customerOrders();
+    writer.statementStories();
     writer.supplierDocuments();
     writer.accounts();
     writer.numbering();

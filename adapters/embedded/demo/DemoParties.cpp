@@ -54,8 +54,10 @@ void representatives(Context& ctx, DemoRandom r) {
                           .arg(support ? QStringLiteral("destek") : rep.code.toLower())});
         // A representative sees only his own customers; sales support sees everybody, and
         // transfers orders with its own ERP login (the password in the program's text coding, as
-        // the settings window stores it).
-        users.insert({rep.code, rep.code, rep.name, password, rep.type,
+        // the settings window stores it). Sales support has no representative code of its own: no
+        // customer carries one, and the lists asked for by that code (the region ageing, the
+        // collections, the online customers) then take every representative's customers.
+        users.insert({rep.code, support ? SqlValue() : SqlValue(rep.code), rep.name, password, rep.type,
                       support ? QString::fromLatin1(kErpDestekKullanicisi) : QStringLiteral("NETSIS"),
                       support ? SqlValue(textcoding::MetinKodla(QString::fromLatin1(kErpDestekSifresi)))
                               : SqlValue(""),
@@ -113,6 +115,10 @@ void customers(Context& ctx, DemoRandom r) {
         // are paid by card first.
         if (i == 2)
             c.risk = 25000.0;
+        // 120.01.002 owes the unpaid invoices of the statement story (DemoErp) and stays within
+        // its limit.
+        if (i == 1)
+            c.risk = std::max(c.risk, 250000.0);
         const Place& place = r.pick(kPlaces);
         const QString address = QString::fromUtf8(r.pick(kStreets)) + QString::number(r.range(1, 150));
         const QString tel = phone(place.phoneArea, r);
@@ -178,6 +184,36 @@ void customers(Context& ctx, DemoRandom r) {
                     "Tuzla", "0216 593 00 00", nullptr, "Tuzla V.D.", QString::number(3000000000LL + s),
                     nullptr, 60, ctx.stamp(2000)});
     }
+}
+
+// The regions the customers' BOLGE_KODU (their city) belongs to, as the region ageing list names
+// them; and the follow-up fields of the documented demo customers its on-screen ageing shows.
+void regions(Context& ctx) {
+    static const char* const kRegions[][2] = {{"İSTANBUL", "MARMARA BÖLGESİ"},
+                                              {"BURSA", "MARMARA BÖLGESİ"},
+                                              {"KOCAELİ", "MARMARA BÖLGESİ"},
+                                              {"İZMİR", "EGE BÖLGESİ"},
+                                              {"ANKARA", "İÇ ANADOLU BÖLGESİ"},
+                                              {"KONYA", "İÇ ANADOLU BÖLGESİ"},
+                                              {"KAYSERİ", "İÇ ANADOLU BÖLGESİ"},
+                                              {"ESKİŞEHİR", "İÇ ANADOLU BÖLGESİ"},
+                                              {"ADANA", "AKDENİZ BÖLGESİ"},
+                                              {"ANTALYA", "AKDENİZ BÖLGESİ"},
+                                              {"MERSİN", "AKDENİZ BÖLGESİ"},
+                                              {"SAMSUN", "KARADENİZ BÖLGESİ"},
+                                              {"TRABZON", "KARADENİZ BÖLGESİ"},
+                                              {"GAZİANTEP", "GÜNEYDOĞU ANADOLU BÖLGESİ"},
+                                              {"DİYARBAKIR", "GÜNEYDOĞU ANADOLU BÖLGESİ"},
+                                              {"ŞANLIURFA", "GÜNEYDOĞU ANADOLU BÖLGESİ"},
+                                              {"MALATYA", "DOĞU ANADOLU BÖLGESİ"},
+                                              {"ERZURUM", "DOĞU ANADOLU BÖLGESİ"}};
+    BulkInsert ins = ctx.insert(QStringLiteral("TB_BOLGE"), {"BOLGE_KODU", "KOD_ACIKLAMA"});
+    for (const auto& region : kRegions)
+        ins.insert({region[0], region[1]});
+    exec(ctx.h, QStringLiteral("UPDATE TB_CARISABIT SET KULL6S = 'A', KULL2S = 'Haftalık ziyaret', "
+                               "KULL3S = 'Standart', KULL4S = 'Ödemelerini ay sonunda toplu yapar.', "
+                               "KULL8S = 'Vade aşım sınırı', KULL8N = 5000 "
+                               "WHERE CARI_KOD IN ('120.01.001', '120.01.002', '120.01.003')"));
 }
 
 void discounts(Context& ctx, DemoRandom r) {
@@ -265,6 +301,7 @@ void generateParties(Context& ctx) {
     RawTransaction tx(ctx.h);
     representatives(ctx, ctx.random(31));
     customers(ctx, ctx.random(32));
+    regions(ctx);
     discounts(ctx, ctx.random(33));
     activity(ctx, ctx.random(34));
     tx.commit();

@@ -120,7 +120,9 @@ void settingsRow(Context& ctx) {
                 // The transfer password is coded by the program's own text coding, which lives
                 // above this layer; the embedded ERP asks for no password.
                 "", erpCompanyName(ctx), "A", "1.0.0.0", 60, "İsk1 %", "İsk2 %",
-                "İsk3 %", "Satır İsk %", "Kmp %", "İsk6 %", "İsk7 %", 1, 0, 1, 1, 1, 0,
+                // From DOVIZ_ISVISIBLE on; the second, HDOKUM_ISPASSWORD, has a customer give his
+                // account password before his statement shows.
+                "İsk3 %", "Satır İsk %", "Kmp %", "İsk6 %", "İsk7 %", 1, 1, 1, 1, 1, 0,
                 "Fatura işlemlerine kilitlisiniz. Lütfen muhasebe bölümümüzle görüşünüz.", 1,
                 "Hesabınız tüm işlemlere kilitlidir. Lütfen satış temsilcinizi arayınız.",
                 "BELMORA RULMAN - Bayi Sipariş Sistemi", 1, 1, 1, "Minimum sipariş tutarı 500,00 TL'dir.",
