@@ -2,6 +2,8 @@
 
 #include "db/DbError.h"
 
+#include <stdexcept>
+
 namespace embedded {
 
 QVariant ProcedureContext::in(const QString& name) const {
@@ -17,6 +19,13 @@ void ProcedureContext::setOut(const QString& name, const QVariant& value) { m_ou
 
 void ProcedureRegistry::add(ProcedureDef def) {
     const QString key = def.name.toLower();
+    // Calls find a procedure by its name in any case: a second definition would silently take
+    // the first one's place, whichever group registered last.
+    const auto it = m_defs.constFind(key);
+    if (it != m_defs.constEnd())
+        throw std::logic_error(QStringLiteral("Procedure '%1' is registered twice (first as '%2')")
+                                   .arg(def.name, it->name)
+                                   .toStdString());
     m_defs.insert(key, std::move(def));
 }
 

@@ -60,6 +60,8 @@ struct ProcedureDef {
 // The `ap_` procedures the embedded database answers, found by name case-insensitively.
 class ProcedureRegistry final {
 public:
+    // Throws std::logic_error naming the procedure when one of that name (in any case) is
+    // already registered.
     void add(ProcedureDef def);
     const ProcedureDef* find(const QString& name) const;
     QStringList names() const;

@@ -79,15 +79,13 @@ bool sepetiSil(db::Database& db, app::Prompter& prompter, const SepetKimligi& k)
 YanPanelSorgusu yanPanelSorgusu(CariFiltresi filtre, const QString& araMetni, const QStringList& kisit,
                                 int vadeGecmisGun, const QString& veritabani) {
     YanPanelSorgusu s;
-    QStringList satirlar{QStringLiteral(
-        "SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME "
-        "from VW_CARIBAKIYE WHERE 1=1")};
+    QStringList satirlar{QLatin1String(kYanPanelBasi)};
     s.parametreler.append({QStringLiteral("VADE"), vadeGecmisGun});
     switch (filtre) {
         case CariFiltresi::Tumu:
             break;
         case CariFiltresi::Sepet:
-            satirlar << QStringLiteral("AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)");
+            satirlar << QLatin1String(kYanPanelSepettekiler);
             break;
         case CariFiltresi::Online:
             satirlar << QStringLiteral("AND CARI_KOD IN (SELECT CARI_KOD\tfrom master.sys.dm_exec_connections")
@@ -109,7 +107,7 @@ YanPanelSorgusu yanPanelSorgusu(CariFiltresi filtre, const QString& araMetni, co
     }
     // The central database's restriction lines, as they come (never joined by typed text).
     satirlar << kisit;
-    satirlar << QStringLiteral("ORDER BY CARI_KOD");
+    satirlar << QLatin1String(kYanPanelSirasi);
     s.sql = satirlar.join(QLatin1Char('\n'));
     return s;
 }

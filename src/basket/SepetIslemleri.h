@@ -2,6 +2,7 @@
 
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
+#include "basket/SepetSorgulari.h"
 #include "db/Database.h"
 #include "db/Tutar.h"
 
@@ -41,14 +42,6 @@ struct AcikSepet {
 
 // ap_Sepet for the basket (90 s command time-out); the outputs are read after the rows.
 AcikSepet sepetiAc(db::Database& db, const SepetKimligi& kimlik);
-
-// The statements of the basket page.
-inline constexpr char kSepetSilKomutu[] =
-    "EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU";
-inline constexpr char kTumunuSecKomutu[] = "update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu";
-inline constexpr char kKullaniciSepetiSatiri[] =
-    "and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no";
-inline constexpr char kOnayKomutu[] = "update tb_sepet set sp_onay=:sp_onay where inckeyno=:inckeyno";
 
 // Ticks (or unticks) every line of the scope: the whole customer basket, or the user's own lines.
 void tumunuSec(db::Database& db, const SepetKimligi& kimlik, bool onay);

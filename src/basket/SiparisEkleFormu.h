@@ -3,6 +3,7 @@
 #include "app/Prompter.h"
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
+#include "basket/SepetSorgulari.h"
 #include "basket/TStokBilgi.h"
 #include "db/Database.h"
 #include "db/Tutar.h"
@@ -122,26 +123,6 @@ SiparisEkleHazirligi siparisEkleHazirligi(const app::TProperties& properties, co
 // the company database refuses such lines with the same words.
 inline constexpr char kCepIskontoAraligi[] = "Cep iskonto 0 ile 100 arasında olmalıdır.";
 inline constexpr char kOzelFiyatAraligi[] = "Özel fiyat sıfırdan küçük olamaz.";
-
-// The statements of a basket line.
-inline constexpr char kSepetEkleKomutu[] =
-    "insert into tb_sepet\r\n"
-    "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\r\n"
-    "values\r\n"
-    "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:"
-    "OZELFIYAT)";
-inline constexpr char kSepetGuncelleKomutu[] =
-    "update tb_sepet set\r\n"
-    "     miktar=:miktar,\r\n"
-    "     cep_isk=:cep_isk,\r\n"
-    "     plasiyermi=:plasiyermi,\r\n"
-    "     plasiyer_kodu=:plasiyer_kodu,\r\n"
-    "     terminal_no=:terminal_no,\r\n"
-    "     kayit_id=:kayit_id,\r\n"
-    "     sp_not =:sp_not,\r\n"
-    "     OZELFIYAT =:OZELFIYAT\r\n"
-    "where \r\n"
-    "    inckeyno =:inckeyno";
 
 // The add-to-basket dialog without its widgets: it prepares what the dialog shows and checks
 // and writes the line when the user confirms. Made for one product by the entry SiparisEkle;

@@ -1,5 +1,6 @@
 #include "catalog/StokIpuclari.h"
 
+#include "catalog/KatalogSorgulari.h"
 #include "db/DbError.h"
 #include "ui/core/Bicim.h"
 #include "ui/core/TurkceKarakterDuzelt.h"
@@ -24,23 +25,6 @@ double sayi(const QVariant& v) {
 
 QString kod(const QVariant& v) {
     return v.toString().trimmed();
-}
-
-// The open-order statements differ only in what they select and in the direction of the
-// movement: 'G' orders to suppliers, 'C' orders of customers.
-QString acikSiparisKomutu(const QString& secim, QChar gcKod) {
-    return QStringLiteral("SELECT ") + secim +
-           QStringLiteral(
-               " FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\r\n"
-               "AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='") +
-           gcKod +
-           QStringLiteral(
-               "') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))\r\n"
-               "AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
-               "FIRMA_DOVMAL))"
-               "AND(TBLSIPATRA.L_YEDEK9=-1)))\r\n"
-               "AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\r\n"
-               "GROUP BY STOK_KODU");
 }
 
 // A date-time in the database text form of the hints: the time only when it has one.
@@ -137,16 +121,13 @@ QString satisFiyatiIpucu(double kdvliNetMaliyet) {
 QString siparisIpucu(db::Database& db, const app::TProgramUser& user, const QString& stokKodu) {
     const db::Params p{{QStringLiteral("STOKKODU"), stokKodu}};
     QString satir1;
-    const db::ResultSet tedarik = db.query(
-        acikSiparisKomutu(QStringLiteral("MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT)"), QLatin1Char('G')),
-        p);
+    const db::ResultSet tedarik = db.query(sorgu::tedarikciSiparisleri(), p);
     if (!tedarik.isEmpty())
         satir1 = QStringLiteral("Siparis Tarihi:") + tarihMetni(tedarik.at(0, 0)) + QLatin1Char(' ') +
                  sadeSayi(sayi(tedarik.at(0, 1))) + QStringLiteral(" Adet");
     QString satir2;
     if (user.isRepresentative()) {
-        const db::ResultSet musteri =
-            db.query(acikSiparisKomutu(QStringLiteral("SUM(STHAR_GCMIK-FIRMA_DOVTUT)"), QLatin1Char('C')), p);
+        const db::ResultSet musteri = db.query(sorgu::musteriSiparisleri(), p);
         if (!musteri.isEmpty())
             satir2 = QStringLiteral("Müşteri Siparişi :") + sadeSayi(sayi(musteri.at(0, 0))) +
                      QStringLiteral(" Adet");
@@ -265,7 +246,7 @@ QString panelSayisi(double deger) {
 
 QString urunBilgiMetni(db::Database& db, const QString& stokKodu) {
     const db::ResultSet rs =
-        db.query(QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"),
+        db.query(QLatin1String(sorgu::kUrunBilgisi),
                  {{QStringLiteral("STOKKODU"), ui::TurkceKarakterDuzelt(stokKodu)}});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("BILGI"));
 }

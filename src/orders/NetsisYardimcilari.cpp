@@ -1,6 +1,7 @@
 #include "NetsisYardimcilari.h"
 
 #include "db/DbError.h"
+#include "orders/SiparisSorgulari.h"
 
 #include <QPair>
 
@@ -84,8 +85,7 @@ QString GetFaturaNo(erp::Kernel& kernel, erp::Sirket& sirket, const QString& ser
 
 bool KosulKontrol(erp::Kernel& kernel, erp::Sirket& sirket, int subeKodu) {
     const std::unique_ptr<erp::Sorgu> sorgu = kernel.yeniSorgu(sirket);
-    if (!sorgu->ac(QStringLiteral("SELECT ISNULL(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU =:SUBE"),
-                   {{QStringLiteral("SUBE"), subeKodu}}))
+    if (!sorgu->ac(QLatin1String(orders::sorgu::kKosulluFiyat), {{QStringLiteral("SUBE"), subeKodu}}))
         return false;
     return sorgu->alan(QStringLiteral("C_YEDEK16")) == QLatin1String("E");
 }

@@ -285,9 +285,7 @@ bool SiparisDetayi::muhasebeOnayla(const QString& kullaniciKodu, const std::func
 bool SiparisDetayi::siparisiSil(const QString& kullaniciKodu) {
     if (!m_prompter.SorguOnay(QStringLiteral("Sipariş Silinecek Eminmisiniz")))
         return false;
-    // Only a waiting or failed order can be cancelled: one in the ERP or on its way there must
-    // not turn "S" behind it, nor one locked since the window opened.
-    const int n = m_db.execute(sorgu::siparisIptal() + QStringLiteral(" and onaylanmis in ('H','X') and kilitli='H'"),
+    const int n = m_db.execute(sorgu::bekleyenSiparisiIptal(),
                                {{QStringLiteral("ONAYLAYAN"), kullaniciKodu}, {kSiparisNo, m_siparisNo}});
     if (n == 0) {
         engeliBildir(degisiklikEngeli(), true);

@@ -1,12 +1,13 @@
 #include "SiparisKilidi.h"
 
+#include "orders/SiparisSorgulari.h"
+
 namespace orders {
 
 KilitSonucu siparisiKilitle(db::Database& db, app::Prompter& prompter, int siparisNo, const QString& sifre,
                             const QString& aciklama, const QString& kullanici) {
     const int n = db.execute(
-        QStringLiteral("update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,"
-                       "kilit_kullanici=:kullanici where siparis_no=:siparis_no and kilitli='H'"),
+        QLatin1String(sorgu::kSiparisKilitle),
         {{QStringLiteral("sifre"), sifre},
          {QStringLiteral("aciklama"), aciklama.left(150)},
          {QStringLiteral("kullanici"), kullanici},
@@ -21,8 +22,7 @@ KilitSonucu siparisiKilitle(db::Database& db, app::Prompter& prompter, int sipar
 
 KilitSonucu siparisKilidiniAc(db::Database& db, app::Prompter& prompter, int siparisNo, const QString& sifre) {
     const int n = db.execute(
-        QStringLiteral("update tb_siparis set kilitli='H',kilit_sifre='' where siparis_no=:siparis_no "
-                       "and kilitli='E' and kilit_sifre=:sifre COLLATE Latin1_General_BIN"),
+        QLatin1String(sorgu::kSiparisKilidiAc),
         {{QStringLiteral("siparis_no"), siparisNo}, {QStringLiteral("sifre"), sifre}});
     if (n == 0) {
         prompter.UyariGoster(QStringLiteral("Girdiğiniz şifre hatalı"), app::Dikkat);

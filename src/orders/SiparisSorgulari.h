@@ -66,6 +66,22 @@ inline QString siparisIptal() {
         "update tb_siparis set onaylanmis='S',ONAYLAYAN =:ONAYLAYAN,ONAY_TARIH =GETDATE() where "
         "siparis_no=:siparis_no");
 }
+// Only a waiting or failed order can be cancelled: one in the ERP or on its way there must not
+// turn "S" behind it, nor one locked since the window opened.
+inline QString bekleyenSiparisiIptal() {
+    return siparisIptal() + QStringLiteral(" and onaylanmis in ('H','X') and kilitli='H'");
+}
+
+// An order locked against changes and transfer; unlocking compares the password case-sensitively.
+inline constexpr char kSiparisKilitle[] =
+    R"sql(update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,kilit_kullanici=:kullanici where siparis_no=:siparis_no and kilitli='H')sql";
+inline constexpr char kSiparisKilidiAc[] =
+    R"sql(update tb_siparis set kilitli='H',kilit_sifre='' where siparis_no=:siparis_no and kilitli='E' and kilit_sifre=:sifre COLLATE Latin1_General_BIN)sql";
+
+// A failed order sent back to waiting from its error text; an order transferred or in transfer
+// meanwhile stays as it is.
+inline constexpr char kHataliSiparisiBeklet[] =
+    R"sql(UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO AND ONAYLANMIS = 'X')sql";
 
 // The general-discount factor travels as the parameter F.
 inline QString altToplamlar() {
@@ -160,5 +176,9 @@ inline QString aktarimSonucuRezerveli() {
 }
 
 inline QString bekleyenSiparisler() { return QStringLiteral("EXEC ap_BekleyenSiparis :KILIT"); }
+
+// On the ERP connection: whether the branch prices by conditions ('E').
+inline constexpr char kKosulluFiyat[] =
+    R"sql(SELECT ISNULL(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU =:SUBE)sql";
 
 }  // namespace orders::sorgu

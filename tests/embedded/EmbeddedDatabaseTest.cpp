@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <sqlite3.h>
+#include <stdexcept>
 
 using db::ParamType;
 using embedded::EmbeddedDatabase;
@@ -155,6 +156,26 @@ TEST(EmbeddedCalls, BadCallsNameTheProcedure) {
     EXPECT_THROW(d->callProcedure(wrong), db::DbError);
 }
 
+
+// Two groups defining one procedure is a programming error: calls find it in any case, so the
+// second would quietly replace the first.
+TEST(EmbeddedCalls, AProcedureNameIsRegisteredOnce) {
+    const auto body = [](const char* tag) {
+        return [tag](ProcedureContext& c) { return c.db().query(QStringLiteral("SELECT '%1' AS T").arg(tag)); };
+    };
+    for (const char* second : {"ap_Ikili", "AP_IKILI"}) {
+        SCOPED_TRACE(second);
+        ProcedureRegistry r;
+        r.add({QStringLiteral("ap_Ikili"), {}, body("ilk")});
+        try {
+            r.add({QString::fromLatin1(second), {}, body("ikinci")});
+            ADD_FAILURE() << "a second ap_Ikili was taken";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find(second), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(r.names(), QStringList{QStringLiteral("ap_Ikili")});
+    }
+}
 TEST(EmbeddedTransactions, GuardRollsBackUnlessCommitted) {
     Fixture fx;
     auto d = fx.open();

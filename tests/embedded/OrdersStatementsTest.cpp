@@ -1,8 +1,15 @@
 #include "OrdersFixture.h"
 
+#include "basket/SepetSorgulari.h"
+#include "catalog/KatalogSorgulari.h"
 #include "db/SqlDialect.h"
+#include "finance/pos/SanalPosSorgulari.h"
+#include "orders/BirlestirmeSorgulari.h"
+#include "orders/SiparisSorgulari.h"
+#include "orders/takip/TakipSorgulari.h"
 
 #include <cmath>
+#include <span>
 
 using namespace orders_test;
 
@@ -15,81 +22,76 @@ enum class Connection { Company, Erp };
 struct StatementCase {
     const char* name;
     Connection connection;
-    const char* tsql;
+    QString tsql;
 };
 
-// The statements the windows send to the order, finance and ERP tables, as they stand.
+QString text(const char* constant) {
+    return QString::fromUtf8(constant);
+}
+
+// A basket statement made of pieces, joined a line each as the basket joins them (tumunuSec,
+// yanPanelSorgusu).
+QString lines(std::initializer_list<const char*> parts) {
+    QStringList out;
+    for (const char* p : parts)
+        out << text(p);
+    return out.join(QLatin1Char('\n'));
+}
+
+namespace b = orders::birlestirme;
+namespace s = orders::sorgu;
+
+// The statements the windows send to the order, finance and ERP tables, taken from the modules
+// that send them.
 const StatementCase kStatements[] = {
-    {"stock hint: open supplier orders", Connection::Company,
-     R"sql(SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)
-AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='G') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))
-AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))
-AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU
-GROUP BY STOK_KODU)sql"},
+    {"stock hint: open supplier orders", Connection::Company, catalog::sorgu::tedarikciSiparisleri()},
+    {"stock hint: open customer orders", Connection::Company, catalog::sorgu::musteriSiparisleri()},
     {"basket: select all, own part", Connection::Company,
-     R"sql(update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu
-and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no)sql"},
+     lines({basket::kTumunuSecKomutu, basket::kKullaniciSepetiSatiri})},
     {"basket: customer side panel", Connection::Company,
-     R"sql(SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as GECIKME from VW_CARIBAKIYE WHERE 1=1
-AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)
-ORDER BY CARI_KOD)sql"},
-    {"basket: new line", Connection::Company,
-     R"sql(insert into tb_sepet
-(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)
-values
-(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT))sql"},
-    {"basket: line update", Connection::Company,
-     R"sql(update tb_sepet set
-miktar=:miktar,
-cep_isk=:cep_isk,
-plasiyermi=:plasiyermi,
-plasiyer_kodu=:plasiyer_kodu,
-terminal_no=:terminal_no,
-kayit_id=:kayit_id,
-sp_not =:sp_not,
-OZELFIYAT =:OZELFIYAT
-where 
-inckeyno =:inckeyno)sql"},
-    {"order detail: header", Connection::Company,
-     R"sql(select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS BIT) AS ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,muhasebe_onay,tb_siparis.kosul_kodu,ISNAKLIYE,
-  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis.iskonto,CARICARPAN,SUBE_KODU,DEPO_KODU,NAKLIYE_TUTAR,
-  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,(brut_toplam-tb_siparis.iskonto) as aratoplam,
-  kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o
-  ,genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA from tb_siparis,tb_carisabit where siparis_no=:siparis_no
-  and tb_siparis.cari_kodu=tb_carisabit.cari_kod)sql"},
-    {"order detail: balance", Connection::Company,
-     R"sql(SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC 
-,case when sum(alacak)>0 then sum(alacak) else 0 end TALACAK 
- from tblcahar where cari_kod=:cari_kod)sql"},
-    {"order detail: margin", Connection::Company,
-     R"sql(select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no 
-   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu)sql"},
-    {"order detail: line delete", Connection::Company,
-     R"sql(DELETE FROM tb_siparisdetay where inckeyno=:inckeyno)sql"},
-    {"order detail: line update", Connection::Company,
-     R"sql(update  tb_siparisdetay set
-miktar=:miktar,
-ISK1 =:ISK1,
-ISK2 =:ISK2,
-ISK3 =:ISK3,
-ISK4 =:ISK4,
-ISK5 =:ISK5,
-ISK6 =:ISK6
-where
-inckeyno =:inckeyno)sql"},
-    {"order detail: approval", Connection::Company,
-     R"sql(update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan where siparis_no=:siparis_no)sql"},
-    {"order detail: cancel", Connection::Company,
-     R"sql(update tb_siparis set onaylanmis='S',ONAYLAYAN =:ONAYLAYAN,ONAY_TARIH =GETDATE() where siparis_no=:siparis_no)sql"},
-    {"order detail: totals", Connection::Company,
-     R"sql(SELECT sum(brutfiyat*miktar) as Bruttutar,
-sum(miktar * brutfiyat * (1-(:F)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as iskonto,
-sum(miktar * brutfiyat * (:F)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)*(kdv_orani/100)) as kdv,
-sum(miktar * brutfiyat * (1-(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as satiriskonto
- from tb_siparisdetay
-WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no)sql"},
-    {"order detail: totals write-back", Connection::Company,
-     R"sql(update tb_siparis set brut_toplam=:brut_toplam, iskonto=:iskonto, kdv=:kdv, genel_toplam=:genel_toplam, genel_isk1t=:genel_isk1t, genel_isk2t=:genel_isk2t, genel_isk3t=:genel_isk3t where siparis_no=:siparis_no)sql"},
+     lines({basket::kYanPanelBasi, basket::kYanPanelSepettekiler, basket::kYanPanelSirasi})},
+    {"basket: new line", Connection::Company, text(basket::kSepetEkleKomutu)},
+    {"basket: line update", Connection::Company, text(basket::kSepetGuncelleKomutu)},
+    {"order detail: header", Connection::Company, s::siparisBasligi()},
+    {"order detail: balance", Connection::Company, s::bakiye()},
+    {"order detail: margin", Connection::Company, s::karlilik()},
+    {"order detail: line delete", Connection::Company, s::satirSil()},
+    {"order detail: line update", Connection::Company, s::satirGuncelle()},
+    {"order detail: approval", Connection::Company, s::muhasebeOnay()},
+    {"order detail: cancel", Connection::Company, s::bekleyenSiparisiIptal()},
+    {"order detail: totals", Connection::Company, s::altToplamlar()},
+    {"order detail: totals write-back", Connection::Company, s::altToplamlariYaz()},
+    {"order lock: lock", Connection::Company, text(s::kSiparisKilitle)},
+    {"order lock: unlock", Connection::Company, text(s::kSiparisKilidiAc)},
+    {"waybill merge: list A", Connection::Erp, b::siparisNoListesi()},
+    {"waybill merge: list B", Connection::Company, b::bakiyeIslemListesi()},
+    {"waybill merge: list C", Connection::Erp, b::cariListesi()},
+    {"waybill merge: order number check", Connection::Company, b::siparisNoKontrol()},
+    {"waybill merge: customer check", Connection::Company, b::cariKontrol()},
+    {"waybill merge: extra texts", Connection::Erp, b::ekMetinler()},
+    {"waybill merge: temporary line delete", Connection::Company, b::geciciSatirSil()},
+    {"waybill merge: balance request close", Connection::Company, b::bakiyeIslemKapat()},
+    {"control sheet: header", Connection::Erp, b::fisBasligi()},
+    {"control sheet: lines", Connection::Erp, b::fisSatirlari()},
+    {"control sheet: order numbers", Connection::Erp, b::fisSiparisNumaralari()},
+    {"control sheet: order date", Connection::Erp, b::fisSiparisTarihi()},
+    {"transfer: order pending", Connection::Company, s::siparisBeklemede()},
+    {"transfer: claim", Connection::Company, s::aktarimaAl()},
+    {"transfer: claim, unlocked only", Connection::Company, s::aktarimaAlKilitsiz()},
+    {"transfer: failed", Connection::Company, s::aktarimHatali()},
+    {"transfer: order update", Connection::Company, s::aktarimSonucuRezerveli()},
+    {"transfer: condition pricing", Connection::Erp, text(s::kKosulluFiyat)},
+    {"order error: retry", Connection::Company, text(s::kHataliSiparisiBeklet)},
+    {"tracking: new balance request", Connection::Company, orders::takip::sorgu::bakiyeIslemEkle()},
+    {"virtual POS: second payment system", Connection::Company, text(finance::pos::kDigerOdemeSistemi)},
+    {"product information", Connection::Company, text(catalog::sorgu::kUrunBilgisi)},
+};
+
+// Statements of windows the program does not have yet (order closing, collections, invoice
+// detail, pictures), with the values of one order line where they are built with literals: the
+// embedded database carries the tables, views and functions they need. A window that comes
+// takes its statements into its module's header, and they leave this list for the one above.
+const StatementCase kStatementsToCome[] = {
     {"order closing: list A", Connection::Company,
      R"sql(SELECT CASE WHEN TBLSIPATRA.STHAR_HTUR = 'K' THEN 'Kapalı' WHEN TBLSIPATRA.STHAR_HTUR = 'H' THEN 'Açık' END AS SIPDURUM,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,VW_LISTE.STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU =:SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (TBLSIPATRA.FISNO=:FISNO) ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT)sql"},
     {"order closing: list B", Connection::Company,
@@ -98,105 +100,10 @@ WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no)sql"},
      R"sql(SELECT CASE WHEN TBLSIPATRA.STHAR_HTUR = 'K' THEN 'Kapalı' WHEN TBLSIPATRA.STHAR_HTUR = 'H' THEN 'Açık' END AS SIPDURUM,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,VW_LISTE.STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU =:SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND (TBLSIPAMAS.CARI_KODU = :CKOD1) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (STHAR_CARIKOD= :CKOD2) ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT)sql"},
     {"order closing: list D", Connection::Company,
      R"sql(SELECT CASE WHEN TBLSIPATRA.STHAR_HTUR = 'K' THEN 'Kapalı' WHEN TBLSIPATRA.STHAR_HTUR = 'H' THEN 'Açık' END AS SIPDURUM,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA WHERE (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (MARKA =:MKOD) AND (TBLSIPATRA.SUBE_KODU =:SUBEKODU) ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT)sql"},
-    {"order closing: order number check", Connection::Company,
-     R"sql(SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6')sql"},
-    {"order closing: balance request close", Connection::Company,
-     R"sql(UPDATE tb_siparisbakiyeislem
-   SET durum ='K'
-      ,kapatan_kullanici = :kapatan_kullanici
-      ,kapatma_tarihi    = GETDATE()
- WHERE inc_key_no=:inc_key_no)sql"},
     {"order closing: close order line", Connection::Erp,
      R"sql(UPDATE SIPATRA SET STHAR_HTUR = 'K',YEDEK17 = GETDATE() WHERE FISNO = 'A00000000000001' AND STOK_KODU = 'S1' AND STRA_SIPKONT = '1'AND STHAR_ACIKLAMA = 'C1' AND STHAR_GCKOD = 'C')sql"},
     {"order closing: close movement line", Connection::Erp,
      R"sql(UPDATE STHAR SET STHAR_SIP_TURU = 'K' WHERE STHAR_SIPNUM = 'A00000000000001' AND STOK_KODU = 'S1' AND STRA_SIPKONT = '1'AND STHAR_GCKOD = 'C')sql"},
-    {"waybill merge: list A",
-     Connection::Erp, R"sql(SELECT TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,TBLSIPAMAS.FATIRS_NO,TBLSIPAMAS.CARI_KODU,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,((STHAR_GCMIK-FIRMA_DOVTUT) * STHAR_NF) AS NETTUTAR,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,Tezgo_VW_STOKSABIT,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU =:SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = Tezgo_VW_STOKSABIT.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (TBLSIPATRA.FISNO=:FISNO) ORDER BY TBLSIPATRA.STHAR_TARIH DESC,TBLSIPATRA.INCKEYNO DESC)sql"},
-    {"waybill merge: list B", Connection::Company,
-     R"sql(SELECT TB_SIPARISBAKIYEISLEM.INC_KEY_NO,TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,VW_LISTE.STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,TBLSIPAMAS.FATIRS_NO,TBLSIPAMAS.CARI_KODU,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,((STHAR_GCMIK-FIRMA_DOVTUT) * STHAR_NF) AS NETTUTAR,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA,TB_SIPARISBAKIYEISLEM  WHERE (TBLSIPATRA.SUBE_KODU = :SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND (TBLSIPAMAS.CARI_KODU = :CKOD1) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (TBLSIPAMAS.CARI_KODU = TB_SIPARISBAKIYEISLEM.CARI_KOD) AND (TBLSIPATRA.STOK_KODU =  TB_SIPARISBAKIYEISLEM.STOK_KODU) AND (TBLSIPATRA.FISNO = TB_SIPARISBAKIYEISLEM.SIPARIS_NO) AND (DURUM = 'A') AND (ISLEM = 'SEVK') AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (STHAR_CARIKOD= :CKOD2) ORDER BY TBLSIPATRA.STHAR_TARIH DESC,TBLSIPATRA.INCKEYNO DESC)sql"},
-    {"waybill merge: list C", Connection::Erp,
-     R"sql(SELECT TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,TBLSIPAMAS.FATIRS_NO,TBLSIPAMAS.CARI_KODU,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,((STHAR_GCMIK-FIRMA_DOVTUT) * STHAR_NF) AS NETTUTAR,STOK_BAKIYE AS BAKIYE FROM TBLSIPAMAS,Tezgo_VW_STOKSABIT,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = :SUBE_KODU) AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND (TBLSIPAMAS.CARI_KODU = :CKOD1) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = Tezgo_VW_STOKSABIT.STOK_KODU) AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND (STHAR_CARIKOD= :CKOD2) ORDER BY TBLSIPATRA.STHAR_TARIH DESC,TBLSIPATRA.INCKEYNO DESC)sql"},
-    {"waybill merge: customer check", Connection::Company,
-     R"sql(SELECT CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS BIT) AS ISKOSUL,CARI_KOD,PLASIYER_KODU FROM TB_CARISABIT WHERE CARI_KOD =:CARI_KOD)sql"},
-    {"waybill merge: extra texts", Connection::Erp,
-     R"sql(SELECT ACIK1,ACIK2,ACIK3,ACIK4,ACIK5,ACIK6,ACIK7,ACIK8,ACIK9,ACIK10,ACIK11,ACIK12,ACIK13,ACIK14 FROM TBLFATUEK WHERE FATIRSNO=:FATIRSNO AND CKOD=:CKOD AND FKOD = '6')sql"},
-    {"waybill merge: temporary line delete", Connection::Company,
-     R"sql(delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu)sql"},
-    {"control sheet: header", Connection::Erp,
-     R"sql(SELECT     dbo.TBLFATUIRS.FATIRS_NO, dbo.TBLFATUIRS.CARI_KODU, dbo.TBLFATUIRS.TARIH, dbo.TBLFATUIRS.KDV, 
-				dbo.TBLFATUIRS.GENELTOPLAM, dbo.TBLCASABIT.CARI_ISIM, 
-                ISNULL(dbo.TBLCASABIT.CARI_ILCE, '') + ' / ' + ISNULL(dbo.TBLCASABIT.CARI_IL, '') AS CARI_ILILCE, 
-				dbo.TBLCASABIT.CARI_ADRES,dbo.TBLCASABIT.CARI_TEL, dbo.TBLCASABIT.PLASIYER_KODU, 
-				dbo.TBLFATUEK.ACIK4, dbo.TBLFATUEK.ACIK8,dbo.TBLFATUEK.ACIK9,dbo.TBLFATUEK.ACIK10
-FROM         dbo.TBLFATUIRS WITH(NOLOCK) LEFT OUTER JOIN
-                      dbo.TBLFATUEK WITH(NOLOCK) ON dbo.TBLFATUIRS.FTIRSIP = dbo.TBLFATUEK.FKOD AND dbo.TBLFATUIRS.CARI_KODU = dbo.TBLFATUEK.CKOD AND 
-                      dbo.TBLFATUIRS.FATIRS_NO = dbo.TBLFATUEK.FATIRSNO LEFT OUTER JOIN
-                      dbo.TBLCASABIT WITH(NOLOCK) ON dbo.TBLFATUIRS.CARI_KODU = dbo.TBLCASABIT.CARI_KOD
-
-WHERE     (dbo.TBLFATUIRS.FTIRSIP = '3') AND FATIRS_NO=:FATIRS_NO AND CARI_KODU=:CARI_KODU)sql"},
-    {"control sheet: lines", Connection::Erp,
-     R"sql(SELECT    dbo.TBLSTSABIT.STOK_KODU, dbo.TBLSTSABIT.URETICI_KODU,dbo.TBLSTSABIT.STOK_ADI, dbo.TBLSTSABIT.GRUP_KODU AS MARKA, 
-                      dbo.TBLSTHAR.STHAR_GCMIK,KULL1S AS RAF_KODU,TBLSTHAR.EKALAN AS SATIRNOT,DEPO1+STHAR_GCMIK  AS BAKIYE
-FROM         dbo.TBLSTSABIT WITH(NOLOCK) LEFT OUTER JOIN
-                      dbo.TBLSTHAR WITH(NOLOCK) ON dbo.TBLSTSABIT.STOK_KODU = dbo.TBLSTHAR.STOK_KODU LEFT OUTER JOIN
-                      dbo.TBLSTSABITEK WITH(NOLOCK) ON dbo.TBLSTSABIT.STOK_KODU = dbo.TBLSTSABITEK.STOK_KODU LEFT OUTER JOIN
-                      dbo.Tezgo_VW_STOKBAKIYE WITH(NOLOCK) ON dbo.TBLSTSABIT.STOK_KODU = dbo.Tezgo_VW_STOKBAKIYE.STOK_KODU
-WHERE   (dbo.TBLSTHAR.STHAR_HTUR = 'H') AND (STHAR_GCKOD='C') AND  FISNO=:FISNO AND STHAR_CARIKOD=:STHAR_CARIKOD
- 
-ORDER BY KULL1S,STOK_KODU )sql"},
-    {"control sheet: order numbers", Connection::Erp,
-     R"sql(SELECT STHAR_SIPNUM FROM TBLSTHAR WITH(NOLOCK) WHERE STHAR_FTIRSIP='3'  AND  FISNO=:FISNO AND STHAR_CARIKOD=:STHAR_CARIKOD GROUP BY STHAR_SIPNUM ORDER BY STHAR_SIPNUM )sql"},
-    {"control sheet: order date", Connection::Erp,
-     R"sql(SELECT TARIH FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :ENTEGRENO)sql"},
-    {"transfer: order update", Connection::Company,
-     R"sql(UPDATE 
-  tb_siparis  
-SET 
-  siparis_yanit = :siparis_yanit,
-  onaylanmis = :onaylanmis,
-  onay_tarih = GETDATE(),
-  aktaran = :aktaran,
-  entegre = :entegre,
-  entegre_no = :entegre_no
-WHERE 
-  siparis_no = :siparis_no)sql"},
-    {"transfer: order pending", Connection::Company,
-     R"sql(select siparis_no from tb_siparis where onaylanmis='H' and siparis_no=:siparis_no)sql"},
-    {"transfer: claim", Connection::Company,
-     R"sql(update tb_siparis set aktaran=:aktaran where siparis_no=:n and onaylanmis='H')sql"},
-    {"transfer: claim, unlocked only", Connection::Company,
-     R"sql(update tb_siparis set aktaran=:aktaran where siparis_no=:n and onaylanmis='H' and kilitli='H')sql"},
-    {"transfer: condition pricing", Connection::Erp,
-     R"sql(SELECT ISNULL(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU =1)sql"},
-    {"tracking: lock", Connection::Company,
-     R"sql(update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,kilit_kullanici=:kullanici where siparis_no=:siparis_no)sql"},
-    {"tracking: unlock", Connection::Company,
-     R"sql(update tb_siparis set kilitli='H',kilit_sifre='' where siparis_no=:siparis_no)sql"},
-    {"tracking: new balance request", Connection::Company,
-     R"sql(INSERT INTO tb_siparisbakiyeislem
-           (cari_kod
-           ,islem_tarih
-           ,stok_kodu
-           ,siparis_no
-           ,kalan_miktar
-           ,islem
-           ,durum
-           ,ACIKLAMA
-           ,KAYITID
-          ,TERMINALNO
-)
-     VALUES
-           (:cari_kod
-           ,:islem_tarih
-           ,:stok_kodu
-           ,:siparis_no
-           ,:kalan_miktar
-           ,:islem
-           ,:durum
-           ,:ACIKLAMA
-           ,:KAYITID
-          ,:TERMINALNO
-))sql"},
     {"collections: visit", Connection::Company,
      R"sql(SELECT * FROM TB_ZIYARET where cari_kod=:cari_kod and tarih=:tarih)sql"},
     {"collections: list", Connection::Company,
@@ -233,15 +140,11 @@ WHERE
   FKOD=:FKOD AND
   FATIRSNO=:FATIRSNO AND
   CKOD=:CKOD)sql"},
-    {"virtual POS: second payment system", Connection::Company,
-     R"sql(select * from tb_snlps_DigerOdemeSistemleri where ISAKTIF = 1 AND SISTEM_ADI = :SISTEM_ADI)sql"},
-    {"order error: retry", Connection::Company,
-     R"sql(UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO)sql"},
     {"pictures", Connection::Company,
      R"sql(SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD)sql"},
-    {"product information", Connection::Company,
-     R"sql(select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU)sql"},
 };
+
+const std::span<const StatementCase> kTables[] = {kStatements, kStatementsToCome};
 
 class OrdersStatements : public ::testing::Test {
 protected:
@@ -251,25 +154,24 @@ protected:
 };
 
 TEST_F(OrdersStatements, EveryStatementPreparesAfterTranslation) {
-    for (const StatementCase& c : kStatements) {
-        const QString sqlite = db::translateToSqlite(QString::fromUtf8(c.tsql));
-        QString error;
-        EXPECT_TRUE(prepare(handle(c.connection), sqlite, &error))
-            << c.name << ": " << error.toStdString() << "\n"
-            << sqlite.toStdString();
+    for (const auto table : kTables) {
+        for (const StatementCase& c : table) {
+            const QString sqlite = db::translateToSqlite(c.tsql);
+            QString error;
+            EXPECT_TRUE(prepare(handle(c.connection), sqlite, &error))
+                << c.name << ": " << error.toStdString() << "\n"
+                << sqlite.toStdString();
+        }
     }
 }
 
-const char* statement(const char* name) {
-    for (const StatementCase& c : kStatements)
-        if (qstrcmp(c.name, name) == 0)
-            return c.tsql;
-    ADD_FAILURE() << "no statement " << name;
-    return "";
-}
-
 QString translated(const char* name) {
-    return db::translateToSqlite(QString::fromUtf8(statement(name)));
+    for (const auto table : kTables)
+        for (const StatementCase& c : table)
+            if (qstrcmp(c.name, name) == 0)
+                return db::translateToSqlite(c.tsql);
+    ADD_FAILURE() << "no statement " << name;
+    return {};
 }
 
 // Open order lines as the waybill merge lists them: the quantity to ship is the open rest but at
@@ -470,50 +372,77 @@ TEST_F(OrdersStatements, ApprovalAndCancelMarkTheOrder) {
     EXPECT_EQ(scalar(db.company(), QStringLiteral("SELECT COUNT(*) FROM TB_SIPARIS_TEMP")).toInt(), 0);
 }
 
-// A transfer starts by claiming the order; only a waiting one (and for the main window's form an
-// unlocked one) can be claimed, so a second transfer stops before anything reaches the ERP.
+// A transfer starts by claiming the order under the ERP number it reserves; only a waiting one
+// (and for the approval list's run an unlocked one) can be claimed, and only under the number an
+// earlier run left with it, so a second transfer stops before anything reaches the ERP.
 TEST_F(OrdersStatements, OnlyAWaitingOrderIsPendingAndCanBeClaimed) {
-    exec(db.company(), QStringLiteral(R"(
-        INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU, ONAYLANMIS, KILITLI)
-            VALUES (11, 'C1', 'H', 'H'), (12, 'C1', 'H', 'E'), (13, 'C1', 'E', 'H'), (14, 'C1', 'S', 'H'),
-                   (15, 'C1', 'X', 'H');
-    )"));
     const struct {
-        int siparis;
-        int pending, claimed, claimedUnlocked;
-    } cases[] = {{11, 1, 1, 1}, {12, 1, 1, 0}, {13, 0, 0, 0}, {14, 0, 0, 0}, {15, 0, 0, 0}};
+        const char* what;
+        const char* onaylanmis;
+        const char* kilitli;
+        QVariant aktarimNo;  // what an earlier run reserved
+        bool pending, claimed, claimedUnlocked;
+    } cases[] = {
+        {"waiting", "H", "H", {}, true, true, true},
+        {"waiting, locked", "H", "E", {}, true, true, false},
+        {"waiting, reservation emptied", "H", "H", "", true, true, true},
+        {"waiting with this number from a cut run", "H", "H", "N1", true, true, true},
+        {"waiting with another run's number", "H", "H", "N2", true, false, false},
+        {"in transfer", "A", "H", "N1", false, false, false},
+        {"transferred", "E", "H", "N1", false, false, false},
+        {"cancelled", "S", "H", {}, false, false, false},
+        {"failed", "X", "H", "N1", false, false, false},
+    };
+    int siparisNo = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.siparis);
-        EXPECT_EQ(
-            rows(db.company(), translated("transfer: order pending"), {{"siparis_no", c.siparis}}).size(),
-            c.pending);
-        rows(db.company(), translated("transfer: claim, unlocked only"),
-             {{"aktaran", "P1"}, {"n", c.siparis}});
-        EXPECT_EQ(sqlite3_changes(db.company()), c.claimedUnlocked);
-        rows(db.company(), translated("transfer: claim"), {{"aktaran", "DESTEK"}, {"n", c.siparis}});
-        EXPECT_EQ(sqlite3_changes(db.company()), c.claimed);
+        SCOPED_TRACE(c.what);
+        const struct {
+            const char* statement;
+            bool claims;
+        } claims[] = {{"transfer: claim", c.claimed}, {"transfer: claim, unlocked only", c.claimedUnlocked}};
+        for (const auto& claim : claims) {
+            SCOPED_TRACE(claim.statement);
+            ++siparisNo;
+            rows(db.company(),
+                 QStringLiteral("INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU, ONAYLANMIS, KILITLI, AKTARIM_NO) "
+                                "VALUES (:n, 'C1', :o, :k, :a)"),
+                 {{"n", siparisNo}, {"o", c.onaylanmis}, {"k", c.kilitli}, {"a", c.aktarimNo}});
+            EXPECT_EQ(rows(db.company(), translated("transfer: order pending"), {{"siparis_no", siparisNo}}).size(),
+                      c.pending ? 1 : 0);
+            rows(db.company(), translated(claim.statement),
+                 {{"aktaran", "DESTEK"}, {"aktarim_no", "N1"}, {"siparis_no", siparisNo}});
+            EXPECT_EQ(sqlite3_changes(db.company()), claim.claims ? 1 : 0);
+            if (claim.claims)
+                EXPECT_EQ(rows(db.company(),
+                               QStringLiteral("SELECT ONAYLANMIS, AKTARAN, AKTARIM_NO, AKTARIM_TARIH IS NOT NULL "
+                                              "FROM TB_SIPARIS WHERE SIPARIS_NO = :n"),
+                               {{"n", siparisNo}}),
+                          (QList<QVariantList>{{"A", "DESTEK", "N1", 1}}));
+        }
     }
-    EXPECT_EQ(scalar(db.company(), QStringLiteral("SELECT group_concat(SIPARIS_NO || '=' || AKTARAN) FROM "
-                                                  "TB_SIPARIS WHERE AKTARAN IS NOT NULL")),
-              QVariant(QStringLiteral("11=DESTEK,12=DESTEK")));
 }
 
-// A transferred order's lines wait for the waybill merge; a failed transfer queues nothing, and a
-// repeated result does not queue the lines twice.
+// A transferred order's lines wait for the waybill merge. A failed transfer queues nothing, a
+// result for an order this run no longer holds changes nothing, and a failed order sent back to
+// waiting queues its lines when the next run transfers it.
 TEST_F(OrdersStatements, TransferResultQueuesTheLinesForTheWaybillMerge) {
     exec(db.company(), QStringLiteral(R"(
-        INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU) VALUES (21, 'C1'), (22, 'C2');
+        INSERT INTO TB_SIPARIS (SIPARIS_NO, CARI_KODU, ONAYLANMIS, AKTARIM_NO)
+            VALUES (21, 'C1', 'A', 'A00000000000021'), (22, 'C2', 'A', 'A00000000000022');
         INSERT INTO TB_SIPARISDETAY (SIPARIS_NO, SIRA, CARI_KODU, STOK_KODU, MIKTAR)
             VALUES (21, 2, 'C1', 'B2', 2), (21, 1, 'C1', 'A1', 4), (22, 1, 'C2', 'A1', 1);
     )"));
-    const auto result = [&](int siparis, const char* onaylanmis) {
+    const auto numara = [](int siparis) { return QStringLiteral("A000000000000%1").arg(siparis); };
+    const auto result = [&](int siparis) {
         rows(db.company(), translated("transfer: order update"),
              {{"siparis_yanit", "Aktarıldı"},
-              {"onaylanmis", onaylanmis},
+              {"onaylanmis", "E"},
               {"aktaran", "DESTEK"},
               {"entegre", "E"},
-              {"entegre_no", "A00000000000042"},
-              {"siparis_no", siparis}});
+              {"entegre_no", numara(siparis)},
+              {"siparis_no", siparis},
+              {"aktarim_no", numara(siparis)}});
+        return sqlite3_changes(db.company());
     };
     const auto queued = [&] {
         return rows(db.company(), QStringLiteral("SELECT SIPARIS_NO, CARI_KODU, STOK_KODU, MIKTAR FROM "
@@ -521,24 +450,34 @@ TEST_F(OrdersStatements, TransferResultQueuesTheLinesForTheWaybillMerge) {
     };
     const QList<QVariantList> lines21{{21, "C1", "A1", 4.0}, {21, "C1", "B2", 2.0}};
 
-    result(22, "X");
+    rows(db.company(), translated("transfer: failed"),
+         {{"hataack", "Stok kartı bulunamadı"}, {"siparis_no", 22}, {"aktarim_no", numara(22)}});
+    EXPECT_EQ(sqlite3_changes(db.company()), 1);
     EXPECT_TRUE(queued().isEmpty());
-    result(21, "E");
+    EXPECT_EQ(result(21), 1);
     EXPECT_EQ(queued(), lines21);
     EXPECT_EQ(
         rows(db.company(), QStringLiteral("SELECT ONAYLANMIS, ENTEGRE_NO, substr(ONAY_TARIH, 1, 10) FROM "
                                           "TB_SIPARIS WHERE SIPARIS_NO = 21")),
-        (QList<QVariantList>{{"E", "A00000000000042", QDate::currentDate().toString(Qt::ISODate)}}));
-    result(21, "E");
+        (QList<QVariantList>{{"E", numara(21), QDate::currentDate().toString(Qt::ISODate)}}));
+    // Finished by another run meanwhile, or failed: the result is not written again.
+    EXPECT_EQ(result(21), 0);
+    EXPECT_EQ(result(22), 0);
     EXPECT_EQ(queued(), lines21);
 
     rows(db.company(), translated("waybill merge: temporary line delete"),
          {{"siparis_no", 21}, {"stok_kodu", "A1"}});
     EXPECT_EQ(queued(), lines21.mid(1));
-    // Sent back to waiting and transferred again: the new transfer's lines replace the old rest.
-    rows(db.company(), translated("order error: retry"), {{"SIPARIS_NO", 21}});
-    result(21, "E");
-    EXPECT_EQ(queued().size(), 2);
+
+    // The error window's retry takes back only the failed order, which keeps its number.
+    for (int siparis : {21, 22})
+        rows(db.company(), translated("order error: retry"), {{"SIPARIS_NO", siparis}});
+    EXPECT_EQ(rows(db.company(), QStringLiteral("SELECT SIPARIS_NO, ONAYLANMIS FROM TB_SIPARIS ORDER BY 1")),
+              (QList<QVariantList>{{21, "E"}, {22, "H"}}));
+    rows(db.company(), translated("transfer: claim"),
+         {{"aktaran", "DESTEK"}, {"aktarim_no", numara(22)}, {"siparis_no", 22}});
+    EXPECT_EQ(result(22), 1);
+    EXPECT_EQ(queued(), (QList<QVariantList>{{21, "C1", "B2", 2.0}, {22, "C2", "A1", 1.0}}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "SanalPosIslem.h"
+#include "SanalPosSorgulari.h"
 
 #include "ui/web/GomuluTarayici.h"
 
@@ -80,7 +81,7 @@ bool odemeBildirimi(db::Database& db, app::Prompter& prompter, const std::functi
 
 QString digerSanalPosAdresi(db::Database& db, const QString& sistemAdi) {
     const db::ResultSet rs = db.query(
-        QStringLiteral("select * from tb_snlps_DigerOdemeSistemleri where ISAKTIF = 1 AND SISTEM_ADI = :SISTEM"),
+        QLatin1String(kDigerOdemeSistemi),
         {{QStringLiteral("SISTEM"), sistemAdi}});
     return rs.rowCount() > 0 ? rs.text(QStringLiteral("URL")) : QString();
 }

@@ -1,6 +1,7 @@
 #include "TfrmHataAciklama.h"
 
 #include "db/Database.h"
+#include "orders/SiparisSorgulari.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -40,8 +41,7 @@ void TfrmHataAciklama::tekrarDene() {
     // A database error leaves the window open and goes on to the application's error handler.
     // Only a failed order goes back to waiting: one transferred or in transfer meanwhile stays as
     // it is (the list shows its state when it is read again).
-    m_db.execute(QStringLiteral("UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO "
-                                "AND ONAYLANMIS = 'X'"),
+    m_db.execute(QLatin1String(sorgu::kHataliSiparisiBeklet),
                  {db::Param{QStringLiteral("SIPARIS_NO"), m_siparisNo}});
     accept();
 }
