@@ -1,6 +1,7 @@
 #include "catalog/windows/AramaSorgulamaSayfasi.h"
 
 #include "catalog/AramaIslemi.h"
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@ namespace {
 QDateEdit* tarihKutusu(QWidget* parent, const QString& ad, const QDate& tarih) {
     auto* kutu = new QDateEdit(tarih, parent);
     kutu->setObjectName(ad);
-    kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    kutu->setDisplayFormat(ui::bicim::kTarih);
     kutu->setCalendarPopup(true);
     return kutu;
 }

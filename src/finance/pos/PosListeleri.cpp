@@ -1,6 +1,7 @@
 #include "PosListeleri.h"
 
 #include "finance/pos/KrediKartiMakbuzu.h"
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 #include "ui/report/RaporOnizleme.h"
 
@@ -99,7 +100,7 @@ SanalPosRaporu::SanalPosRaporu(std::function<db::Database*()> dbSirket, const ap
     const auto tarih = [this](const char* ad) {
         auto* kutu = new QDateEdit(QDate::currentDate(), this);
         kutu->setObjectName(QLatin1String(ad));
-        kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        kutu->setDisplayFormat(ui::bicim::kTarih);
         kutu->setCalendarPopup(true);
         return kutu;
     };
@@ -119,14 +120,14 @@ SanalPosRaporu::SanalPosRaporu(std::function<db::Database*()> dbSirket, const ap
     m_grid->setObjectName(QStringLiteral("grdSanalPosRapor"));
     const char* on = "grdSanalPosRaporView";
     ui::GridKolonu tutar = kolon(on, "TUTAR", "Tutar", 110, ui::Gosterim::Tutar);
-    tutar.bicim = QStringLiteral(",0.00;-,0.00");
+    tutar.bicim = ui::bicim::kPara;
     m_grid->setKolonlar({kolon(on, "cari_kod", "Cari Kod", 100), kolon(on, "cari_isim", "Cari İsim", 220),
                          kolon(on, "PLASIYER_KODU", "Plasiyer", 80),
                          kolon(on, "ISLEMTARIHI", "Tarih", 150, ui::Gosterim::TarihSaat),
                          kolon(on, "BANKAADI", "Banka", 130), kolon(on, "TAKSITSAYISI", "Taksit", 60, ui::Gosterim::Tamsayi),
                          kolon(on, "KARTUZERINDEKIISIM", "Kart Sahibi", 180), kolon(on, "IS3D", "3D", 40, ui::Gosterim::OnayKutusu),
                          tutar});
-    m_grid->addOzet({QStringLiteral("TUTAR"), QStringLiteral("Toplam"), ui::OzetTuru::Toplam, QStringLiteral("#,###.##")});
+    m_grid->addOzet({QStringLiteral("TUTAR"), QStringLiteral("Toplam"), ui::OzetTuru::Toplam, ui::bicim::kOzet});
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(new QLabel(QStringLiteral("Başlangıç"), this));

@@ -4,6 +4,7 @@
 #include "orders/takip/SiparisTakibi.h"
 #include "orders/takip/TakipSorgulari.h"
 #include "orders/takip/TfrmSiparisBakiyeIslem.h"
+#include "ui/core/Bicim.h"
 #include "ui/core/KodTablolari.h"
 #include "ui/grid/TGrid.h"
 
@@ -22,12 +23,10 @@ namespace {
 using ui::Gosterim;
 using ui::kolonTanimi;
 
-const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
-
 QList<ui::GridKolonu> siparisKolonlari(bool onaylanmis) {
     const ui::GridKolonu no = kolonTanimi("siparis_no", "Siparis No", 80, Gosterim::Tamsayi, QStringLiteral("0"));
     const ui::GridKolonu tarih = kolonTanimi("tarih", "Tarih", 150, Gosterim::TarihSaat);
-    const ui::GridKolonu toplam = kolonTanimi("genel_toplam", "Genel Toplam", 110, Gosterim::Tutar, kTutarBicimi);
+    const ui::GridKolonu toplam = kolonTanimi("genel_toplam", "Genel Toplam", 110, Gosterim::Tutar, ui::bicim::kPara);
     const ui::GridKolonu mesaj = kolonTanimi("siparis_not", "Mesaj", 380, Gosterim::Memo);
     if (!onaylanmis)
         return {no, tarih, toplam, mesaj};
@@ -82,7 +81,7 @@ QList<ui::GridKolonu> bakiyeKolonlari() {
 QDateEdit* tarihKutusu(QWidget* sahip, const char* ad, const QDate& tarih) {
     auto* kutu = new QDateEdit(tarih, sahip);
     kutu->setObjectName(QLatin1String(ad));
-    kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    kutu->setDisplayFormat(ui::bicim::kTarih);
     kutu->setCalendarPopup(true);
     return kutu;
 }

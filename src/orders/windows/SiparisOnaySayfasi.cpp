@@ -5,6 +5,7 @@
 #include "orders/windows/TfrmHataAciklama.h"
 #include "orders/windows/TfrmSiparisKilit.h"
 #include "orders/SiparisSorgulari.h"
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -109,7 +110,7 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Baglam baglam, QWidget* parent) : QWidget
     m_grid->setKolonlar(onayKolonlari());
     m_grid->setCokluSecim(true);
     m_grid->setBaslikYuksekligi(40);
-    m_grid->addOzet({QStringLiteral("genel_toplam"), QString(), ui::OzetTuru::Toplam, QStringLiteral("###,##0.00")});
+    m_grid->addOzet({QStringLiteral("genel_toplam"), QString(), ui::OzetTuru::Toplam, ui::bicim::kParaMetni});
     m_grid->addOzet({QStringLiteral("siparis_no"), QString(), ui::OzetTuru::Adet, {}});
     m_grid->setIpucuSaglayici([](const ui::GridSatiri& s, const ui::GridKolonu& k) -> QString {
         if (k.alan == QLatin1String("kilitli")) {

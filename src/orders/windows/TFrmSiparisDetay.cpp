@@ -28,7 +28,7 @@ namespace orders {
 
 namespace {
 
-const QString kTutar = QStringLiteral(",0.00;-,0.00");
+const QString& kTutar = ui::bicim::kPara;
 constexpr int kCevapUzunlugu = 280;
 constexpr int kBelgeNoUzunlugu = 15;
 // The line of a discount given in the fourth field stands out (a light red).
@@ -40,7 +40,7 @@ QList<ui::GridKolonu> kalemKolonlari() {
                       const QString& bicim = {}) {
         return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
     };
-    const QString yuzde = QStringLiteral(",0.##;-,0.##");
+    const QString& yuzde = ui::bicim::kYuzde;
     return {k("SIRA", "Sira", 40, Gosterim::Tamsayi),
             k("stok_kodu", "Stok Kodu", 120),
             k("stok_adi", "Ürün Adı", 220),
@@ -49,7 +49,7 @@ QList<ui::GridKolonu> kalemKolonlari() {
             k("URETICI_KODU", "Üretici Kodu", 110),
             k("RAF_KODU", "Raf Kodu", 70),
             k("brutfiyat", "Brüt Fiyatı", 85, Gosterim::Tutar, kTutar),
-            k("miktar", "Miktar", 60, Gosterim::Tamsayi, QStringLiteral(",0.;-,0.")),
+            k("miktar", "Miktar", 60, Gosterim::Tamsayi, ui::bicim::kTamsayi),
             k("genel_isk1", "Genel 1 %", 60, Gosterim::Sayi, yuzde),
             k("genel_isk2", "Genel 2 %", 60, Gosterim::Sayi, yuzde),
             k("genel_isk3", "Genel 3 %", 60, Gosterim::Sayi, yuzde),
@@ -59,7 +59,7 @@ QList<ui::GridKolonu> kalemKolonlari() {
             k("isk4", "İsk4 %", 50, Gosterim::Sayi, yuzde),
             k("isk5", "İsk5 %", 50, Gosterim::Sayi, yuzde),
             k("isk6", "İsk6 %", 50, Gosterim::Sayi, yuzde),
-            k("netfiyat", "Net Fiyat", 85, Gosterim::Sayi, QStringLiteral(",0.000;-,0.000")),
+            k("netfiyat", "Net Fiyat", 85, Gosterim::Sayi, ui::bicim::kBirimFiyat),
             k("nettoplam", "Net Toplam", 95, Gosterim::Tutar, kTutar),
             k("stok_bakiye", "Stok Bakiye", 80, Gosterim::Tamsayi)};
 }
@@ -211,7 +211,7 @@ TFrmSiparisDetay::TFrmSiparisDetay(SiparisDetayBaglami baglam, QWidget* parent)
     m_belgeTarihi = new QDateEdit(QDate::currentDate(), netsis);
     m_belgeTarihi->setObjectName(QStringLiteral("dtNetsisTarih"));
     m_belgeTarihi->setCalendarPopup(true);
-    m_belgeTarihi->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_belgeTarihi->setDisplayFormat(ui::bicim::kTarih);
     auto* bugun = new QToolButton(netsis);
     bugun->setObjectName(QStringLiteral("btnBugun"));
     bugun->setText(QStringLiteral("Bugün"));

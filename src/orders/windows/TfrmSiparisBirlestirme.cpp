@@ -1,5 +1,6 @@
 #include "TfrmSiparisBirlestirme.h"
 
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 
 #include <QCheckBox>
@@ -33,8 +34,8 @@ QList<ui::GridKolonu> satirKolonlari() {
         c.gorunur = false;
         return c;
     };
-    const QString miktar = QStringLiteral(",0.##;-,0.##");
-    const QString yuzde = QStringLiteral(",0.##;-,0.##");
+    const QString& miktar = ui::bicim::kMiktar;
+    const QString& yuzde = ui::bicim::kYuzde;
     return {k("STHAR_TARIH", "Belge Tarihi", 85, Gosterim::Tarih),
             k("FISNO", "Belge No", 125),
             k("STRA_SIPKONT", "KN", 35, Gosterim::Tamsayi),
@@ -46,7 +47,7 @@ QList<ui::GridKolonu> satirKolonlari() {
             k("KALANMIK", "Kalan Miktar", 60, Gosterim::Sayi, miktar),
             k("BAKIYE", "Stok Bakiye", 60, Gosterim::Sayi, miktar),
             k("KESILECEKMIK", "Kesilecek Miktar", 80, Gosterim::Sayi, miktar),
-            k("STHAR_BF", "Brüt Fiyat", 85, Gosterim::Tutar, QStringLiteral(",0.00;-,0.00")),
+            k("STHAR_BF", "Brüt Fiyat", 85, Gosterim::Tutar, ui::bicim::kPara),
             k("INCKEYNO", "Sıra", 60, Gosterim::Tamsayi, QStringLiteral("0")),
             k("STHAR_CARIKOD", "Tes.Cari Kodu", 90),
             k("KOSULKODU", "Koşul Kodu", 70),
@@ -151,7 +152,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(SiparisBirlestirme::Ortam ortam,
     m_tarih = new QDateEdit(QDate::currentDate(), this);
     m_tarih->setObjectName(QStringLiteral("dtTarih"));
     m_tarih->setCalendarPopup(true);
-    m_tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_tarih->setDisplayFormat(ui::bicim::kTarih);
     auto* bugun = new QToolButton(this);
     bugun->setText(QStringLiteral("Bugün"));
     bugun->setFocusPolicy(Qt::NoFocus);

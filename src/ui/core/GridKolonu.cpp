@@ -45,7 +45,7 @@ GridKolonu kolonTanimi(const char* alan, const char* baslik, int genislik, Goste
 QString ozetMetni(const FooterOzeti& ozet, double deger) {
     QString bicim = ozet.bicim;
     if (bicim.isEmpty())
-        bicim = ozet.tur == OzetTuru::Adet ? QStringLiteral(",0.") : QStringLiteral(",0.00;-,0.00");
+        bicim = ozet.tur == OzetTuru::Adet ? QStringLiteral(",0.") : bicim::kPara;
     const QString sayi = BicimliSayi(deger, bicim);
     return ozet.metin.isEmpty() ? sayi : ozet.metin + QLatin1Char(' ') + sayi;
 }

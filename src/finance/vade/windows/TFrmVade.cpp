@@ -24,7 +24,7 @@ namespace {
 QDateEdit* tarihKutusu(const char* ad, QWidget* ebeveyn) {
     auto* e = new QDateEdit(ebeveyn);
     e->setObjectName(QLatin1String(ad));
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    e->setDisplayFormat(ui::bicim::kTarih);
     e->setCalendarPopup(true);
     return e;
 }
@@ -236,7 +236,7 @@ void TFrmVade::goster() {
     const VadeOzeti o = m_hesap.ozet();
     m_ortGun->setText(ui::BicimliSayi(o.ortGun, QStringLiteral(",0;-,0")));
     m_ortVade->setText(ui::BicimliTarih(o.ortVade.startOfDay()));
-    m_toplam->setText(ui::BicimliSayi(o.toplam.toDouble(), QStringLiteral(",0.00;-,0.00")));
+    m_toplam->setText(ui::BicimliSayi(o.toplam.toDouble(), ui::bicim::kPara));
 }
 
 }  // namespace finance::vade
