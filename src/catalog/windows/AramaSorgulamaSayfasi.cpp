@@ -23,13 +23,6 @@ QDateEdit* tarihKutusu(QWidget* parent, const QString& ad, const QDate& tarih) {
     return kutu;
 }
 
-ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
-                     ui::Gosterim gosterim = ui::Gosterim::Metin) {
-    ui::GridKolonu k = ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, gosterim);
-    k.ad = QStringLiteral("grdAramaSorgulama") + QLatin1String(alan);
-    return k;
-}
-
 }  // namespace
 
 AramaSorgulamaSayfasi::AramaSorgulamaSayfasi(std::function<db::Database*()> dbSirket,
@@ -55,12 +48,13 @@ AramaSorgulamaSayfasi::AramaSorgulamaSayfasi(std::function<db::Database*()> dbSi
 
     m_grid = new ui::TGrid(this);
     m_grid->setObjectName(QStringLiteral("grdAramaSorgulama"));
+    const QString on = QStringLiteral("grdAramaSorgulama");
     m_grid->setKolonlar({
-        kolon("KULLID", "Cari Kodu", 110),
-        kolon("cari_isim", "Cari İsim", 260),
-        kolon("ZAMANI", "Arama Zamanı", 140, ui::Gosterim::TarihSaat),
-        kolon("KISIT1", "Arama Kısıtı", 420),
-        kolon("SONUC", "Sonuç", 70, ui::Gosterim::Tamsayi),
+        ui::kolonTanimi(on, "KULLID", "Cari Kodu", 110),
+        ui::kolonTanimi(on, "cari_isim", "Cari İsim", 260),
+        ui::kolonTanimi(on, "ZAMANI", "Arama Zamanı", 140, ui::Gosterim::TarihSaat),
+        ui::kolonTanimi(on, "KISIT1", "Arama Kısıtı", 420),
+        ui::kolonTanimi(on, "SONUC", "Sonuç", 70, ui::Gosterim::Tamsayi),
     });
     m_grid->addOzet({QStringLiteral("KULLID"), QString(), ui::OzetTuru::Adet, {}});
     m_grid->setSiralanabilir(true);

@@ -36,32 +36,29 @@ const QColor kIsk4Rengi(0xFF, 0x8A, 0x8A);
 
 QList<ui::GridKolonu> kalemKolonlari() {
     using ui::Gosterim;
-    const auto k = [](const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin,
-                      const QString& bicim = {}) {
-        return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
-    };
+    using ui::kolonTanimi;
     const QString& yuzde = ui::bicim::kYuzde;
-    return {k("SIRA", "Sira", 40, Gosterim::Tamsayi),
-            k("stok_kodu", "Stok Kodu", 120),
-            k("stok_adi", "Ürün Adı", 220),
-            k("sp_not", "Not", 120, Gosterim::Memo),
-            k("marka", "Marka", 90),
-            k("URETICI_KODU", "Üretici Kodu", 110),
-            k("RAF_KODU", "Raf Kodu", 70),
-            k("brutfiyat", "Brüt Fiyatı", 85, Gosterim::Tutar, kTutar),
-            k("miktar", "Miktar", 60, Gosterim::Tamsayi, ui::bicim::kTamsayi),
-            k("genel_isk1", "Genel 1 %", 60, Gosterim::Sayi, yuzde),
-            k("genel_isk2", "Genel 2 %", 60, Gosterim::Sayi, yuzde),
-            k("genel_isk3", "Genel 3 %", 60, Gosterim::Sayi, yuzde),
-            k("isk1", "İsk1 %", 50, Gosterim::Sayi, yuzde),
-            k("isk2", "İsk2 %", 50, Gosterim::Sayi, yuzde),
-            k("isk3", "İsk3 %", 50, Gosterim::Sayi, yuzde),
-            k("isk4", "İsk4 %", 50, Gosterim::Sayi, yuzde),
-            k("isk5", "İsk5 %", 50, Gosterim::Sayi, yuzde),
-            k("isk6", "İsk6 %", 50, Gosterim::Sayi, yuzde),
-            k("netfiyat", "Net Fiyat", 85, Gosterim::Sayi, ui::bicim::kBirimFiyat),
-            k("nettoplam", "Net Toplam", 95, Gosterim::Tutar, kTutar),
-            k("stok_bakiye", "Stok Bakiye", 80, Gosterim::Tamsayi)};
+    return {kolonTanimi("SIRA", "Sira", 40, Gosterim::Tamsayi),
+            kolonTanimi("stok_kodu", "Stok Kodu", 120),
+            kolonTanimi("stok_adi", "Ürün Adı", 220),
+            kolonTanimi("sp_not", "Not", 120, Gosterim::Memo),
+            kolonTanimi("marka", "Marka", 90),
+            kolonTanimi("URETICI_KODU", "Üretici Kodu", 110),
+            kolonTanimi("RAF_KODU", "Raf Kodu", 70),
+            kolonTanimi("brutfiyat", "Brüt Fiyatı", 85, Gosterim::Tutar, kTutar),
+            kolonTanimi("miktar", "Miktar", 60, Gosterim::Tamsayi, ui::bicim::kTamsayi),
+            kolonTanimi("genel_isk1", "Genel 1 %", 60, Gosterim::Sayi, yuzde),
+            kolonTanimi("genel_isk2", "Genel 2 %", 60, Gosterim::Sayi, yuzde),
+            kolonTanimi("genel_isk3", "Genel 3 %", 60, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk1", "İsk1 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk2", "İsk2 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk3", "İsk3 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk4", "İsk4 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk5", "İsk5 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk6", "İsk6 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("netfiyat", "Net Fiyat", 85, Gosterim::Sayi, ui::bicim::kBirimFiyat),
+            kolonTanimi("nettoplam", "Net Toplam", 95, Gosterim::Tutar, kTutar),
+            kolonTanimi("stok_bakiye", "Stok Bakiye", 80, Gosterim::Tamsayi)};
 }
 
 QString tutarMetni(db::Tutar t) { return ui::BicimliSayi(t.toDouble(), kTutar); }

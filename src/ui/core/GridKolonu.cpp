@@ -42,6 +42,13 @@ GridKolonu kolonTanimi(const char* alan, const char* baslik, int genislik, Goste
     return kolonTanimi(QString::fromLatin1(alan), QString::fromUtf8(baslik), genislik, gosterim, bicim);
 }
 
+GridKolonu kolonTanimi(const QString& adOneki, const char* alan, const char* baslik, int genislik,
+                       Gosterim gosterim, const QString& bicim) {
+    GridKolonu k = kolonTanimi(alan, baslik, genislik, gosterim, bicim);
+    k.ad = adOneki + k.alan;
+    return k;
+}
+
 QString ozetMetni(const FooterOzeti& ozet, double deger) {
     QString bicim = ozet.bicim;
     if (bicim.isEmpty())

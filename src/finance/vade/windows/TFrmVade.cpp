@@ -72,17 +72,12 @@ TFrmVade::TFrmVade(QWidget* parent, std::function<QDate()> bugun)
     m_tutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_grid->setObjectName(QStringLiteral("grdVade"));
-    const auto kolon = [](const char* alan, const char* baslik, int genislik, ui::Gosterim gosterim) {
-        ui::GridKolonu k =
-            ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, gosterim);
-        k.ad = QStringLiteral("grdVadeView") + k.alan;
-        return k;
-    };
-    m_grid->setKolonlar({kolon("VD_VADE", "Vade Tarihi", 90, ui::Gosterim::Tarih),
-                         kolon("VD_TUTAR", "Tutar", 100, ui::Gosterim::Tutar),
-                         kolon("VD_TOPLAM", "Toplam", 100, ui::Gosterim::Tutar),
-                         kolon("VD_GUN", "Gün", 50, ui::Gosterim::Tamsayi),
-                         kolon("VD_ORTVADE", "Adat Tarihi", 90, ui::Gosterim::Tarih)});
+    const QString on = QStringLiteral("grdVadeView");
+    m_grid->setKolonlar({ui::kolonTanimi(on, "VD_VADE", "Vade Tarihi", 90, ui::Gosterim::Tarih),
+                         ui::kolonTanimi(on, "VD_TUTAR", "Tutar", 100, ui::Gosterim::Tutar),
+                         ui::kolonTanimi(on, "VD_TOPLAM", "Toplam", 100, ui::Gosterim::Tutar),
+                         ui::kolonTanimi(on, "VD_GUN", "Gün", 50, ui::Gosterim::Tamsayi),
+                         ui::kolonTanimi(on, "VD_ORTVADE", "Adat Tarihi", 90, ui::Gosterim::Tarih)});
     m_satirSil->setObjectName(QStringLiteral("mnSatirSil"));
     m_grid->baglamMenusu()->addAction(m_satirSil);
     connect(m_satirSil, &QAction::triggered, this, &TFrmVade::satirSil);
