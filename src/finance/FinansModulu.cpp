@@ -3,7 +3,6 @@
 #include "ui/web/GomuluTarayici.h"
 
 #include "app/Oturum.h"
-#include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
@@ -41,7 +40,7 @@ FinansModulu::~FinansModulu() = default;
 
 void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     auto* liste =
         new vade::BeklemedekiEvrakListesi([&oturum] { return oturum.dbSirket(); }, oturum.user(), hata);
@@ -74,7 +73,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
     auto* sekme = new pos::SanalPosSekmesi([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                            oturum.properties(), tabPos);
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     sekme->setHataBildir(hata);
     sekme->setHazirla([&oturum] { odemeSayfasiniHazirla(oturum); });
@@ -86,7 +85,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
             try {
                 m_makbuzlar->yenile();
             } catch (const std::exception& e) {
-                app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+                oturum.hataBildir(e);
             }
         }
         oturum.prompter().UyariGoster(QStringLiteral("Ödeme alındı"), 0);
@@ -135,7 +134,7 @@ void FinansModulu::bildirimSesiCal() {
 
 void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget* bankaHesaplari) {
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     const auto yerlestir = [](QWidget* sekme, QWidget* icerik) {
         QLayout* l = sekme->layout();
@@ -172,7 +171,7 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
         try {
             adres = pos::digerSanalPosAdresi(*db, oturum.properties().DigerSanalPosAdi);
         } catch (const std::exception& e) {
-            app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+            oturum.hataBildir(e);
             return;
         }
         if (adres.isEmpty())
@@ -253,7 +252,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     auto* rapor = new pos::SanalPosRaporu([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                           [&oturum] { return oturum.girisYapildi(); }, sanalPosRaporu);
     rapor->setHataBildir([&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     });
     if (!sanalPosRaporu->layout())
         new QVBoxLayout(sanalPosRaporu);

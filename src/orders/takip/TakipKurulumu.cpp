@@ -1,7 +1,6 @@
 #include "TakipKurulumu.h"
 
 #include "app/Oturum.h"
-#include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "catalog/KolonDuzeni.h"
 #include "catalog/StokIpuclari.h"
@@ -95,7 +94,7 @@ void yerlestir(QWidget* sekme, QWidget* icerik) {
 void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKancalari kancalar) {
     using takip::TakipBaglami;
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     const TakipBaglami musteriBaglami{[&oturum] { return oturum.dbSirket(); }, oturum.prompter(), oturum.user(),
                                       [&oturum] { return oturum.girisYapildi(); }, hata, {}};
