@@ -9,11 +9,11 @@
 #include "finance/pos/IOdemeSayfasiHazirlayici.h"
 #include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
-#include "finance/pos/SekmeGosterimi.h"
 #include "finance/vade/VadeUyarilari.h"
 #include "finance/vade/windows/BeklemedekiEvrakListesi.h"
 #include "finance/vade/windows/TFrmVade.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
+#include "ui/tools/SekmeGosterimi.h"
 
 #include <QAction>
 #include <QLabel>
@@ -97,7 +97,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
         l = new QVBoxLayout(tabPos);
     l->addWidget(sekme);
     // Every showing of the tab, however it came: the page, the tab, or the order sending.
-    pos::gosterildikce(tabPos, [sekme] { sekme->goruntulendi(); }, hata);
+    ui::gosterildikce(tabPos, [sekme] { sekme->goruntulendi(); }, hata);
     m_sanalPos = sekme;
     // The page opens on "Pos Makbuzları" whenever it is left, so that its tool button registers
     // nothing; only the order sending and a click on the tab open "Sanal Pos İşlem".
@@ -146,10 +146,10 @@ void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget
                                          oturum.properties(), posMakbuz);
     yerlestir(posMakbuz, m_makbuzlar);
     // Each showing of the tab reads the list again.
-    pos::gosterildikce(posMakbuz, [m = m_makbuzlar] { m->yenile(); }, hata);
+    ui::gosterildikce(posMakbuz, [m = m_makbuzlar] { m->yenile(); }, hata);
     auto* hesaplar = new pos::BankaHesaplari([&oturum] { return oturum.dbSirket(); }, bankaHesaplari);
     yerlestir(bankaHesaplari, hesaplar);
-    pos::gosterildikce(bankaHesaplari, [hesaplar] { hesaplar->yenile(); }, hata);
+    ui::gosterildikce(bankaHesaplari, [hesaplar] { hesaplar->yenile(); }, hata);
 }
 
 void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos2) {
@@ -160,7 +160,7 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
     if (!tabPos2->layout())
         new QVBoxLayout(tabPos2);
     tabPos2->layout()->addWidget(m_ikinciSanalPos);
-    pos::gosterildikce(tabPos2, [w = m_ikinciSanalPos] { w->ac(); });
+    ui::gosterildikce(tabPos2, [w = m_ikinciSanalPos] { w->ac(); });
     // DigerSanalPos, after the warnings: the tab shows once the system is found. Only the page's
     // own errors are ignored; the statement's go to the error handler.
     oturum.adimEkle(app::BaslangicYeri::Uyarilar, [&oturum, &kabuk] {

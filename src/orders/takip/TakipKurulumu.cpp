@@ -15,6 +15,7 @@
 #include "orders/takip/PlasiyerSiparisSayfalari.h"
 #include "orders/takip/TfrmMusteriSiparis.h"
 #include "ui/grid/TGrid.h"
+#include "ui/tools/SekmeGosterimi.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -101,7 +102,7 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     // A customer's list is read on every showing of its tab, and again when another customer is
     // served or a card payment is taken while it is on the screen.
     const auto yenilendikce = [&musteriBaglami, &oturum](QWidget* sekme, std::function<void()> yenile) {
-        takip::gosterildikce(sekme, [b = musteriBaglami, yenile] { b.yakala(yenile); });
+        ui::gosterildikce(sekme, [b = musteriBaglami, yenile] { b.yakala(yenile); });
         QObject::connect(&oturum, &app::Oturum::musteriDegisti, sekme, [sekme, b = musteriBaglami, yenile] {
             if (sekme->isVisible())
                 b.yakala(yenile);
