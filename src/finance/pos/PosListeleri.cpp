@@ -6,9 +6,7 @@
 #include "ui/report/RaporOnizleme.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -95,15 +93,9 @@ SanalPosRaporu::SanalPosRaporu(std::function<db::Database*()> dbSirket, const ap
     : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_girisYapildi(std::move(girisYapildi)),
       m_grid(new ui::TGrid(this)) {
     setObjectName(QStringLiteral("SanalPosRaporu"));
-    const auto tarih = [this](const char* ad) {
-        auto* kutu = new QDateEdit(QDate::currentDate(), this);
-        kutu->setObjectName(QLatin1String(ad));
-        kutu->setDisplayFormat(ui::bicim::kTarih);
-        kutu->setCalendarPopup(true);
-        return kutu;
-    };
-    m_baslama = tarih("edtSanalPosBaslama");
-    m_bitis = tarih("edtSanalPosBitis");
+    m_aralik =
+        new ui::TarihAraligiSecici(QStringLiteral("edtSanalPosBaslama"), QStringLiteral("edtSanalPosBitis"), this);
+    m_aralik->setEtiketler(QStringLiteral("Başlangıç"), QStringLiteral("Bitiş"));
     auto* getir = new QPushButton(QStringLiteral("Getir"), this);
     getir->setObjectName(QStringLiteral("btnSanalPosRaporGetir"));
     getir->setAutoDefault(false);
@@ -129,10 +121,7 @@ SanalPosRaporu::SanalPosRaporu(std::function<db::Database*()> dbSirket, const ap
     m_grid->addOzet({QStringLiteral("TUTAR"), QStringLiteral("Toplam"), ui::OzetTuru::Toplam, ui::bicim::kOzet});
 
     auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Başlangıç"), this));
-    ust->addWidget(m_baslama);
-    ust->addWidget(new QLabel(QStringLiteral("Bitiş"), this));
-    ust->addWidget(m_bitis);
+    ust->addWidget(m_aralik);
     ust->addWidget(getir);
     ust->addStretch(1);
     auto* l = new QVBoxLayout(this);
@@ -150,8 +139,8 @@ void SanalPosRaporu::Getir() {
     const QVariant kod = m_user.CariPlasiyerKodu.isEmpty() ? QVariant() : QVariant(m_user.CariPlasiyerKodu);
     m_grid->setVeri(db->query(QStringLiteral("EXEC ap_SanalPOSOdeme :PLASIYERKODU,:BASLAMA,:BITIS"),
                               {{QStringLiteral("PLASIYERKODU"), kod},
-                               {QStringLiteral("BASLAMA"), m_baslama->date()},
-                               {QStringLiteral("BITIS"), m_bitis->date()}}));
+                               {QStringLiteral("BASLAMA"), m_aralik->baslangic()},
+                               {QStringLiteral("BITIS"), m_aralik->bitis()}}));
 }
 
 }  // namespace finance::pos

@@ -9,9 +9,7 @@
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,14 +76,6 @@ QList<ui::GridKolonu> bakiyeKolonlari() {
             kolonTanimi("KALANMIK", "Kalan Miktar", 80, Gosterim::Tamsayi)};
 }
 
-QDateEdit* tarihKutusu(QWidget* sahip, const char* ad, const QDate& tarih) {
-    auto* kutu = new QDateEdit(tarih, sahip);
-    kutu->setObjectName(QLatin1String(ad));
-    kutu->setDisplayFormat(ui::bicim::kTarih);
-    kutu->setCalendarPopup(true);
-    return kutu;
-}
-
 }  // namespace
 
 // ---- SiparisListesiSekmesi
@@ -144,10 +134,11 @@ void SiparisListesiSekmesi::sepeteEkle() {
 
 SiparisBakiyeleriSekmesi::SiparisBakiyeleriSekmesi(TakipBaglami baglam, QWidget* parent)
     : QWidget(parent), m_baglam(std::move(baglam)),
-      m_baslangic(tarihKutusu(this, "edtBaslangicTarihi", QDate::currentDate().addYears(-1))),
-      m_bitis(tarihKutusu(this, "edtBitisTarihi", QDate::currentDate())),
+      m_aralik(
+          new ui::TarihAraligiSecici(QStringLiteral("edtBaslangicTarihi"), QStringLiteral("edtBitisTarihi"), this)),
       m_islemler(new QPushButton(QStringLiteral("Sipariş İşlemleri"), this)), m_grid(new ui::TGrid(this)) {
     setObjectName(QStringLiteral("SiparisBakiyeleri"));
+    m_aralik->setAralik(QDate::currentDate().addYears(-1), QDate::currentDate());
     auto* getir = new QPushButton(QStringLiteral("Getir"), this);
     getir->setObjectName(QStringLiteral("btnSiparisBakiyeGetir"));
     getir->setAutoDefault(false);
@@ -177,10 +168,7 @@ SiparisBakiyeleriSekmesi::SiparisBakiyeleriSekmesi(TakipBaglami baglam, QWidget*
     });
 
     auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Başlangıç Tarihi"), this));
-    ust->addWidget(m_baslangic);
-    ust->addWidget(new QLabel(QStringLiteral("Bitiş Tarihi"), this));
-    ust->addWidget(m_bitis);
+    ust->addWidget(m_aralik);
     ust->addWidget(getir);
     ust->addSpacing(16);
     ust->addWidget(m_islemler);
@@ -195,7 +183,7 @@ void SiparisBakiyeleriSekmesi::Getir() {
     if (!m_baglam.okunabilir())
         return;
     m_grid->setVeri(
-        siparisBakiyeleri(*m_baglam.db(), m_baglam.user.CariKodu, m_baslangic->date(), m_bitis->date()));
+        siparisBakiyeleri(*m_baglam.db(), m_baglam.user.CariKodu, m_aralik->baslangic(), m_aralik->bitis()));
 }
 
 void SiparisBakiyeleriSekmesi::siparisIslemleri() {

@@ -4,6 +4,7 @@
 
 #include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
+#include "ui/tools/TarihAraligiSecici.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -205,10 +206,7 @@ TFrmSiparisDetay::TFrmSiparisDetay(SiparisDetayBaglami baglam, QWidget* parent)
     numara->addWidget(m_seri);
     numara->addWidget(m_belgeNo, 1);
     netsisForm->addRow(QStringLiteral("Sipariş No"), numara);
-    m_belgeTarihi = new QDateEdit(QDate::currentDate(), netsis);
-    m_belgeTarihi->setObjectName(QStringLiteral("dtNetsisTarih"));
-    m_belgeTarihi->setCalendarPopup(true);
-    m_belgeTarihi->setDisplayFormat(ui::bicim::kTarih);
+    m_belgeTarihi = ui::tarihKutusu(netsis, QStringLiteral("dtNetsisTarih"));
     auto* bugun = new QToolButton(netsis);
     bugun->setObjectName(QStringLiteral("btnBugun"));
     bugun->setText(QStringLiteral("Bugün"));

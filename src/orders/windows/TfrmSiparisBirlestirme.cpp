@@ -2,6 +2,7 @@
 
 #include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
+#include "ui/tools/TarihAraligiSecici.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,10 +147,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(SiparisBirlestirme::Ortam ortam,
     m_irsaliyeNo = new QLineEdit(this);
     m_irsaliyeNo->setObjectName(QStringLiteral("edtIrsaliyeNo"));
     m_irsaliyeNo->setMaxLength(15);
-    m_tarih = new QDateEdit(QDate::currentDate(), this);
-    m_tarih->setObjectName(QStringLiteral("dtTarih"));
-    m_tarih->setCalendarPopup(true);
-    m_tarih->setDisplayFormat(ui::bicim::kTarih);
+    m_tarih = ui::tarihKutusu(this, QStringLiteral("dtTarih"));
     auto* bugun = new QToolButton(this);
     bugun->setText(QStringLiteral("Bugün"));
     bugun->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 
 #include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
+#include "ui/tools/TarihAraligiSecici.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -20,14 +21,6 @@
 namespace finance::vade {
 
 namespace {
-
-QDateEdit* tarihKutusu(const char* ad, QWidget* ebeveyn) {
-    auto* e = new QDateEdit(ebeveyn);
-    e->setObjectName(QLatin1String(ad));
-    e->setDisplayFormat(ui::bicim::kTarih);
-    e->setCalendarPopup(true);
-    return e;
-}
 
 QLineEdit* ozetKutusu(const char* ad, QWidget* ebeveyn) {
     auto* e = new QLineEdit(ebeveyn);
@@ -52,8 +45,8 @@ TFrmVade::TFrmVade(QWidget* parent, std::function<QDate()> bugun)
     : QDialog(parent),
       m_bugun(std::move(bugun)),
       m_hesap(m_bugun),
-      m_baz(tarihKutusu("edtBazTarihi", this)),
-      m_vade(tarihKutusu("edtVadeTarihi", this)),
+      m_baz(ui::tarihKutusu(this, QStringLiteral("edtBazTarihi"), QDate())),
+      m_vade(ui::tarihKutusu(this, QStringLiteral("edtVadeTarihi"), QDate())),
       m_tutar(new QDoubleSpinBox(this)),
       m_grid(new ui::TGrid(this)),
       m_satirSil(new QAction(QStringLiteral("Satır Sil"), this)),
