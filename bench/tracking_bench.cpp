@@ -17,8 +17,8 @@
 #include "app/TDataListeModul.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/Schema.h"
+#include "embedded/SqliteStatement.h"
 #include "embedded/demo/BulkInsert.h"
-#include "embedded/procedures/SqliteStatement.h"
 #include "orders/BirlestirmeSorgulari.h"
 
 #include <sqlite3.h>

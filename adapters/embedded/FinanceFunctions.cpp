@@ -1,5 +1,7 @@
 #include "SqlFunctions.h"
 
+#include "SqliteStatement.h"
+#include "db/DbError.h"
 #include "db/Tutar.h"
 
 #include <sqlite3.h>
@@ -7,28 +9,11 @@
 #include <QDate>
 #include <QString>
 #include <algorithm>
+#include <string_view>
 
 namespace embedded {
 
 namespace {
-
-// A prepared statement that is finalised whatever happens.
-class Statement final {
-public:
-    Statement(sqlite3* h, const char* sql) : m_h(h) { m_rc = sqlite3_prepare_v2(h, sql, -1, &m_st, nullptr); }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return m_rc == SQLITE_OK; }
-    sqlite3_stmt* get() const { return m_st; }
-    const char* error() const { return sqlite3_errmsg(m_h); }
-
-private:
-    sqlite3* m_h;
-    sqlite3_stmt* m_st = nullptr;
-    int m_rc = SQLITE_ERROR;
-};
 
 bool isNull(sqlite3_value* v) {
     return sqlite3_value_type(v) == SQLITE_NULL;
@@ -58,11 +43,16 @@ db::Tutar amountOf(sqlite3_value* v) {
                     type == SQLITE_TEXT ? sqlite3_value_text(v) : nullptr, sqlite3_value_bytes(v));
 }
 
-db::Tutar amountOf(sqlite3_stmt* st, int column) {
-    const int type = sqlite3_column_type(st, column);
-    return amountOf(type, sqlite3_column_int64(st, column), sqlite3_column_double(st, column),
-                    type == SQLITE_TEXT ? sqlite3_column_text(st, column) : nullptr,
-                    sqlite3_column_bytes(st, column));
+db::Tutar amountOf(const SqliteStatement& st, int column) {
+    const QVariant v = st.value(column);
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+            return amountOf(SQLITE_INTEGER, v.toLongLong(), 0, nullptr, 0);
+        case QMetaType::QString:
+            return db::Tutar::fromString(v.toString());
+        default:
+            return v.isNull() ? db::Tutar() : db::Tutar::fromDouble(st.number(column));
+    }
 }
 
 // af_YaslandirmaToplami(CARI_KOD, BAKIYE, VADE, UFUK): the part of a customer's debit balance
@@ -96,34 +86,29 @@ void yaslandirmaToplami(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const qint64 horizon = isNull(argv[3]) ? 0 : sqlite3_value_int64(argv[3]);
     const QByteArray readFrom = horizon > 0 ? dayText(today.addDays(-horizon)) : QByteArray("0000-00-00");
 
-    Statement st(sqlite3_context_db_handle(ctx),
-                 "SELECT BORC, substr(COALESCE(NULLIF(VADE_TARIHI, ''), TARIH), 1, 10) FROM TBLCAHAR"
-                 " WHERE CARI_KOD = ?1 AND BORC > 0 AND substr(TARIH, 1, 10) >= ?2"
-                 " ORDER BY TARIH DESC, INC_KEY_NUMARASI DESC");
-    if (!st.ok()) {
-        sqlite3_result_error(ctx, st.error(), -1);
-        return;
-    }
-    sqlite3_bind_value(st.get(), 1, argv[0]);
-    sqlite3_bind_text(st.get(), 2, readFrom.constData(), int(readFrom.size()), SQLITE_TRANSIENT);
-
+    // Nothing may be thrown back through SQLite: every failure becomes the function's error.
     db::Tutar remaining = balance;
     db::Tutar overdue;
-    int rc = SQLITE_ROW;
     try {
-        while (remaining > db::Tutar() && (rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-            const db::Tutar share = std::min(remaining, amountOf(st.get(), 0));
-            const char* due = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-            if (due && qstrcmp(due, overdueBefore.constData()) < 0)
+        SqliteStatement st(sqlite3_context_db_handle(ctx),
+                           QStringLiteral("SELECT BORC, substr(COALESCE(NULLIF(VADE_TARIHI, ''), TARIH), 1, 10)"
+                                          " FROM TBLCAHAR"
+                                          " WHERE CARI_KOD = ?1 AND BORC > 0 AND substr(TARIH, 1, 10) >= ?2"
+                                          " ORDER BY TARIH DESC, INC_KEY_NUMARASI DESC"));
+        st.bindValue(1, argv[0]);
+        st.bindStaticText(2, std::string_view(readFrom.constData(), size_t(readFrom.size())));
+        const std::string_view before(overdueBefore.constData(), size_t(overdueBefore.size()));
+        while (remaining > db::Tutar() && st.step()) {
+            const db::Tutar share = std::min(remaining, amountOf(st, 0));
+            if (!st.isNull(1) && st.utf8(1) < before)
                 overdue += share;
             remaining -= share;
         }
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            sqlite3_result_error(ctx, st.error(), -1);
-            return;
-        }
         if (remaining > db::Tutar())
             overdue += remaining;
+    } catch (const db::DbError& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+        return;
     } catch (const db::TutarTasmasi& e) {
         sqlite3_result_error(ctx, e.what(), -1);
         return;
@@ -138,19 +123,15 @@ void eBelge(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_int(ctx, 0);
         return;
     }
-    Statement st(sqlite3_context_db_handle(ctx),
-                 "SELECT COUNT(*) FROM TB_EBELGE WHERE BELGENO = ?1 AND CARI_KOD = ?2");
-    if (!st.ok()) {
-        sqlite3_result_error(ctx, st.error(), -1);
-        return;
+    try {
+        SqliteStatement st(sqlite3_context_db_handle(ctx),
+                           QStringLiteral("SELECT COUNT(*) FROM TB_EBELGE WHERE BELGENO = ?1 AND CARI_KOD = ?2"));
+        st.bindValue(1, argv[0]);
+        st.bindValue(2, argv[1]);
+        sqlite3_result_int64(ctx, st.step() ? st.integer(0) : 0);
+    } catch (const db::DbError& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
     }
-    sqlite3_bind_value(st.get(), 1, argv[0]);
-    sqlite3_bind_value(st.get(), 2, argv[1]);
-    if (sqlite3_step(st.get()) != SQLITE_ROW) {
-        sqlite3_result_error(ctx, st.error(), -1);
-        return;
-    }
-    sqlite3_result_int64(ctx, sqlite3_column_int64(st.get(), 0));
 }
 
 // af_IskontoluFiyat(FIYAT, ISKONTO): a unit price after an extra discount in percent, as the
