@@ -7,8 +7,8 @@
 #include "app/TProperties.h"
 #include "db/Tutar.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "embedded/SqliteStatement.h"
 #include "embedded/demo/DemoGenerator.h"
-#include "embedded/procedures/SqliteStatement.h"
 #include "erp/Erp.h"
 
 #include <QDir>

@@ -8,8 +8,8 @@
 // and kept for the next run. The measured customer's basket is replaced on every run.
 #include "BenchOrtak.h"
 #include "embedded/EmbeddedDatabase.h"
+#include "embedded/SqliteStatement.h"
 #include "embedded/demo/DemoGenerator.h"
-#include "embedded/procedures/SqliteStatement.h"
 
 #include <sqlite3.h>
 #include <QCoreApplication>

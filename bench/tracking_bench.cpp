@@ -16,8 +16,8 @@
 #include "app/Installation.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/Schema.h"
+#include "embedded/SqliteStatement.h"
 #include "embedded/demo/BulkInsert.h"
-#include "embedded/procedures/SqliteStatement.h"
 #include "orders/BirlestirmeSorgulari.h"
 #include "program/Baglantilar.h"
 

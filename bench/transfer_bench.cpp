@@ -12,7 +12,7 @@
 #include "app/TProgramUser.h"
 #include "app/TProperties.h"
 #include "embedded/EmbeddedDatabase.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 #include "erp/GomuluKernel.h"
 #include "orders/NetsisAktarim.h"
 

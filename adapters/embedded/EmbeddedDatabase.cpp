@@ -2,9 +2,9 @@
 
 #include "Schema.h"
 #include "SqlFunctions.h"
+#include "SqliteStatement.h"
 #include "db/DbError.h"
 #include "db/SqlDialect.h"
-#include "procedures/SqliteStatement.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "SqlFunctions.h"
 
+#include "SqliteStatement.h"
+#include "db/DbError.h"
 #include "procedures/OpenDebits.h"
 
 #include "db/Tutar.h"
@@ -9,28 +11,11 @@
 #include <QDate>
 #include <QString>
 #include <algorithm>
+#include <string_view>
 
 namespace embedded {
 
 namespace {
-
-// A prepared statement that is finalised whatever happens.
-class Statement final {
-public:
-    Statement(sqlite3* h, const char* sql) : m_h(h) { m_rc = sqlite3_prepare_v2(h, sql, -1, &m_st, nullptr); }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return m_rc == SQLITE_OK; }
-    sqlite3_stmt* get() const { return m_st; }
-    const char* error() const { return sqlite3_errmsg(m_h); }
-
-private:
-    sqlite3* m_h;
-    sqlite3_stmt* m_st = nullptr;
-    int m_rc = SQLITE_ERROR;
-};
 
 bool isNull(sqlite3_value* v) {
     return sqlite3_value_type(v) == SQLITE_NULL;
@@ -106,19 +91,15 @@ void eBelge(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_int(ctx, 0);
         return;
     }
-    Statement st(sqlite3_context_db_handle(ctx),
-                 "SELECT COUNT(*) FROM TB_EBELGE WHERE BELGENO = ?1 AND CARI_KOD = ?2");
-    if (!st.ok()) {
-        sqlite3_result_error(ctx, st.error(), -1);
-        return;
+    try {
+        SqliteStatement st(sqlite3_context_db_handle(ctx),
+                           QStringLiteral("SELECT COUNT(*) FROM TB_EBELGE WHERE BELGENO = ?1 AND CARI_KOD = ?2"));
+        st.bindValue(1, argv[0]);
+        st.bindValue(2, argv[1]);
+        sqlite3_result_int64(ctx, st.step() ? st.integer(0) : 0);
+    } catch (const db::DbError& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
     }
-    sqlite3_bind_value(st.get(), 1, argv[0]);
-    sqlite3_bind_value(st.get(), 2, argv[1]);
-    if (sqlite3_step(st.get()) != SQLITE_ROW) {
-        sqlite3_result_error(ctx, st.error(), -1);
-        return;
-    }
-    sqlite3_result_int64(ctx, sqlite3_column_int64(st.get(), 0));
 }
 
 // af_IskontoluFiyat(FIYAT, ISKONTO): a unit price after an extra discount in percent, as the

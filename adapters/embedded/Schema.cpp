@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "SqliteStatement.h"
 #include "db/DbError.h"
 
 #include <QCoreApplication>
@@ -18,24 +19,15 @@ QString kindName(FileKind kind) {
     return kind == FileKind::Company ? QStringLiteral("Şirket veritabanı") : QStringLiteral("Netsis veritabanı");
 }
 
+// The failure names the file, since the same pragmas run on the company and the ERP file.
 qint64 pragmaValue(sqlite3* h, const char* pragma, const QString& fileName) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, pragma, -1, &st, nullptr) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_finalize(st);
-        throw db::DbError(msg, QString::fromLatin1(pragma) + QStringLiteral(" (") + fileName + QStringLiteral(")"));
+    try {
+        SqliteStatement st(h, QString::fromLatin1(pragma));
+        return st.step() ? st.integer(0) : 0;
+    } catch (const db::DbError& e) {
+        throw db::DbError(e.serverText(),
+                          QString::fromLatin1(pragma) + QStringLiteral(" (") + fileName + QStringLiteral(")"));
     }
-    qint64 v = 0;
-    const int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) {
-        v = sqlite3_column_int64(st, 0);
-    } else if (rc != SQLITE_DONE) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_finalize(st);
-        throw db::DbError(msg, QString::fromLatin1(pragma) + QStringLiteral(" (") + fileName + QStringLiteral(")"));
-    }
-    sqlite3_finalize(st);
-    return v;
 }
 
 // Migration number from a resource name such as "003_returns.sql".

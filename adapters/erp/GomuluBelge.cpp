@@ -2,7 +2,7 @@
 // defaults and the condition-pricing steps.
 
 #include "GomuluIc.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 namespace erp::gomulu {
 

@@ -7,7 +7,7 @@
 // only and is given out again only while the file at that path is still the file it opened.
 
 #include "GomuluIc.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Saving a document: header, lines and extra texts in one ERP transaction, or nothing.
 
 #include "GomuluIc.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <QDateTime>
 

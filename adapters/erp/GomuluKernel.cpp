@@ -3,7 +3,7 @@
 #include "GomuluKernel.h"
 
 #include "GomuluIc.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

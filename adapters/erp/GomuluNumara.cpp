@@ -1,7 +1,7 @@
 // Document numbers: the series letter and 14 digits, one counter per branch, kind and series.
 
 #include "GomuluIc.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 // Small pieces the kernel's parts share: document kinds, stored value forms, card look-ups.
 
 #include "GomuluIc.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // print service.
 
 #include "GomuluIc.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 namespace erp::gomulu {
 

@@ -18,6 +18,14 @@ Oturum::Oturum(TProperties& properties, TProgramUser& user, TDataListeModul& dat
     connect(&m_tmrAktif, &QTimer::timeout, this, [this] { ++m_aktifSaniye; });
 }
 
+void Oturum::hataBildir(const std::exception& hata) {
+    const HataBilgisi bilgi = hataBilgisi(hata);
+    if (m_hataBildirimi)
+        m_hataBildirimi(bilgi);
+    else
+        m_hataIsleyici.isle(bilgi);
+}
+
 void Oturum::adimEkle(BaslangicYeri yer, std::function<void()> adim) {
     if (adim)
         m_adimlar[yer].push_back(std::move(adim));

@@ -65,6 +65,14 @@ public:
     db::Database* dbSirket() const { return m_dataModule.dbSirket(); }
     Prompter& prompter() { return m_prompter; }
     ErrorHandler& hataIsleyici() { return m_hataIsleyici; }
+    // Hands an error the caller caught (in a timer, a callback, a shared window) to the program's
+    // error handling, as if it had escaped an event: logged and reported.
+    void hataBildir(const std::exception& hata);
+    // How a caught error is handled; the main window's program sets it (its report window, and a
+    // plain message box when even the log cannot be written). Without it the handler alone runs.
+    void setHataBildirimi(std::function<void(const HataBilgisi&)> bildirim) {
+        m_hataBildirimi = std::move(bildirim);
+    }
     GirisDurumu& girisDurumu() { return m_giris; }
     bool girisYapildi() const { return m_giris.girisYapildi; }
 
@@ -134,6 +142,7 @@ private:
     std::map<BaslangicYeri, std::vector<std::function<void()>>> m_adimlar;
     std::function<bool()> m_musteriSayfasiGorunuyor;
     std::function<void()> m_programiBitir;
+    std::function<void(const HataBilgisi&)> m_hataBildirimi;
     Hizmetler m_hizmetler;
     QTimer m_tmrAktif;
     int m_aktifSaniye = 0;

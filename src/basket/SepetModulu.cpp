@@ -4,7 +4,6 @@
 #include "app/MusteriYukle.h"
 #include "app/Oturum.h"
 #include "app/ProgramAktif.h"
-#include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "basket/SepetSayfaAdlari.h"
 #include "basket/SepetSayfasi.h"
@@ -226,7 +225,7 @@ void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& 
         try {
             islem->actHemenSiparisExecute();
         } catch (const std::exception& e) {
-            app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+            oturum.hataBildir(e);
         }
     };
     // The shipping places are read once, as the main window is first prepared.
@@ -258,7 +257,7 @@ void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk)
         if (db == nullptr || !oturum.girisYapildi())
             return;
         ui::TRehber rehber(*db, &kabuk, [&oturum](const std::exception& e) {
-            app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+            oturum.hataBildir(e);
         });
         QString kod;
         if (rehber.RehberCreate(tur, true, kod, kisit) && !kod.isEmpty())

@@ -23,8 +23,8 @@ namespace basket {
 
 namespace {
 
-constexpr char kTutar[] = ",0.00;-,0.00";
-constexpr char kFiyat[] = ",0.000;-,0.000";
+const QString& kTutar = ui::bicim::kPara;
+const QString& kFiyat = ui::bicim::kBirimFiyat;
 
 constexpr int kNotUzunlugu = 280;
 // The footer's margins inside a column (3 pixels each side) and a little air.
@@ -33,9 +33,9 @@ const char* const kToplamAlanlari[] = {"numBrutTutar", "numIskonto", "numAraTopl
                                        "numSatirIskTutar"};
 
 ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik, ui::Gosterim gosterim = ui::Gosterim::Metin,
-                     const char* bicim = nullptr) {
+                     const QString& bicim = {}) {
     ui::GridKolonu k = ui::kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, gosterim,
-                                       QLatin1String(bicim));
+                                       bicim);
     k.ad = QStringLiteral("grdSepetView") + k.alan;
     return k;
 }
@@ -398,7 +398,7 @@ void SepetSayfasi::toplamlariGoster(const SepetToplamlari& t) {
     m_toplamlar = t;
     const db::Tutar degerler[] = {t.brut, t.iskonto, t.araToplam, t.kdv, t.genelToplam, t.satirIsk};
     for (int i = 0; i < 6; ++i)
-        toplamAlani(kToplamAlanlari[i])->setText(ui::BicimliSayi(degerler[i].toDouble(), QLatin1String(kTutar)));
+        toplamAlani(kToplamAlanlari[i])->setText(ui::BicimliSayi(degerler[i].toDouble(), kTutar));
 }
 
 void SepetSayfasi::actSepetOpen() {
@@ -541,7 +541,7 @@ void SepetSayfasi::yanPaneliYukle(CariFiltresi filtre) {
                                               m_properties.Vade_GecmisGun, m_properties.KDatabase);
     const db::ResultSet rs = db->query(s.sql, s.parametreler);
     m_kartlar->clear();
-    const QString tutar = QLatin1String(kTutar);
+    const QString& tutar = kTutar;
     for (int r = 0; r < rs.rowCount(); ++r) {
         const auto deger = [&](const char* alan) { return rs.at(r, rs.columnIndex(QLatin1String(alan))); };
         auto* kart = new QListWidgetItem(m_kartlar);

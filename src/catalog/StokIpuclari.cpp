@@ -13,7 +13,7 @@ namespace {
 
 // Hints are shown as plain text, where a line ends with '\n'.
 const QString kSatir = QStringLiteral("\n");
-const QString kFiyatBicimi = QStringLiteral("###,##0.00");
+const QString& kFiyatBicimi = ui::bicim::kParaMetni;
 
 QString sadeSayi(double deger) {
     return ui::BicimliSayi(deger, QStringLiteral("%g"));
@@ -241,7 +241,7 @@ UrunBilgileri urunBilgileri(const SatirOkuyucu& satir) {
 }
 
 QString panelSayisi(double deger) {
-    return ui::BicimliSayi(deger, QStringLiteral(",0.00;-,0.00"));
+    return ui::BicimliSayi(deger, ui::bicim::kPara);
 }
 
 QString urunBilgiMetni(db::Database& db, const QString& stokKodu) {

@@ -1,7 +1,6 @@
 #include "DestekModulu.h"
 
 #include "app/Oturum.h"
-#include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "destek/AnaPencereAraclari.h"
 #include "destek/DestekSayfaAdlari.h"
@@ -21,7 +20,7 @@ void DestekModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                                           sayfaAdi, app::ToolBarId::Pages, 70, false});
 
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     satisDestekSayfasiniKur(
         kabuk, online, islemler, [&oturum] { return oturum.dbSirket(); }, oturum.user(), oturum.properties(),

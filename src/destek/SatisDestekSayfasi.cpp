@@ -23,16 +23,14 @@ OnlineMusteriListesi::OnlineMusteriListesi(std::function<db::Database*()> databa
       m_properties(properties),
       m_hata(std::move(hata)),
       m_grid(new TGrid(this)) {
-    const auto kolon = [](const char* alan, const char* baslik, int genislik,
-                          Gosterim gosterim = Gosterim::Metin) {
-        return kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, gosterim);
-    };
     m_grid->setObjectName(QStringLiteral("grdOnlineMusteri"));
     m_grid->setKolonlar(
-        {kolon("cari_kod", "Cari Kodu", 100), kolon("cari_isim", "Cari Adı", 260),
-         kolon("UIP", "İp Adresi", 110), kolon("UTERM", "Terminal", 70), kolon("UVERSIYON", "Versiyon", 80),
-         kolon("SORGU_SAYISI", "Sorgu Adedi", 90), kolon("AKTIF_SURE", "Aktif Sure (dk)", 100),
-         kolon("UTIME", "Bağlantı Başlangıcı", 140, Gosterim::TarihSaat), kolon("PERIOD", "Süre", 70)});
+        {kolonTanimi("cari_kod", "Cari Kodu", 100), kolonTanimi("cari_isim", "Cari Adı", 260),
+         kolonTanimi("UIP", "İp Adresi", 110), kolonTanimi("UTERM", "Terminal", 70),
+         kolonTanimi("UVERSIYON", "Versiyon", 80), kolonTanimi("SORGU_SAYISI", "Sorgu Adedi", 90),
+         kolonTanimi("AKTIF_SURE", "Aktif Sure (dk)", 100),
+         kolonTanimi("UTIME", "Bağlantı Başlangıcı", 140, Gosterim::TarihSaat),
+         kolonTanimi("PERIOD", "Süre", 70)});
     m_grid->setRenkler(palette().color(QPalette::AlternateBase), QColor());
 
     auto* yenile = new QPushButton(QStringLiteral("Yenile"), this);

@@ -46,15 +46,12 @@ TfrmRobot::TfrmRobot(db::Database& database, app::Prompter& prompter, HataIsleyi
     m_edtYanlis->setObjectName(QStringLiteral("edtYanlisKelime"));
     m_edtYanlis->setValidator(buyukHarf);
 
-    const auto kolon = [](const char* alan, const char* baslik, int genislik) {
-        return kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik);
-    };
     m_grid = new TGrid(clientArea());
     m_grid->setObjectName(QStringLiteral("grdRobot"));
     m_grid->setBlokBoyutu(kListeBlogu);
     m_grid->setSatirYuksekligi(20);
-    m_grid->setKolonlar({kolon("inckeyno", "Sıra No", 60), kolon("d_kelime", "Doğru Kelime", 200),
-                         kolon("y_kelime", "Yanlış Kelimeler", 500)});
+    m_grid->setKolonlar({kolonTanimi("inckeyno", "Sıra No", 60), kolonTanimi("d_kelime", "Doğru Kelime", 200),
+                         kolonTanimi("y_kelime", "Yanlış Kelimeler", 500)});
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Doğru Kelime"), m_edtDogru);

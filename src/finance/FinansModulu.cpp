@@ -4,18 +4,17 @@
 #include "ui/web/GomuluTarayici.h"
 
 #include "app/Oturum.h"
-#include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "destek/DestekSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/pos/IOdemeSayfasiHazirlayici.h"
 #include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
-#include "finance/pos/SekmeGosterimi.h"
 #include "finance/vade/VadeUyarilari.h"
 #include "finance/vade/windows/BeklemedekiEvrakListesi.h"
 #include "finance/vade/windows/TFrmVade.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
+#include "ui/tools/SekmeGosterimi.h"
 
 #include <QAction>
 #include <QLabel>
@@ -42,7 +41,7 @@ FinansModulu::~FinansModulu() = default;
 
 void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     auto* liste =
         new vade::BeklemedekiEvrakListesi([&oturum] { return oturum.dbSirket(); }, oturum.user(), hata);
@@ -75,7 +74,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
     auto* sekme = new pos::SanalPosSekmesi([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                            oturum.properties(), tabPos);
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     sekme->setHataBildir(hata);
     sekme->setHazirla([&oturum] { odemeSayfasiniHazirla(oturum); });
@@ -87,7 +86,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
             try {
                 m_makbuzlar->yenile();
             } catch (const std::exception& e) {
-                app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+                oturum.hataBildir(e);
             }
         }
         oturum.prompter().UyariGoster(QStringLiteral("Ödeme alındı"), 0);
@@ -99,7 +98,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
         l = new QVBoxLayout(tabPos);
     l->addWidget(sekme);
     // Every showing of the tab, however it came: the page, the tab, or the order sending.
-    pos::gosterildikce(tabPos, [sekme] { sekme->goruntulendi(); }, hata);
+    ui::gosterildikce(tabPos, [sekme] { sekme->goruntulendi(); }, hata);
     m_sanalPos = sekme;
     // The page opens on "Pos Makbuzları" whenever it is left, so that its tool button registers
     // nothing; only the order sending and a click on the tab open "Sanal Pos İşlem".
@@ -136,16 +135,16 @@ void FinansModulu::bildirimSesiCal() {
 
 void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget* bankaHesaplari) {
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     m_makbuzlar = new pos::PosMakbuzlari([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                          oturum.properties(), posMakbuz);
     app::TfrmListeMain::placeInTab(posMakbuz, m_makbuzlar);
     // Each showing of the tab reads the list again.
-    pos::gosterildikce(posMakbuz, [m = m_makbuzlar] { m->yenile(); }, hata);
+    ui::gosterildikce(posMakbuz, [m = m_makbuzlar] { m->yenile(); }, hata);
     auto* hesaplar = new pos::BankaHesaplari([&oturum] { return oturum.dbSirket(); }, bankaHesaplari);
     app::TfrmListeMain::placeInTab(bankaHesaplari, hesaplar);
-    pos::gosterildikce(bankaHesaplari, [hesaplar] { hesaplar->yenile(); }, hata);
+    ui::gosterildikce(bankaHesaplari, [hesaplar] { hesaplar->yenile(); }, hata);
 }
 
 void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos2) {
@@ -153,10 +152,8 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
     m_ikinciSanalPos->setHazirla([&oturum] { odemeSayfasiniHazirla(oturum); });
     m_ikinciSanalPos->tarayici()->setBildirim(
         [&oturum](const QString& m) { oturum.prompter().UyariGoster(m, app::Dikkat); });
-    if (!tabPos2->layout())
-        new QVBoxLayout(tabPos2);
     app::TfrmListeMain::placeInTab(tabPos2, m_ikinciSanalPos);
-    pos::gosterildikce(tabPos2, [w = m_ikinciSanalPos] { w->ac(); });
+    ui::gosterildikce(tabPos2, [w = m_ikinciSanalPos] { w->ac(); });
     // DigerSanalPos, after the warnings: the tab shows once the system is found. Only the page's
     // own errors are ignored; the statement's go to the error handler.
     oturum.adimEkle(app::BaslangicYeri::Uyarilar, [&oturum, &kabuk] {
@@ -167,7 +164,7 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
         try {
             adres = pos::digerSanalPosAdresi(*db, oturum.properties().DigerSanalPosAdi);
         } catch (const std::exception& e) {
-            app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+            oturum.hataBildir(e);
             return;
         }
         if (adres.isEmpty())
@@ -246,7 +243,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     auto* rapor = new pos::SanalPosRaporu([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                           [&oturum] { return oturum.girisYapildi(); }, sanalPosRaporu);
     rapor->setHataBildir([&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     });
     if (!sanalPosRaporu->layout())
         new QVBoxLayout(sanalPosRaporu);

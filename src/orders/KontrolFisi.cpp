@@ -1,6 +1,7 @@
 #include "KontrolFisi.h"
 
 #include "orders/BirlestirmeSorgulari.h"
+#include "ui/core/Bicim.h"
 
 #include <QDateTime>
 
@@ -42,7 +43,7 @@ std::optional<ui::rapor::Belge> SiparisKontrolFisi(db::Database& dbNetsis, app::
             {{QStringLiteral("ENTEGRENO"), siparisler.at(siparisler.rowCount() - 1, 0).toString()}});
         if (tarih.rowCount() > 0)
             siparisTarihi = db::variantToDateTime(tarih.value(QStringLiteral("TARIH")))
-                                .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+                                .toString(ui::bicim::kTarihSaat);
     }
 
     ui::rapor::SayfaDuzeni sayfa = ui::rapor::SayfaDuzeni::A4();
@@ -55,7 +56,7 @@ std::optional<ui::rapor::Belge> SiparisKontrolFisi(db::Database& dbNetsis, app::
     belge.etiketDeger(QStringLiteral("Adres"), baslik.text(QStringLiteral("CARI_ADRES")));
     belge.etiketDeger(QStringLiteral("İlçe / İl"), baslik.text(QStringLiteral("CARI_ILILCE")));
     belge.etiketDeger(QStringLiteral("Tarih"),
-                      db::variantToDateTime(baslik.value(QStringLiteral("TARIH"))).toString(QStringLiteral("dd.MM.yyyy")));
+                      db::variantToDateTime(baslik.value(QStringLiteral("TARIH"))).toString(ui::bicim::kTarih));
     belge.etiketDeger(QStringLiteral("Cari Kodu"), baslik.text(QStringLiteral("CARI_KODU")));
     belge.etiketDeger(QStringLiteral("Saat"), QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
     belge.etiketDeger(QStringLiteral("İrsaliye No"), irsaliyeNo);

@@ -145,7 +145,7 @@ db::Tutar SiparisBirlestirme::seciliTutar(const QList<int>& satirlar) const {
 }
 
 QString SiparisBirlestirme::tutarMetni(db::Tutar tutar) {
-    return ui::BicimliSayi(tutar, QStringLiteral("0.00"));
+    return ui::BicimliSayi(tutar, ui::bicim::kIkiOndalik);
 }
 
 SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g) {

@@ -10,7 +10,7 @@ namespace {
 
 using ui::rapor::Belge;
 
-const QString kTutar = QStringLiteral("###,##0.00");
+const QString& kTutar = ui::bicim::kParaMetni;
 const QString kSayfa = QStringLiteral("Sayfa %1 / %2");
 
 QString tutar(db::Tutar t) { return ui::BicimliSayi(t.toDouble(), kTutar); }
@@ -38,7 +38,7 @@ void formuEkle(Belge& b, const erp::BasilacakBelge& s) {
     const bool irsaliye = irsaliyeMi(s);
     b.baslik({irsaliye ? QStringLiteral("İRSALİYE") : QStringLiteral("MÜŞTERİ SİPARİŞ FİŞİ")});
     b.etiketDeger(irsaliye ? QStringLiteral("İrsaliye No") : QStringLiteral("Sipariş No"), s.belgeNo);
-    b.etiketDeger(QStringLiteral("Tarih"), s.tarih.toString(QStringLiteral("dd.MM.yyyy")));
+    b.etiketDeger(QStringLiteral("Tarih"), s.tarih.toString(ui::bicim::kTarih));
     b.etiketDeger(QStringLiteral("Cari Kodu"), s.cariKodu);
     b.etiketDeger(QStringLiteral("Cari İsim"), s.cariIsim);
     b.etiketDeger(QStringLiteral("Plasiyer Kodu"), s.plasiyerKodu);

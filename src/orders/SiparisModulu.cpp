@@ -9,7 +9,6 @@
 #include "orders/windows/TfrmSiparisBirlestirme.h"
 #include "ui/TRehber.h"
 #include "app/ErrorHandler.h"
-#include "app/windows/OrdaviaApplication.h"
 #include "orders/SiparisFormu.h"
 #include "orders/SiparisSayfaAdlari.h"
 #include "orders/takip/TakipKurulumu.h"
@@ -105,7 +104,7 @@ void SiparisModulu::birlestirmeAc(app::Oturum& oturum, app::TfrmListeMain& kabuk
     const auto rehber = [&oturum, &kabuk](ui::TRehberListType tur) {
         QString kod;
         ui::TRehber r(*oturum.dbSirket(), &kabuk, [&oturum](const std::exception& e) {
-            app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+            oturum.hataBildir(e);
         });
         r.RehberCreate(tur, false, kod);
         return kod;

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     app::ProgramOturumu* sessionPtr = nullptr;
     // Errors that the shared windows catch go to the application error handler.
     const auto reportError = [&sessionPtr](const std::exception& e) {
-        app::hatayiIsle(sessionPtr->hataIsleyici(), app::hataBilgisi(e));
+        sessionPtr->oturum().hataBildir(e);
     };
     app::ProgramOturumu session(
         installation, *identity.kimlik, program::kurulumBaglantilari(*identity.kimlik),

@@ -1,7 +1,7 @@
 #include "db/DbError.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "embedded/Schema.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 #include "support/TempDir.h"
 
 #include <QCryptographicHash>

@@ -223,4 +223,28 @@ TEST_F(OrdersSchema, EDocumentCountIsZeroUnlessTheInvoiceOfThatCustomerHasOne) {
     }
 }
 
+// A table the functions read being gone fails the statement that called them with SQLite's own
+// text; nothing is thrown through SQLite.
+TEST_F(OrdersSchema, AFunctionWhoseTableIsGoneFailsItsStatement) {
+    debit(QStringLiteral("C1"), 100, -70, -40);
+    exec(db.erp(), QStringLiteral("DROP TABLE TBLCAHAR"));
+    exec(db.company(), QStringLiteral("DROP TABLE TB_EBELGE"));
+    const struct {
+        const char* sql;
+        const char* table;
+    } cases[] = {
+        {"SELECT af_YaslandirmaToplami('C1', 100, 0, 720)", "TBLCAHAR"},
+        {"SELECT af_EBelge('F1', 'C1')", "TB_EBELGE"},
+    };
+    for (const auto& c : cases) {
+        try {
+            scalar(db.company(), QLatin1String(c.sql));
+            ADD_FAILURE() << c.sql << " ran";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.serverText().contains(QLatin1String("no such table"))) << e.serverText().toStdString();
+            EXPECT_TRUE(e.serverText().contains(QLatin1String(c.table))) << e.serverText().toStdString();
+        }
+    }
+}
+
 }  // namespace

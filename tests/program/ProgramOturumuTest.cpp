@@ -11,6 +11,7 @@
 #include "basket/TStokBilgi.h"
 #include "catalog/windows/KatalogSayfaAdlari.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "finance/FinansModulu.h"
 #include "finance/FinansSayfaAdlari.h"
@@ -622,6 +623,17 @@ TEST_F(ProgramOturumuTest, ConnectionLostInAStartUpStepIsReopenedWithoutAReport)
     EXPECT_TRUE(logLines(s->hataIsleyici().logDosyasi()).isEmpty());
     ASSERT_TRUE(s->dataModule().dbSirket()->isOpen());
     EXPECT_EQ(s->dataModule().dbSirket()->query(QStringLiteral("SELECT 1 AS N")).integer(QStringLiteral("N")), 1);
+}
+
+// What a subsystem catches itself (a timer, a lookup's callback) and hands to the session is
+// handled like an error that escaped an event: the report window and one log line.
+TEST_F(ProgramOturumuTest, AnErrorASubsystemCaughtIsReportedAndLogged) {
+    auto s = session("musteri", {});
+    ReportWatcher report;
+    s->oturum().hataBildir(db::DbError(QStringLiteral("no such table: TB_YOK"), QStringLiteral("SELECT 1")));
+    EXPECT_EQ(report.shown, 1);
+    EXPECT_TRUE(report.text.contains(QLatin1String("TB_YOK"))) << report.text.toStdString();
+    EXPECT_EQ(logLines(s->hataIsleyici().logDosyasi()).size(), 1);
 }
 
 TEST_F(ProgramOturumuTest, LinkedAccountsDealerChangesOnlyWithinHisGroup) {

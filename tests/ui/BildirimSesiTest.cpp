@@ -1,67 +1,65 @@
 #include "ui/core/BildirimSesi.h"
 
-#include <QThreadPool>
-#include <QtEndian>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A WAV file of the given layout with `ornek` samples of silence.
-QByteArray wav(quint16 bicim, quint16 kanal, quint32 hiz, quint16 bit, quint32 ornek) {
-    const auto le32 = [](quint32 v) {
-        QByteArray b(4, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    const auto le16 = [](quint16 v) {
-        QByteArray b(2, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    const quint32 veri = ornek * kanal * (bit / 8);
-    QByteArray fmt = le16(bicim) + le16(kanal) + le32(hiz) + le32(hiz * kanal * bit / 8) +
-                     le16(quint16(kanal * bit / 8)) + le16(bit);
-    return QByteArray("RIFF") + le32(4 + 8 + 16 + 8 + veri) + "WAVE" + "fmt " + le32(16) + fmt + "data" +
-           le32(veri) + QByteArray(int(veri), '\0');
+QStringList g_mesajlar;
+
+void mesajiTut(QtMsgType, const QMessageLogContext&, const QString& mesaj) {
+    g_mesajlar << mesaj;
 }
 
-TEST(BildirimSesi, OnlySixteenBitPcmWithSamplesIsPlayable) {
+// The program's own sound is taken; a missing one, or a folder, is not; a file that is no sound
+// at all is taken and found out while it loads. None of them stops the program: playing returns
+// at once, with or without a sound device, and neither taking nor playing writes to the message
+// log (no sound device is no error worth a line).
+TEST(BildirimSesi, TakesTheSoundAndPlaysWithoutHoldingUpOrComplaining) {
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const QString bozuk = QDir(klasor.path()).filePath(QStringLiteral("bozuk.wav"));
+    {
+        QFile f(bozuk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RIFF but no sound in it at all");
+    }
     const struct {
         const char* ne;
-        QByteArray dosya;
-        bool calinir;
+        QString yol;
+        bool alinir;
+        bool sessiz;  // nothing on the message log
     } durumlar[] = {
-        {"mono 16-bit", wav(1, 1, 22050, 16, 100), true},
-        {"stereo 16-bit", wav(1, 2, 44100, 16, 100), true},
-        {"8-bit", wav(1, 1, 8000, 8, 100), false},
-        {"compressed", wav(2, 1, 22050, 16, 100), false},
-        {"no samples", wav(1, 1, 22050, 16, 0), false},
-        {"cut short", wav(1, 1, 22050, 16, 100).left(60), false},
-        {"not RIFF", QByteArray("OggS and more bytes than a header"), false},
-        {"empty", QByteArray(), false},
+        {"the program's sound", QStringLiteral(":/ses/ses_wav"), true, true},
+        {"missing resource", QStringLiteral(":/ses/yok"), false, true},
+        {"missing file", QDir(klasor.path()).filePath(QStringLiteral("yok.wav")), false, true},
+        {"a folder", klasor.path(), false, true},
+        {"not a sound", bozuk, true, false},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ne);
-        EXPECT_EQ(ui::wavBicimi(d.dosya).has_value(), d.calinir);
+        g_mesajlar.clear();
+        const QtMessageHandler onceki = qInstallMessageHandler(&mesajiTut);
+        {
+            ui::BildirimSesi ses;
+            EXPECT_EQ(ses.yukle(d.yol), d.alinir);
+            ses.cal();
+            ses.cal();
+            QTest::qWait(200);  // loading and playing go on in the background
+            if (!d.alinir) {
+                EXPECT_FALSE(ses.yuklendi());
+            }
+        }
+        qInstallMessageHandler(onceki);
+        if (d.sessiz) {
+            EXPECT_TRUE(g_mesajlar.isEmpty()) << g_mesajlar.join(QLatin1Char('\n')).toStdString();
+        }
     }
-    const auto b = ui::wavBicimi(wav(1, 2, 44100, 16, 100));
-    ASSERT_TRUE(b.has_value());
-    EXPECT_EQ(b->kanal, 2);
-    EXPECT_EQ(b->ornekHizi, 44100);
-    EXPECT_EQ(b->veriBoyu, 400);
-}
-
-// The program's own sound loads; a missing one stays silent. Playing on a machine without a
-// sound device returns quietly.
-TEST(BildirimSesi, TheProgramsSoundLoadsAndAMissingOneIsSilent) {
-    ui::BildirimSesi ses;
-    EXPECT_TRUE(ses.yukle(QStringLiteral(":/ses/ses_wav")));
-    ses.cal();
-    QThreadPool::globalInstance()->waitForDone(5000);
-    ui::BildirimSesi yok;
-    EXPECT_FALSE(yok.yukle(QStringLiteral(":/ses/yok")));
-    yok.cal();
 }
 
 }  // namespace

@@ -9,18 +9,6 @@ namespace embedded::demo {
 
 namespace {
 
-// A prepared statement, or DbError with SQLite's text; the caller finalizes it.
-sqlite3_stmt* prepareOrThrow(sqlite3* h, const QString& sql) {
-    sqlite3_stmt* st = nullptr;
-    const QByteArray s = sql.toUtf8();
-    if (sqlite3_prepare_v2(h, s.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_finalize(st);
-        throw db::DbError(msg, sql);
-    }
-    return st;
-}
-
 // Splits "erp.TBLX" into the schema and the table, for PRAGMA table_info.
 std::pair<QString, QString> splitName(const QString& table) {
     const int dot = table.indexOf(QLatin1Char('.'));
@@ -42,15 +30,10 @@ struct ColumnInfo {
 
 QList<ColumnInfo> columnInfo(sqlite3* h, const QString& table) {
     const auto [schemaName, name] = splitName(table);
-    sqlite3_stmt* st =
-        prepareOrThrow(h, QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")").arg(schemaName, name));
+    SqliteStatement st(h, QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")").arg(schemaName, name));
     QList<ColumnInfo> out;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        const auto* d = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
-        out.append({QString::fromUtf8(n), d ? QString::fromUtf8(d) : QString()});
-    }
-    sqlite3_finalize(st);
+    while (st.step())
+        out.append({st.text(1), st.text(4)});
     return out;
 }
 
@@ -62,22 +45,22 @@ SqlValue SqlValue::blob(const QByteArray& bytes) {
     return v;
 }
 
-void SqlValue::bind(sqlite3_stmt* stmt, int index) const {
+void SqlValue::bind(SqliteStatement& statement, int index) const {
     if (const auto* i = std::get_if<qint64>(&m_v)) {
-        sqlite3_bind_int64(stmt, index, *i);
+        statement.bindInt(index, *i);
     } else if (const auto* d = std::get_if<double>(&m_v)) {
-        sqlite3_bind_double(stmt, index, *d);
+        statement.bindDouble(index, *d);
     } else if (const auto* t = std::get_if<QByteArray>(&m_v)) {
         // The value outlives the step, so SQLite need not copy it.
-        if (m_blob) {
-            sqlite3_bind_blob(stmt, index, t->constData(), int(t->size()), SQLITE_STATIC);
-        } else {
-            sqlite3_bind_text(stmt, index, t->constData(), int(t->size()), SQLITE_STATIC);
-        }
+        const std::string_view bytes(t->constData(), size_t(t->size()));
+        if (m_blob)
+            statement.bindStaticBlob(index, bytes);
+        else
+            statement.bindStaticText(index, bytes);
     } else if (const auto* v = std::get_if<std::string_view>(&m_v)) {
-        sqlite3_bind_text(stmt, index, v->data(), int(v->size()), SQLITE_STATIC);
+        statement.bindStaticText(index, *v);
     } else {
-        sqlite3_bind_null(stmt, index);
+        statement.bindNull(index);
     }
 }
 
@@ -121,16 +104,10 @@ BulkInsert::BulkInsert(sqlite3* h, const QString& table, const QStringList& colu
         marks.append(QStringLiteral("?"));
     m_sql = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
                 .arg(table, all.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    const QByteArray sql = m_sql.toUtf8();
-    if (sqlite3_prepare_v3(h, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) !=
-        SQLITE_OK) {
-        fail(QString::fromUtf8(sqlite3_errmsg(h)));
-    }
+    m_stmt.emplace(h, m_sql, SqliteStatement::Persistent);
 }
 
-BulkInsert::~BulkInsert() {
-    sqlite3_finalize(m_stmt);
-}
+BulkInsert::~BulkInsert() = default;
 
 void BulkInsert::insert(std::initializer_list<SqlValue> values) {
     if (int(values.size()) != m_given) {
@@ -138,14 +115,12 @@ void BulkInsert::insert(std::initializer_list<SqlValue> values) {
     }
     int index = 1;
     for (const SqlValue& v : values)
-        v.bind(m_stmt, index++);
-    for (int i = 0; i < m_clockColumns; ++i) {
-        sqlite3_bind_text(m_stmt, index++, m_now.constData(), int(m_now.size()), SQLITE_STATIC);
-    }
-    const int rc = sqlite3_step(m_stmt);
-    sqlite3_reset(m_stmt);
-    if (rc != SQLITE_DONE)
-        fail(QString::fromUtf8(sqlite3_errmsg(m_h)));
+        v.bind(*m_stmt, index++);
+    for (int i = 0; i < m_clockColumns; ++i)
+        m_stmt->bindStaticText(index++, std::string_view(m_now.constData(), size_t(m_now.size())));
+    // A failed step throws with SQLite's text and leaves the statement reset for the next row.
+    m_stmt->step();
+    m_stmt->reset();
     ++m_rows;
 }
 
@@ -202,24 +177,18 @@ void exec(sqlite3* h, const QString& sql) {
 }
 
 QStringList texts(sqlite3* h, const QString& sql) {
-    sqlite3_stmt* st = prepareOrThrow(h, sql);
+    SqliteStatement st(h, sql);
     QStringList out;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            out.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
-        }
+    while (st.step()) {
+        for (int c = 0; c < st.columnCount(); ++c)
+            out.append(st.text(c));
     }
-    sqlite3_finalize(st);
     return out;
 }
 
 qint64 scalar(sqlite3* h, const QString& sql) {
-    sqlite3_stmt* st = prepareOrThrow(h, sql);
-    qint64 v = 0;
-    if (sqlite3_step(st) == SQLITE_ROW)
-        v = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
-    return v;
+    SqliteStatement st(h, sql);
+    return st.step() ? st.integer(0) : 0;
 }
 
 }  // namespace embedded::demo

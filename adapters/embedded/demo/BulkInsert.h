@@ -1,15 +1,17 @@
 #pragma once
 
+#include "embedded/SqliteStatement.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringBuilder>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <variant>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace embedded::demo {
 
@@ -38,7 +40,7 @@ public:
     // A BLOB rather than a text.
     static SqlValue blob(const QByteArray& bytes);
 
-    void bind(sqlite3_stmt* stmt, int index) const;
+    void bind(SqliteStatement& statement, int index) const;
 
 private:
     std::variant<std::monostate, qint64, double, QByteArray, std::string_view> m_v;
@@ -82,8 +84,8 @@ private:
     [[noreturn]] void fail(const QString& what) const;
 
     sqlite3* m_h;
-    sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
+    std::optional<SqliteStatement> m_stmt;
     int m_given = 0;
     int m_clockColumns = 0;
     QByteArray m_now;

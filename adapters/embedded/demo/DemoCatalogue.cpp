@@ -3,7 +3,7 @@
 #include "DemoProducts.h"
 #include "DemoSearchIndex.h"
 #include "DemoSupport.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <cmath>
 

@@ -20,38 +20,6 @@ constexpr int kSamples = 1000;
 // company file's settings were copied in, the private hash size must not go out).
 const char* const kShadowTables[] = {"TB_STOKARAMA_data", "TB_STOKARAMA_idx", "TB_STOKARAMA_docsize"};
 
-class Statement final {
-public:
-    Statement(sqlite3* h, const QString& sql) : m_h(h) {
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(h, text.constData(), -1, &m_st, nullptr) != SQLITE_OK)
-            fail();
-    }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    sqlite3_stmt* get() const { return m_st; }
-    bool step() {
-        const int rc = sqlite3_step(m_st);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            fail();
-        return rc == SQLITE_ROW;
-    }
-    std::string_view text(int column) const {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
-        return p ? std::string_view(p, size_t(sqlite3_column_bytes(m_st, column))) : std::string_view();
-    }
-
-private:
-    [[noreturn]] void fail() const {
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_h)), QString::fromUtf8(sqlite3_sql(m_st)));
-    }
-
-    sqlite3* m_h;
-    sqlite3_stmt* m_st = nullptr;
-};
-
 }  // namespace
 
 SearchIndexBuilder::SearchIndexBuilder(sqlite3* company, qint64 expectedRows)
@@ -78,24 +46,20 @@ SearchIndexBuilder::SearchIndexBuilder(sqlite3* company, qint64 expectedRows)
             "CREATE TABLE TB_STOKSABIT (STOK_ID INTEGER PRIMARY KEY, ARAMA TEXT);");
         embedded::demo::exec(m_db, definition.first());
         for (int i = 0; i + 1 < settings.size(); i += 2) {
-            Statement set(m_db,
-                          QStringLiteral("INSERT INTO TB_STOKARAMA (TB_STOKARAMA, rank) VALUES (?1, ?2)"));
-            const QByteArray key = settings[i].toUtf8();
-            const QByteArray value = settings[i + 1].toUtf8();
-            sqlite3_bind_text(set.get(), 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(set.get(), 2, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+            SqliteStatement set(m_db,
+                                QStringLiteral("INSERT INTO TB_STOKARAMA (TB_STOKARAMA, rank) VALUES (?1, ?2)"));
+            set.bind(1, settings[i]);
+            set.bind(2, settings[i + 1]);
             set.step();
         }
         embedded::demo::exec(
             m_db, QStringLiteral("INSERT INTO TB_STOKARAMA (TB_STOKARAMA, rank) VALUES ('hashsize', %1)")
                       .arg(kHashBytes));
         exec("BEGIN");
-        if (sqlite3_prepare_v3(m_db, "INSERT INTO TB_STOKARAMA (rowid, ARAMA) VALUES (?1, ?2)", -1,
-                               SQLITE_PREPARE_PERSISTENT, &m_insert, nullptr) != SQLITE_OK) {
-            throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("TB_STOKARAMA"));
-        }
+        m_insert.emplace(m_db, QStringLiteral("INSERT INTO TB_STOKARAMA (rowid, ARAMA) VALUES (?1, ?2)"),
+                         SqliteStatement::Persistent);
     } catch (...) {
-        sqlite3_finalize(m_insert);
+        m_insert.reset();
         sqlite3_close(m_db);
         throw;
     }
@@ -103,7 +67,8 @@ SearchIndexBuilder::SearchIndexBuilder(sqlite3* company, qint64 expectedRows)
 }
 
 SearchIndexBuilder::~SearchIndexBuilder() {
-    sqlite3_finalize(m_insert);
+    // The statement goes before its connection, or the connection would not close.
+    m_insert.reset();
     sqlite3_close(m_db);
 }
 
@@ -112,12 +77,10 @@ void SearchIndexBuilder::exec(const char* sql) {
 }
 
 void SearchIndexBuilder::add(qint64 rowid, std::string_view text) {
-    sqlite3_bind_int64(m_insert, 1, rowid);
-    sqlite3_bind_text(m_insert, 2, text.data(), int(text.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(m_insert);
-    sqlite3_reset(m_insert);
-    if (rc != SQLITE_DONE)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("TB_STOKARAMA"));
+    m_insert->bindInt(1, rowid);
+    m_insert->bindStaticText(2, text);
+    m_insert->step();
+    m_insert->reset();
     if (m_rows % m_sampleStep == 0)
         m_samples.emplace_back(rowid, std::string(text));
     ++m_rows;
@@ -125,16 +88,14 @@ void SearchIndexBuilder::add(qint64 rowid, std::string_view text) {
 }
 
 void SearchIndexBuilder::finish() {
-    sqlite3_finalize(m_insert);
-    m_insert = nullptr;
+    m_insert.reset();
     exec("COMMIT");  // writes what is left in the hash
 }
 
 bool SearchIndexBuilder::install(const QString& companyFile) {
     {
-        Statement attach(m_db, QStringLiteral("ATTACH DATABASE ?1 AS company"));
-        const QByteArray path = companyFile.toUtf8();
-        sqlite3_bind_text(attach.get(), 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
+        SqliteStatement attach(m_db, QStringLiteral("ATTACH DATABASE ?1 AS company"));
+        attach.bind(1, companyFile);
         attach.step();
     }
     struct Detach {
@@ -147,17 +108,17 @@ bool SearchIndexBuilder::install(const QString& companyFile) {
 
     // The texts were made apart from the table; a sample of them must be what the table holds.
     {
-        Statement last(m_db,
-                       QStringLiteral("SELECT COUNT(*), IFNULL(MAX(STOK_ID), 0) FROM company.TB_STOKSABIT"));
+        SqliteStatement last(
+            m_db, QStringLiteral("SELECT COUNT(*), IFNULL(MAX(STOK_ID), 0) FROM company.TB_STOKSABIT"));
         last.step();
-        if (sqlite3_column_int64(last.get(), 0) != m_rows ||
-            sqlite3_column_int64(last.get(), 1) != m_lastRowid)
+        if (last.integer(0) != m_rows || last.integer(1) != m_lastRowid)
             return false;
-        Statement stored(m_db, QStringLiteral("SELECT ARAMA FROM company.TB_STOKSABIT WHERE STOK_ID = ?1"));
+        SqliteStatement stored(m_db,
+                               QStringLiteral("SELECT ARAMA FROM company.TB_STOKSABIT WHERE STOK_ID = ?1"));
         for (const auto& [rowid, text] : m_samples) {
-            sqlite3_reset(stored.get());
-            sqlite3_bind_int64(stored.get(), 1, rowid);
-            if (!stored.step() || stored.text(0) != text)
+            stored.reset();
+            stored.bindInt(1, rowid);
+            if (!stored.step() || stored.utf8(0) != text)
                 return false;
         }
     }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "embedded/SqliteStatement.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace embedded::demo {
 
@@ -46,7 +48,7 @@ private:
     void exec(const char* sql);
 
     sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_insert = nullptr;
+    std::optional<SqliteStatement> m_insert;
     qint64 m_sampleStep = 1;
     qint64 m_rows = 0;
     qint64 m_lastRowid = 0;

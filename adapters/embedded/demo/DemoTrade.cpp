@@ -1,6 +1,6 @@
 #include "DemoNames.h"
 #include "DemoSupport.h"
-#include "embedded/procedures/SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <QSet>
 #include <cmath>

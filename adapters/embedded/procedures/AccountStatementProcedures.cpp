@@ -8,7 +8,7 @@
 // customer's card (TB_CARISABIT.BAKIYE) as the warning does.
 
 #include "OpenDebits.h"
-#include "SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 #include "db/DbError.h"
 #include "embedded/ProcedureRegistry.h"
 

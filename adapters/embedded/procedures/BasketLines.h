@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ProductPricing.h"
-#include "SqliteStatement.h"
 #include "db/Tutar.h"
 #include "embedded/ProcedureRegistry.h"
+#include "embedded/SqliteStatement.h"
 
 #include <QList>
 

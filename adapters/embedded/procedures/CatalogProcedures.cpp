@@ -2,9 +2,9 @@
 
 #include "ProductPricing.h"
 #include "ProductSearch.h"
-#include "SqliteStatement.h"
 #include "db/DbError.h"
 #include "embedded/ProcedureRegistry.h"
+#include "embedded/SqliteStatement.h"
 
 #include <sqlite3.h>
 #include <algorithm>

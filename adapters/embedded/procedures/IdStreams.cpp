@@ -1,6 +1,6 @@
 #include "IdStreams.h"
 
-#include "SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <algorithm>
 

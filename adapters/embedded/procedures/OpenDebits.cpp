@@ -1,6 +1,6 @@
 #include "OpenDebits.h"
 
-#include "SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <algorithm>
 

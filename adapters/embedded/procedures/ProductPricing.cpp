@@ -1,6 +1,6 @@
 #include "ProductPricing.h"
 
-#include "SqliteStatement.h"
+#include "embedded/SqliteStatement.h"
 
 #include <sqlite3.h>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "ProductSearch.h"
 
 #include "IdStreams.h"
-#include "SqliteStatement.h"
 #include "db/DbError.h"
+#include "embedded/SqliteStatement.h"
 #include "embedded/TurkishFold.h"
 
 #include <QHash>

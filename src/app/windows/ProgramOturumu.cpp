@@ -70,6 +70,7 @@ ProgramOturumu::ProgramOturumu(Installation installation, KurulumKimligi kimlik,
 
     m_oturum = std::make_unique<Oturum>(*m_properties, m_user, *m_dataModule, m_prompter, *m_hataIsleyici);
     m_oturum->setProgramiBitir([this] { programiBitir(); });
+    m_oturum->setHataBildirimi([this](const HataBilgisi& hata) { hatayiIsle(*m_hataIsleyici, hata); });
     m_oturum->setMusteriSayfasiGorunuyor([this] { return m_anaPencere->customerPageShown(); });
     m_prompter.setPopupTiklandi([this] { m_oturum->bildirimTiklandiBildir(); });
 

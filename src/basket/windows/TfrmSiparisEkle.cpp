@@ -2,6 +2,7 @@
 
 #include "app/windows/PencereYardimcilari.h"
 #include "basket/windows/SayiKutusu.h"
+#include "ui/core/Bicim.h"
 #include "ui/core/KodTablolari.h"
 #include "ui/tools/TImageComboBox.h"
 
@@ -25,8 +26,8 @@ namespace {
 
 const QString kFiyatBicimi = QStringLiteral(",0.00 TL;-,0.00 TL");
 const QString kAdetBicimi = QStringLiteral(",0. ;-,0.");
-const QString kPuanBicimi = QStringLiteral(",0.;-,0.");
-const QString kIskontoBicimi = QStringLiteral(",0.00;-,0.00");
+const QString& kPuanBicimi = ui::bicim::kTamsayi;
+const QString& kIskontoBicimi = ui::bicim::kPara;
 constexpr double kEnCokMiktar = 1000000;
 // Prices have no upper bound of their own; a percentage has.
 constexpr double kEnCokFiyat = 1e12;

@@ -1,18 +1,19 @@
 #include "catalog/windows/AramaKolonlari.h"
 
 #include "catalog/KolonDuzeni.h"
+#include "ui/core/Bicim.h"
 #include "ui/core/KodTablolari.h"
 
 namespace catalog {
 
 namespace {
 
-constexpr const char* kTamsayi = ",0.;-,0.";
-constexpr const char* kTutar = ",0.00;-,0.00";
+const QString& kTamsayi = ui::bicim::kTamsayi;
+const QString& kTutar = ui::bicim::kPara;
 
 ui::GridKolonu kolon(const QString& alan, const QString& baslik, int genislik,
-                     ui::Gosterim gosterim = ui::Gosterim::Metin, const char* bicim = nullptr) {
-    ui::GridKolonu k = ui::kolonTanimi(alan, baslik, genislik, gosterim, QLatin1String(bicim));
+                     ui::Gosterim gosterim = ui::Gosterim::Metin, const QString& bicim = {}) {
+    ui::GridKolonu k = ui::kolonTanimi(alan, baslik, genislik, gosterim, bicim);
     k.ad = aramaKolonAdi(alan);
     return k;
 }
@@ -58,7 +59,7 @@ QList<ui::GridKolonu> aramaKolonlari(bool muadilVarYok) {
     kampanyaFiyati.baslik = L("KAMPANYA FIYATI");
     kampanyaFiyati.genislik = 90;
     kampanyaFiyati.gosterim = Gosterim::Tutar;
-    kampanyaFiyati.bicim = L(kTutar);
+    kampanyaFiyati.bicim = kTutar;
 
     return {
         kodKolonu(L("IMG"), QString(), 42, ui::resimKodlari()),

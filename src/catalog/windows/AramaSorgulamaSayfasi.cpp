@@ -4,62 +4,39 @@
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace catalog {
-
-namespace {
-
-QDateEdit* tarihKutusu(QWidget* parent, const QString& ad, const QDate& tarih) {
-    auto* kutu = new QDateEdit(tarih, parent);
-    kutu->setObjectName(ad);
-    kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    kutu->setCalendarPopup(true);
-    return kutu;
-}
-
-ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
-                     ui::Gosterim gosterim = ui::Gosterim::Metin) {
-    ui::GridKolonu k = ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, gosterim);
-    k.ad = QStringLiteral("grdAramaSorgulama") + QLatin1String(alan);
-    return k;
-}
-
-}  // namespace
 
 AramaSorgulamaSayfasi::AramaSorgulamaSayfasi(std::function<db::Database*()> dbSirket,
                                              const app::TProgramUser& user, QWidget* parent)
     : QWidget(parent), m_db(std::move(dbSirket)), m_user(user) {
     setObjectName(QStringLiteral("pnlAramaSorgulama"));
     const TarihAraligi aralik = varsayilanSorguAraligi(QDate::currentDate());
-    m_baslangic = tarihKutusu(this, QStringLiteral("edtAramaBaslangic"), aralik.baslangic);
-    m_bitis = tarihKutusu(this, QStringLiteral("edtAramaBitis"), aralik.bitis);
+    m_aralik =
+        new ui::TarihAraligiSecici(QStringLiteral("edtAramaBaslangic"), QStringLiteral("edtAramaBitis"), this);
+    m_aralik->setAralik(aralik.baslangic, aralik.bitis);
     m_listele = new QPushButton(QStringLiteral("Listele"), this);
     m_listele->setObjectName(QStringLiteral("btnAramaListele"));
     connect(m_listele, &QPushButton::clicked, this, &AramaSorgulamaSayfasi::Listele);
 
     auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Başlangıç Tarihi"), this));
-    ust->addWidget(m_baslangic);
-    ust->addSpacing(8);
-    ust->addWidget(new QLabel(QStringLiteral("Bitiş Tarihi"), this));
-    ust->addWidget(m_bitis);
+    ust->addWidget(m_aralik);
     ust->addSpacing(8);
     ust->addWidget(m_listele);
     ust->addStretch(1);
 
     m_grid = new ui::TGrid(this);
     m_grid->setObjectName(QStringLiteral("grdAramaSorgulama"));
+    const QString on = QStringLiteral("grdAramaSorgulama");
     m_grid->setKolonlar({
-        kolon("KULLID", "Cari Kodu", 110),
-        kolon("cari_isim", "Cari İsim", 260),
-        kolon("ZAMANI", "Arama Zamanı", 140, ui::Gosterim::TarihSaat),
-        kolon("KISIT1", "Arama Kısıtı", 420),
-        kolon("SONUC", "Sonuç", 70, ui::Gosterim::Tamsayi),
+        ui::kolonTanimi(on, "KULLID", "Cari Kodu", 110),
+        ui::kolonTanimi(on, "cari_isim", "Cari İsim", 260),
+        ui::kolonTanimi(on, "ZAMANI", "Arama Zamanı", 140, ui::Gosterim::TarihSaat),
+        ui::kolonTanimi(on, "KISIT1", "Arama Kısıtı", 420),
+        ui::kolonTanimi(on, "SONUC", "Sonuç", 70, ui::Gosterim::Tamsayi),
     });
     m_grid->addOzet({QStringLiteral("KULLID"), QString(), ui::OzetTuru::Adet, {}});
     m_grid->setSiralanabilir(true);
@@ -75,7 +52,7 @@ void AramaSorgulamaSayfasi::Listele() {
     db::Database* db = m_db ? m_db() : nullptr;
     if (db == nullptr)
         return;
-    m_grid->setVeri(aramaSorgulama(*db, m_user, {m_baslangic->date(), m_bitis->date()}));
+    m_grid->setVeri(aramaSorgulama(*db, m_user, {m_aralik->baslangic(), m_aralik->bitis()}));
 }
 
 }  // namespace catalog

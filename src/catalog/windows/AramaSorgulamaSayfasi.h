@@ -2,11 +2,11 @@
 
 #include "app/TProgramUser.h"
 #include "db/Database.h"
+#include "ui/tools/TarihAraligiSecici.h"
 
 #include <QWidget>
 #include <functional>
 
-class QDateEdit;
 class QPushButton;
 
 namespace ui {
@@ -26,15 +26,14 @@ public:
 
     void Listele();
 
-    QDateEdit* baslangic() const { return m_baslangic; }
-    QDateEdit* bitis() const { return m_bitis; }
+    QDateEdit* baslangic() const { return m_aralik->baslangicKutusu(); }
+    QDateEdit* bitis() const { return m_aralik->bitisKutusu(); }
     ui::TGrid* grid() const { return m_grid; }
 
 private:
     std::function<db::Database*()> m_db;
     const app::TProgramUser& m_user;
-    QDateEdit* m_baslangic = nullptr;
-    QDateEdit* m_bitis = nullptr;
+    ui::TarihAraligiSecici* m_aralik = nullptr;
     QPushButton* m_listele = nullptr;
     ui::TGrid* m_grid = nullptr;
 };

@@ -26,7 +26,7 @@ QString tarih(const QVariant& deger) {
 }
 
 QString tutar(const QVariant& deger) {
-    return ui::BicimliSayi(db::Tutar::fromVariant(deger).toDouble(), QStringLiteral("###,##0.00"));
+    return ui::BicimliSayi(db::Tutar::fromVariant(deger).toDouble(), ui::bicim::kParaMetni);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "PosListeleri.h"
 
 #include "finance/pos/KrediKartiMakbuzu.h"
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 #include "ui/report/RaporOnizleme.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -16,12 +15,7 @@ namespace finance::pos {
 
 namespace {
 
-ui::GridKolonu kolon(const char* onEk, const char* alan, const char* baslik, int genislik,
-                     ui::Gosterim gosterim = ui::Gosterim::Metin) {
-    ui::GridKolonu k = ui::kolonTanimi(QString::fromUtf8(alan), QString::fromUtf8(baslik), genislik, gosterim);
-    k.ad = QLatin1String(onEk) + k.alan;
-    return k;
-}
+using ui::kolonTanimi;
 
 void yerlestir(QWidget* sahip, ui::TGrid* grid) {
     auto* l = new QVBoxLayout(sahip);
@@ -37,14 +31,15 @@ PosMakbuzlari::PosMakbuzlari(std::function<db::Database*()> dbSirket, const app:
       m_grid(new ui::TGrid(this)) {
     setObjectName(QStringLiteral("PosMakbuzlari"));
     m_grid->setObjectName(QStringLiteral("grdPosMakbuz"));
-    const char* on = "grdPosMakbuzView";
-    m_grid->setKolonlar({kolon(on, "ISLEMTARIHI", "İşlem Tarihi", 150, ui::Gosterim::TarihSaat),
-                         kolon(on, "BANKAADI", "Banka Adı", 140),
-                         kolon(on, "TAKSITSAYISI", "Taksit Sayısı", 80, ui::Gosterim::Tamsayi),
-                         kolon(on, "KARTUZERINDEKIISIM", "Kart Sahibi", 180),
-                         kolon(on, "CepTelefonu", "Cep Tel", 110), kolon(on, "ONAYKODU", "Provizyon No", 100),
-                         kolon(on, "ISLEMNO", "İşlem No", 100),
-                         kolon(on, "KOMISYONLUTUTAR", "Tutar", 110, ui::Gosterim::Tutar)});
+    const QString on = QStringLiteral("grdPosMakbuzView");
+    m_grid->setKolonlar({kolonTanimi(on, "ISLEMTARIHI", "İşlem Tarihi", 150, ui::Gosterim::TarihSaat),
+                         kolonTanimi(on, "BANKAADI", "Banka Adı", 140),
+                         kolonTanimi(on, "TAKSITSAYISI", "Taksit Sayısı", 80, ui::Gosterim::Tamsayi),
+                         kolonTanimi(on, "KARTUZERINDEKIISIM", "Kart Sahibi", 180),
+                         kolonTanimi(on, "CepTelefonu", "Cep Tel", 110),
+                         kolonTanimi(on, "ONAYKODU", "Provizyon No", 100),
+                         kolonTanimi(on, "ISLEMNO", "İşlem No", 100),
+                         kolonTanimi(on, "KOMISYONLUTUTAR", "Tutar", 110, ui::Gosterim::Tutar)});
     auto* makbuz = new QAction(QStringLiteral("Sanal Pos Makbuz"), this);
     connect(makbuz, &QAction::triggered, this, &PosMakbuzlari::makbuzYazdir);
     m_grid->baglamMenusu()->insertAction(m_grid->baglamMenusu()->actions().value(0), makbuz);
@@ -79,10 +74,12 @@ BankaHesaplari::BankaHesaplari(std::function<db::Database*()> dbSirket, QWidget*
     : QWidget(parent), m_db(std::move(dbSirket)), m_grid(new ui::TGrid(this)) {
     setObjectName(QStringLiteral("BankaHesaplari"));
     m_grid->setObjectName(QStringLiteral("grdBankaHesap"));
-    const char* on = "grdBankaHesapView";
-    m_grid->setKolonlar({kolon(on, "banka_adi", "Banka Adı", 160), kolon(on, "subesi", "Şubesi", 160),
-                         kolon(on, "hesap_no", "Hesap No", 120), kolon(on, "iban_no", "IBAN No", 260),
-                         kolon(on, "aciklama", "Açıklama", 240)});
+    const QString on = QStringLiteral("grdBankaHesapView");
+    m_grid->setKolonlar({kolonTanimi(on, "banka_adi", "Banka Adı", 160),
+                         kolonTanimi(on, "subesi", "Şubesi", 160),
+                         kolonTanimi(on, "hesap_no", "Hesap No", 120),
+                         kolonTanimi(on, "iban_no", "IBAN No", 260),
+                         kolonTanimi(on, "aciklama", "Açıklama", 240)});
     yerlestir(this, m_grid);
 }
 
@@ -96,15 +93,9 @@ SanalPosRaporu::SanalPosRaporu(std::function<db::Database*()> dbSirket, const ap
     : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_girisYapildi(std::move(girisYapildi)),
       m_grid(new ui::TGrid(this)) {
     setObjectName(QStringLiteral("SanalPosRaporu"));
-    const auto tarih = [this](const char* ad) {
-        auto* kutu = new QDateEdit(QDate::currentDate(), this);
-        kutu->setObjectName(QLatin1String(ad));
-        kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        kutu->setCalendarPopup(true);
-        return kutu;
-    };
-    m_baslama = tarih("edtSanalPosBaslama");
-    m_bitis = tarih("edtSanalPosBitis");
+    m_aralik =
+        new ui::TarihAraligiSecici(QStringLiteral("edtSanalPosBaslama"), QStringLiteral("edtSanalPosBitis"), this);
+    m_aralik->setEtiketler(QStringLiteral("Başlangıç"), QStringLiteral("Bitiş"));
     auto* getir = new QPushButton(QStringLiteral("Getir"), this);
     getir->setObjectName(QStringLiteral("btnSanalPosRaporGetir"));
     getir->setAutoDefault(false);
@@ -117,22 +108,20 @@ SanalPosRaporu::SanalPosRaporu(std::function<db::Database*()> dbSirket, const ap
         }
     });
     m_grid->setObjectName(QStringLiteral("grdSanalPosRapor"));
-    const char* on = "grdSanalPosRaporView";
-    ui::GridKolonu tutar = kolon(on, "TUTAR", "Tutar", 110, ui::Gosterim::Tutar);
-    tutar.bicim = QStringLiteral(",0.00;-,0.00");
-    m_grid->setKolonlar({kolon(on, "cari_kod", "Cari Kod", 100), kolon(on, "cari_isim", "Cari İsim", 220),
-                         kolon(on, "PLASIYER_KODU", "Plasiyer", 80),
-                         kolon(on, "ISLEMTARIHI", "Tarih", 150, ui::Gosterim::TarihSaat),
-                         kolon(on, "BANKAADI", "Banka", 130), kolon(on, "TAKSITSAYISI", "Taksit", 60, ui::Gosterim::Tamsayi),
-                         kolon(on, "KARTUZERINDEKIISIM", "Kart Sahibi", 180), kolon(on, "IS3D", "3D", 40, ui::Gosterim::OnayKutusu),
-                         tutar});
-    m_grid->addOzet({QStringLiteral("TUTAR"), QStringLiteral("Toplam"), ui::OzetTuru::Toplam, QStringLiteral("#,###.##")});
+    const QString on = QStringLiteral("grdSanalPosRaporView");
+    m_grid->setKolonlar({kolonTanimi(on, "cari_kod", "Cari Kod", 100),
+                         kolonTanimi(on, "cari_isim", "Cari İsim", 220),
+                         kolonTanimi(on, "PLASIYER_KODU", "Plasiyer", 80),
+                         kolonTanimi(on, "ISLEMTARIHI", "Tarih", 150, ui::Gosterim::TarihSaat),
+                         kolonTanimi(on, "BANKAADI", "Banka", 130),
+                         kolonTanimi(on, "TAKSITSAYISI", "Taksit", 60, ui::Gosterim::Tamsayi),
+                         kolonTanimi(on, "KARTUZERINDEKIISIM", "Kart Sahibi", 180),
+                         kolonTanimi(on, "IS3D", "3D", 40, ui::Gosterim::OnayKutusu),
+                         kolonTanimi(on, "TUTAR", "Tutar", 110, ui::Gosterim::Tutar, ui::bicim::kPara)});
+    m_grid->addOzet({QStringLiteral("TUTAR"), QStringLiteral("Toplam"), ui::OzetTuru::Toplam, ui::bicim::kOzet});
 
     auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Başlangıç"), this));
-    ust->addWidget(m_baslama);
-    ust->addWidget(new QLabel(QStringLiteral("Bitiş"), this));
-    ust->addWidget(m_bitis);
+    ust->addWidget(m_aralik);
     ust->addWidget(getir);
     ust->addStretch(1);
     auto* l = new QVBoxLayout(this);
@@ -150,8 +139,8 @@ void SanalPosRaporu::Getir() {
     const QVariant kod = m_user.CariPlasiyerKodu.isEmpty() ? QVariant() : QVariant(m_user.CariPlasiyerKodu);
     m_grid->setVeri(db->query(QStringLiteral("EXEC ap_SanalPOSOdeme :PLASIYERKODU,:BASLAMA,:BITIS"),
                               {{QStringLiteral("PLASIYERKODU"), kod},
-                               {QStringLiteral("BASLAMA"), m_baslama->date()},
-                               {QStringLiteral("BITIS"), m_bitis->date()}}));
+                               {QStringLiteral("BASLAMA"), m_aralik->baslangic()},
+                               {QStringLiteral("BITIS"), m_aralik->bitis()}}));
 }
 
 }  // namespace finance::pos

@@ -4,11 +4,10 @@
 #include "app/TProperties.h"
 #include "db/Database.h"
 #include "ui/report/Belge.h"
+#include "ui/tools/TarihAraligiSecici.h"
 
 #include <QWidget>
 #include <functional>
-
-class QDateEdit;
 
 namespace ui {
 class TGrid;
@@ -65,16 +64,15 @@ public:
     void setHataBildir(std::function<void(const std::exception&)> bildir) { m_hata = std::move(bildir); }
     void Getir();
     ui::TGrid* grid() const { return m_grid; }
-    QDateEdit* baslama() const { return m_baslama; }
-    QDateEdit* bitis() const { return m_bitis; }
+    QDateEdit* baslama() const { return m_aralik->baslangicKutusu(); }
+    QDateEdit* bitis() const { return m_aralik->bitisKutusu(); }
 
 private:
     std::function<db::Database*()> m_db;
     const app::TProgramUser& m_user;
     std::function<bool()> m_girisYapildi;
     std::function<void(const std::exception&)> m_hata;
-    QDateEdit* m_baslama = nullptr;
-    QDateEdit* m_bitis = nullptr;
+    ui::TarihAraligiSecici* m_aralik = nullptr;
     ui::TGrid* m_grid = nullptr;
 };
 

@@ -74,7 +74,7 @@ bool odemeBildirimi(db::Database& db, app::Prompter& prompter, const std::functi
     if (ses)
         ses();
     prompter.PopupMessage(rs.at(0, 0).toString() + QLatin1Char(' ') + rs.at(0, 1).toString(),
-                          ui::BicimliSayi(rs.at(0, 2).toDouble(), QStringLiteral("###,##0.00")) +
+                          ui::BicimliSayi(rs.at(0, 2).toDouble(), ui::bicim::kParaMetni) +
                               QStringLiteral(" TL Ödeme"));
     return true;
 }

@@ -79,7 +79,7 @@ void VadeUyarilari::CekSenetUyari() {
 
 QString vadeGecmisBorcMetni(db::Tutar borc, const QString& vadeMesaj) {
     return QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") +
-           ui::BicimliSayi(borc.yuvarla(2).toDouble(), QStringLiteral("###,##0.00")) +
+           ui::BicimliSayi(borc.yuvarla(2).toDouble(), ui::bicim::kParaMetni) +
            QStringLiteral(" TL Dir.") + vadeMesaj;
 }
 

@@ -3,13 +3,12 @@
 #include "orders/takip/SiparisTakibi.h"
 #include "orders/takip/TakipSorgulari.h"
 #include "orders/takip/TfrmSiparisBakiyeIslem.h"
+#include "ui/core/Bicim.h"
 #include "ui/core/KodTablolari.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,12 +20,10 @@ namespace {
 using ui::Gosterim;
 using ui::kolonTanimi;
 
-const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
-
 QList<ui::GridKolonu> siparisKolonlari(bool onaylanmis) {
     const ui::GridKolonu no = kolonTanimi("siparis_no", "Siparis No", 80, Gosterim::Tamsayi, QStringLiteral("0"));
     const ui::GridKolonu tarih = kolonTanimi("tarih", "Tarih", 150, Gosterim::TarihSaat);
-    const ui::GridKolonu toplam = kolonTanimi("genel_toplam", "Genel Toplam", 110, Gosterim::Tutar, kTutarBicimi);
+    const ui::GridKolonu toplam = kolonTanimi("genel_toplam", "Genel Toplam", 110, Gosterim::Tutar, ui::bicim::kPara);
     const ui::GridKolonu mesaj = kolonTanimi("siparis_not", "Mesaj", 380, Gosterim::Memo);
     if (!onaylanmis)
         return {no, tarih, toplam, mesaj};
@@ -76,14 +73,6 @@ QList<ui::GridKolonu> bakiyeKolonlari() {
             kolonTanimi("STHAR_GCMIK", "Sipariş Miktarı", 80, Gosterim::Tamsayi),
             kolonTanimi("TESLIMMIK", "Gönderilen Miktar", 92, Gosterim::Tamsayi),
             kolonTanimi("KALANMIK", "Kalan Miktar", 80, Gosterim::Tamsayi)};
-}
-
-QDateEdit* tarihKutusu(QWidget* sahip, const char* ad, const QDate& tarih) {
-    auto* kutu = new QDateEdit(tarih, sahip);
-    kutu->setObjectName(QLatin1String(ad));
-    kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    kutu->setCalendarPopup(true);
-    return kutu;
 }
 
 }  // namespace
@@ -144,10 +133,11 @@ void SiparisListesiSekmesi::sepeteEkle() {
 
 SiparisBakiyeleriSekmesi::SiparisBakiyeleriSekmesi(TakipBaglami baglam, QWidget* parent)
     : QWidget(parent), m_baglam(std::move(baglam)),
-      m_baslangic(tarihKutusu(this, "edtBaslangicTarihi", QDate::currentDate().addYears(-1))),
-      m_bitis(tarihKutusu(this, "edtBitisTarihi", QDate::currentDate())),
+      m_aralik(
+          new ui::TarihAraligiSecici(QStringLiteral("edtBaslangicTarihi"), QStringLiteral("edtBitisTarihi"), this)),
       m_islemler(new QPushButton(QStringLiteral("Sipariş İşlemleri"), this)), m_grid(new ui::TGrid(this)) {
     setObjectName(QStringLiteral("SiparisBakiyeleri"));
+    m_aralik->setAralik(QDate::currentDate().addYears(-1), QDate::currentDate());
     auto* getir = new QPushButton(QStringLiteral("Getir"), this);
     getir->setObjectName(QStringLiteral("btnSiparisBakiyeGetir"));
     getir->setAutoDefault(false);
@@ -177,10 +167,7 @@ SiparisBakiyeleriSekmesi::SiparisBakiyeleriSekmesi(TakipBaglami baglam, QWidget*
     });
 
     auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Başlangıç Tarihi"), this));
-    ust->addWidget(m_baslangic);
-    ust->addWidget(new QLabel(QStringLiteral("Bitiş Tarihi"), this));
-    ust->addWidget(m_bitis);
+    ust->addWidget(m_aralik);
     ust->addWidget(getir);
     ust->addSpacing(16);
     ust->addWidget(m_islemler);
@@ -195,7 +182,7 @@ void SiparisBakiyeleriSekmesi::Getir() {
     if (!m_baglam.okunabilir())
         return;
     m_grid->setVeri(
-        siparisBakiyeleri(*m_baglam.db(), m_baglam.user.CariKodu, m_baslangic->date(), m_bitis->date()));
+        siparisBakiyeleri(*m_baglam.db(), m_baglam.user.CariKodu, m_aralik->baslangic(), m_aralik->bitis()));
 }
 
 void SiparisBakiyeleriSekmesi::siparisIslemleri() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "orders/takip/TakipBaglami.h"
+#include "ui/tools/TarihAraligiSecici.h"
 
 #include <QWidget>
 
 class QAction;
-class QDateEdit;
 class QPushButton;
 
 namespace ui {
@@ -66,14 +66,13 @@ public:
     void setYetkiDisi(std::function<bool(const QString& alan)> yetkiDisi) { m_yetkiDisi = std::move(yetkiDisi); }
 
     ui::TGrid* grid() const { return m_grid; }
-    QDateEdit* baslangic() const { return m_baslangic; }
-    QDateEdit* bitis() const { return m_bitis; }
+    QDateEdit* baslangic() const { return m_aralik->baslangicKutusu(); }
+    QDateEdit* bitis() const { return m_aralik->bitisKutusu(); }
     QPushButton* siparisIslemleriDugmesi() const { return m_islemler; }
 
 private:
     TakipBaglami m_baglam;
-    QDateEdit* m_baslangic;
-    QDateEdit* m_bitis;
+    ui::TarihAraligiSecici* m_aralik;
     QPushButton* m_islemler;
     ui::TGrid* m_grid;
     std::function<void(const QString& stokKodu)> m_muadilGoster;

@@ -1,6 +1,7 @@
 #include "PlasiyerSiparisSayfalari.h"
 
 #include "orders/takip/TakipSorgulari.h"
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 
 #include <QHBoxLayout>
@@ -62,8 +63,8 @@ MusteriSiparisBakiyeleriSekmesi::MusteriSiparisBakiyeleriSekmesi(TakipBaglami ba
          kolonTanimi("STOK_BAKIYE", "Stok Bakiye", 70, Gosterim::Tamsayi),
          kolonTanimi("STHAR_GCMIK", "Sipariş Miktarı", 75, Gosterim::Tamsayi),
          kolonTanimi("TESLIMMIK", "Sevk Edilen", 75, Gosterim::Tamsayi),
-         kolonTanimi("KALANMIK", "Kalan Miktar", 75, Gosterim::Tamsayi, QStringLiteral(",0.;-,0.")),
-         kolonTanimi("KALANTUTAR", "Kalan Tutar", 95, Gosterim::Tutar, QStringLiteral(",0.00;-,0.00"))});
+         kolonTanimi("KALANMIK", "Kalan Miktar", 75, Gosterim::Tamsayi, ui::bicim::kTamsayi),
+         kolonTanimi("KALANTUTAR", "Kalan Tutar", 95, Gosterim::Tutar, ui::bicim::kPara)});
     m_grid->excelAktarEylemi()->setVisible(true);
     sayfaKur(this, m_grid, yenileDugmesi);
 }
@@ -87,7 +88,7 @@ BekleyenIrsaliyelerSekmesi::BekleyenIrsaliyelerSekmesi(TakipBaglami baglam, Fatu
     connect(yenileDugmesi, &QPushButton::clicked, this, [this] { m_baglam.yakala([this] { yenile(); }); });
     m_grid->setObjectName(QStringLiteral("grdBekleyenIrsaliye"));
     m_grid->setKolonlar(irsaliyeKolonlari());
-    const QString bicim = QStringLiteral("#,###.##");
+    const QString& bicim = ui::bicim::kOzet;
     m_grid->addOzet({QStringLiteral("GENELTOPLAM"), QStringLiteral("Toplam"), ui::OzetTuru::Toplam, bicim});
     m_grid->addOzet({QStringLiteral("TARIH"), QStringLiteral("Adet"), ui::OzetTuru::Adet, bicim});
     connect(m_grid, &ui::TGrid::satirEylemi, this, [this] { m_baglam.yakala([this] { faturaDetayAc(); }); });

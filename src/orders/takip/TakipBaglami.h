@@ -8,7 +8,6 @@
 #include <functional>
 
 class QDialog;
-class QWidget;
 
 namespace orders::takip {
 
@@ -30,9 +29,5 @@ struct TakipBaglami {
     void yakala(const std::function<void()>& is) const;
     void calistir(QDialog& pencere) const;
 };
-
-// Runs `is` on every showing of `sekme` however it became visible (its page shown while it is the
-// current tab, or the tab chosen); a window restored from the task bar is no new showing.
-void gosterildikce(QWidget* sekme, std::function<void()> is);
 
 }  // namespace orders::takip

@@ -1,7 +1,6 @@
 #include "TakipKurulumu.h"
 
 #include "app/Oturum.h"
-#include "app/windows/OrdaviaApplication.h"
 #include "app/windows/TfrmListeMain.h"
 #include "catalog/IStokIpuclari.h"
 #include "destek/DestekSayfaAdlari.h"
@@ -13,6 +12,7 @@
 #include "orders/takip/PlasiyerSiparisSayfalari.h"
 #include "orders/takip/TfrmMusteriSiparis.h"
 #include "ui/grid/TGrid.h"
+#include "ui/tools/SekmeGosterimi.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -84,14 +84,14 @@ private:
 void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKancalari kancalar) {
     using takip::TakipBaglami;
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     const TakipBaglami musteriBaglami{[&oturum] { return oturum.dbSirket(); }, oturum.prompter(), oturum.user(),
                                       [&oturum] { return oturum.girisYapildi(); }, hata, {}};
     // A customer's list is read on every showing of its tab, and again when another customer is
     // served or a card payment is taken while it is on the screen.
     const auto yenilendikce = [&musteriBaglami, &oturum](QWidget* sekme, std::function<void()> yenile) {
-        takip::gosterildikce(sekme, [b = musteriBaglami, yenile] { b.yakala(yenile); });
+        ui::gosterildikce(sekme, [b = musteriBaglami, yenile] { b.yakala(yenile); });
         QObject::connect(&oturum, &app::Oturum::musteriDegisti, sekme, [sekme, b = musteriBaglami, yenile] {
             if (sekme->isVisible())
                 b.yakala(yenile);

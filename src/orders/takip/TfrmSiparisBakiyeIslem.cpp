@@ -145,7 +145,7 @@ bool TfrmSiparisBakiyeIslem::hucreKaydet(int satir, const QString& alan, const Q
 }
 
 void TfrmSiparisBakiyeIslem::tutariGoster() {
-    m_tutar->setText(QStringLiteral("Seçilenlerin Tutarı : ") + ui::BicimliSayi(sevkTutari(m_talepler), QStringLiteral("0.00")));
+    m_tutar->setText(QStringLiteral("Seçilenlerin Tutarı : ") + ui::BicimliSayi(sevkTutari(m_talepler), ui::bicim::kIkiOndalik));
 }
 
 void TfrmSiparisBakiyeIslem::kaydet() {

@@ -5,6 +5,7 @@
 #include "orders/windows/TfrmHataAciklama.h"
 #include "orders/windows/TfrmSiparisKilit.h"
 #include "orders/SiparisSorgulari.h"
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -37,36 +38,33 @@ const ui::KodTablosu& kilitResmi() {
 
 QList<ui::GridKolonu> onayKolonlari() {
     using ui::Gosterim;
-    const auto k = [](const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin,
-                      const QString& bicim = {}) {
-        return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
-    };
-    ui::GridKolonu durum = k("ONAYLANMIS", "İşlem Durumu", 140);
+    using ui::kolonTanimi;
+    ui::GridKolonu durum = kolonTanimi("ONAYLANMIS", "İşlem Durumu", 140);
     durum.ad = kIslemDurumu;
     durum.kodMetinleri = &islemDurumlari();
-    ui::GridKolonu sebep = k("KILIT_SEBEP", "Sebep", 120);
+    ui::GridKolonu sebep = kolonTanimi("KILIT_SEBEP", "Sebep", 120);
     sebep.gorunur = false;
-    ui::GridKolonu kilit = k("kilitli", "Kilit", 36, Gosterim::KodIkonu);
+    ui::GridKolonu kilit = kolonTanimi("kilitli", "Kilit", 36, Gosterim::KodIkonu);
     kilit.kodlar = &kilitResmi();
     return {sebep,
-            k("siparis_no", "Sipariş No", 80, Gosterim::Tamsayi, QStringLiteral("0")),
-            k("SUBEADI", "Sevkiyat Yeri", 190),
-            k("tarih", "Sipariş Tarihi", 125, Gosterim::TarihSaat),
-            k("SEVKTIPI", "Bakiye Takip", 80),
-            k("SEVKFIRMA", "Sevk Firma", 90),
+            kolonTanimi("siparis_no", "Sipariş No", 80, Gosterim::Tamsayi, QStringLiteral("0")),
+            kolonTanimi("SUBEADI", "Sevkiyat Yeri", 190),
+            kolonTanimi("tarih", "Sipariş Tarihi", 125, Gosterim::TarihSaat),
+            kolonTanimi("SEVKTIPI", "Bakiye Takip", 80),
+            kolonTanimi("SEVKFIRMA", "Sevk Firma", 90),
             kilit,
-            k("cari_kodu", "Cari Kodu", 95),
-            k("kosul_kodu", "Koşul Kodu", 75),
-            k("KALEMADEDI", "Kalem Adedi", 75, Gosterim::Tamsayi),
-            k("plasiyer_kodu", "Plasiyer Kodu", 85),
-            k("muhasebe_onay", "Muhasebe Onay", 95),
-            k("cari_isim", "Cari İsim", 220),
-            k("ilce", "İlçe", 90),
-            k("il", "İl", 80),
-            k("genel_toplam", "Tutar", 95, Gosterim::Tutar),
-            k("siparis_not", "Siparis Not", 160, Gosterim::Memo),
+            kolonTanimi("cari_kodu", "Cari Kodu", 95),
+            kolonTanimi("kosul_kodu", "Koşul Kodu", 75),
+            kolonTanimi("KALEMADEDI", "Kalem Adedi", 75, Gosterim::Tamsayi),
+            kolonTanimi("plasiyer_kodu", "Plasiyer Kodu", 85),
+            kolonTanimi("muhasebe_onay", "Muhasebe Onay", 95),
+            kolonTanimi("cari_isim", "Cari İsim", 220),
+            kolonTanimi("ilce", "İlçe", 90),
+            kolonTanimi("il", "İl", 80),
+            kolonTanimi("genel_toplam", "Tutar", 95, Gosterim::Tutar),
+            kolonTanimi("siparis_not", "Siparis Not", 160, Gosterim::Memo),
             durum,
-            k("YETKILI", "Bilgi", 120)};
+            kolonTanimi("YETKILI", "Bilgi", 120)};
 }
 
 }  // namespace
@@ -109,7 +107,7 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Baglam baglam, QWidget* parent) : QWidget
     m_grid->setKolonlar(onayKolonlari());
     m_grid->setCokluSecim(true);
     m_grid->setBaslikYuksekligi(40);
-    m_grid->addOzet({QStringLiteral("genel_toplam"), QString(), ui::OzetTuru::Toplam, QStringLiteral("###,##0.00")});
+    m_grid->addOzet({QStringLiteral("genel_toplam"), QString(), ui::OzetTuru::Toplam, ui::bicim::kParaMetni});
     m_grid->addOzet({QStringLiteral("siparis_no"), QString(), ui::OzetTuru::Adet, {}});
     m_grid->setIpucuSaglayici([](const ui::GridSatiri& s, const ui::GridKolonu& k) -> QString {
         if (k.alan == QLatin1String("kilitli")) {

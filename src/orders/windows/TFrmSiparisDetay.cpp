@@ -4,6 +4,7 @@
 
 #include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
+#include "ui/tools/TarihAraligiSecici.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +29,7 @@ namespace orders {
 
 namespace {
 
-const QString kTutar = QStringLiteral(",0.00;-,0.00");
+const QString& kTutar = ui::bicim::kPara;
 constexpr int kCevapUzunlugu = 280;
 constexpr int kBelgeNoUzunlugu = 15;
 // The line of a discount given in the fourth field stands out (a light red).
@@ -36,32 +37,29 @@ const QColor kIsk4Rengi(0xFF, 0x8A, 0x8A);
 
 QList<ui::GridKolonu> kalemKolonlari() {
     using ui::Gosterim;
-    const auto k = [](const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin,
-                      const QString& bicim = {}) {
-        return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
-    };
-    const QString yuzde = QStringLiteral(",0.##;-,0.##");
-    return {k("SIRA", "Sira", 40, Gosterim::Tamsayi),
-            k("stok_kodu", "Stok Kodu", 120),
-            k("stok_adi", "Ürün Adı", 220),
-            k("sp_not", "Not", 120, Gosterim::Memo),
-            k("marka", "Marka", 90),
-            k("URETICI_KODU", "Üretici Kodu", 110),
-            k("RAF_KODU", "Raf Kodu", 70),
-            k("brutfiyat", "Brüt Fiyatı", 85, Gosterim::Tutar, kTutar),
-            k("miktar", "Miktar", 60, Gosterim::Tamsayi, QStringLiteral(",0.;-,0.")),
-            k("genel_isk1", "Genel 1 %", 60, Gosterim::Sayi, yuzde),
-            k("genel_isk2", "Genel 2 %", 60, Gosterim::Sayi, yuzde),
-            k("genel_isk3", "Genel 3 %", 60, Gosterim::Sayi, yuzde),
-            k("isk1", "İsk1 %", 50, Gosterim::Sayi, yuzde),
-            k("isk2", "İsk2 %", 50, Gosterim::Sayi, yuzde),
-            k("isk3", "İsk3 %", 50, Gosterim::Sayi, yuzde),
-            k("isk4", "İsk4 %", 50, Gosterim::Sayi, yuzde),
-            k("isk5", "İsk5 %", 50, Gosterim::Sayi, yuzde),
-            k("isk6", "İsk6 %", 50, Gosterim::Sayi, yuzde),
-            k("netfiyat", "Net Fiyat", 85, Gosterim::Sayi, QStringLiteral(",0.000;-,0.000")),
-            k("nettoplam", "Net Toplam", 95, Gosterim::Tutar, kTutar),
-            k("stok_bakiye", "Stok Bakiye", 80, Gosterim::Tamsayi)};
+    using ui::kolonTanimi;
+    const QString& yuzde = ui::bicim::kYuzde;
+    return {kolonTanimi("SIRA", "Sira", 40, Gosterim::Tamsayi),
+            kolonTanimi("stok_kodu", "Stok Kodu", 120),
+            kolonTanimi("stok_adi", "Ürün Adı", 220),
+            kolonTanimi("sp_not", "Not", 120, Gosterim::Memo),
+            kolonTanimi("marka", "Marka", 90),
+            kolonTanimi("URETICI_KODU", "Üretici Kodu", 110),
+            kolonTanimi("RAF_KODU", "Raf Kodu", 70),
+            kolonTanimi("brutfiyat", "Brüt Fiyatı", 85, Gosterim::Tutar, kTutar),
+            kolonTanimi("miktar", "Miktar", 60, Gosterim::Tamsayi, ui::bicim::kTamsayi),
+            kolonTanimi("genel_isk1", "Genel 1 %", 60, Gosterim::Sayi, yuzde),
+            kolonTanimi("genel_isk2", "Genel 2 %", 60, Gosterim::Sayi, yuzde),
+            kolonTanimi("genel_isk3", "Genel 3 %", 60, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk1", "İsk1 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk2", "İsk2 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk3", "İsk3 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk4", "İsk4 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk5", "İsk5 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("isk6", "İsk6 %", 50, Gosterim::Sayi, yuzde),
+            kolonTanimi("netfiyat", "Net Fiyat", 85, Gosterim::Sayi, ui::bicim::kBirimFiyat),
+            kolonTanimi("nettoplam", "Net Toplam", 95, Gosterim::Tutar, kTutar),
+            kolonTanimi("stok_bakiye", "Stok Bakiye", 80, Gosterim::Tamsayi)};
 }
 
 QString tutarMetni(db::Tutar t) { return ui::BicimliSayi(t.toDouble(), kTutar); }
@@ -208,10 +206,7 @@ TFrmSiparisDetay::TFrmSiparisDetay(SiparisDetayBaglami baglam, QWidget* parent)
     numara->addWidget(m_seri);
     numara->addWidget(m_belgeNo, 1);
     netsisForm->addRow(QStringLiteral("Sipariş No"), numara);
-    m_belgeTarihi = new QDateEdit(QDate::currentDate(), netsis);
-    m_belgeTarihi->setObjectName(QStringLiteral("dtNetsisTarih"));
-    m_belgeTarihi->setCalendarPopup(true);
-    m_belgeTarihi->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_belgeTarihi = ui::tarihKutusu(netsis, QStringLiteral("dtNetsisTarih"));
     auto* bugun = new QToolButton(netsis);
     bugun->setObjectName(QStringLiteral("btnBugun"));
     bugun->setText(QStringLiteral("Bugün"));

@@ -62,9 +62,9 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(const SiparisSatiri& satir, bool iskont
     };
     salt("edtStokKodu", QStringLiteral("Stok Kodu"), satir.stokKodu, false);
     salt("edtUrunAdi", QStringLiteral("Ürün Adı"), satir.stokAdi, false);
-    salt("edtBrutFiyat", QStringLiteral("Brüt Fiyatı"), ui::BicimliSayi(satir.brutFiyat, QStringLiteral(",0.00;-,0.00")), true);
-    salt("edtStokBakiye", QStringLiteral("Stok Bakiye"), ui::BicimliSayi(satir.stokBakiye, QStringLiteral(",0.;-,0.")), true);
-    salt("edtKoliAdedi", QStringLiteral("Koli Adedi"), ui::BicimliSayi(satir.koliAdedi, QStringLiteral(",0.;-,0.")), true);
+    salt("edtBrutFiyat", QStringLiteral("Brüt Fiyatı"), ui::BicimliSayi(satir.brutFiyat, ui::bicim::kPara), true);
+    salt("edtStokBakiye", QStringLiteral("Stok Bakiye"), ui::BicimliSayi(satir.stokBakiye, ui::bicim::kTamsayi), true);
+    salt("edtKoliAdedi", QStringLiteral("Koli Adedi"), ui::BicimliSayi(satir.koliAdedi, ui::bicim::kTamsayi), true);
 
     auto* miktar = new QGroupBox(QStringLiteral("Sipariş Miktarı"), this);
     auto* izgara = new QGridLayout(miktar);

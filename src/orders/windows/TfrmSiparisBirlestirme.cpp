@@ -1,6 +1,8 @@
 #include "TfrmSiparisBirlestirme.h"
 
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
+#include "ui/tools/TarihAraligiSecici.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,45 +26,42 @@ const QString kTutarEtiketi = QStringLiteral("Seçilenlerin Tutarı : ");
 
 QList<ui::GridKolonu> satirKolonlari() {
     using ui::Gosterim;
-    const auto k = [](const char* alan, const char* baslik, int genislik, Gosterim g = Gosterim::Metin,
-                      const QString& bicim = {}) {
-        return ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, g, bicim);
-    };
-    const auto gizli = [&k](const char* alan, const char* baslik) {
-        ui::GridKolonu c = k(alan, baslik, 60);
+    using ui::kolonTanimi;
+    const auto gizli = [](const char* alan, const char* baslik) {
+        ui::GridKolonu c = kolonTanimi(alan, baslik, 60);
         c.gorunur = false;
         return c;
     };
-    const QString miktar = QStringLiteral(",0.##;-,0.##");
-    const QString yuzde = QStringLiteral(",0.##;-,0.##");
-    return {k("STHAR_TARIH", "Belge Tarihi", 85, Gosterim::Tarih),
-            k("FISNO", "Belge No", 125),
-            k("STRA_SIPKONT", "KN", 35, Gosterim::Tamsayi),
-            k("STHAR_TESTAR", "Teslim Tarihi", 85, Gosterim::Tarih),
-            k("STOK_KODU", "Stok Kodu", 115),
-            k("STOK_ADI", "Stok Adı", 210),
-            k("STHAR_GCMIK", "Miktar", 60, Gosterim::Sayi, miktar),
-            k("TESLIMMIK", "Teslim Miktar", 60, Gosterim::Sayi, miktar),
-            k("KALANMIK", "Kalan Miktar", 60, Gosterim::Sayi, miktar),
-            k("BAKIYE", "Stok Bakiye", 60, Gosterim::Sayi, miktar),
-            k("KESILECEKMIK", "Kesilecek Miktar", 80, Gosterim::Sayi, miktar),
-            k("STHAR_BF", "Brüt Fiyat", 85, Gosterim::Tutar, QStringLiteral(",0.00;-,0.00")),
-            k("INCKEYNO", "Sıra", 60, Gosterim::Tamsayi, QStringLiteral("0")),
-            k("STHAR_CARIKOD", "Tes.Cari Kodu", 90),
-            k("KOSULKODU", "Koşul Kodu", 70),
-            k("ACIKLAMA", "Açıklama", 80),
-            k("STHAR_SATISK1", "İsk 1", 45, Gosterim::Sayi, yuzde),
-            k("STHAR_SATISK2", "İsk 2", 45, Gosterim::Sayi, yuzde),
-            k("STRA_SATISK3", "İsk 3", 45, Gosterim::Sayi, yuzde),
-            k("STRA_SATISK4", "İsk 4", 45, Gosterim::Sayi, yuzde),
-            k("STRA_SATISK5", "İsk 5", 45, Gosterim::Sayi, yuzde),
-            k("STRA_SATISK6", "İsk 6", 45, Gosterim::Sayi, yuzde),
+    const QString& miktar = ui::bicim::kMiktar;
+    const QString& yuzde = ui::bicim::kYuzde;
+    return {kolonTanimi("STHAR_TARIH", "Belge Tarihi", 85, Gosterim::Tarih),
+            kolonTanimi("FISNO", "Belge No", 125),
+            kolonTanimi("STRA_SIPKONT", "KN", 35, Gosterim::Tamsayi),
+            kolonTanimi("STHAR_TESTAR", "Teslim Tarihi", 85, Gosterim::Tarih),
+            kolonTanimi("STOK_KODU", "Stok Kodu", 115),
+            kolonTanimi("STOK_ADI", "Stok Adı", 210),
+            kolonTanimi("STHAR_GCMIK", "Miktar", 60, Gosterim::Sayi, miktar),
+            kolonTanimi("TESLIMMIK", "Teslim Miktar", 60, Gosterim::Sayi, miktar),
+            kolonTanimi("KALANMIK", "Kalan Miktar", 60, Gosterim::Sayi, miktar),
+            kolonTanimi("BAKIYE", "Stok Bakiye", 60, Gosterim::Sayi, miktar),
+            kolonTanimi("KESILECEKMIK", "Kesilecek Miktar", 80, Gosterim::Sayi, miktar),
+            kolonTanimi("STHAR_BF", "Brüt Fiyat", 85, Gosterim::Tutar, ui::bicim::kPara),
+            kolonTanimi("INCKEYNO", "Sıra", 60, Gosterim::Tamsayi, QStringLiteral("0")),
+            kolonTanimi("STHAR_CARIKOD", "Tes.Cari Kodu", 90),
+            kolonTanimi("KOSULKODU", "Koşul Kodu", 70),
+            kolonTanimi("ACIKLAMA", "Açıklama", 80),
+            kolonTanimi("STHAR_SATISK1", "İsk 1", 45, Gosterim::Sayi, yuzde),
+            kolonTanimi("STHAR_SATISK2", "İsk 2", 45, Gosterim::Sayi, yuzde),
+            kolonTanimi("STRA_SATISK3", "İsk 3", 45, Gosterim::Sayi, yuzde),
+            kolonTanimi("STRA_SATISK4", "İsk 4", 45, Gosterim::Sayi, yuzde),
+            kolonTanimi("STRA_SATISK5", "İsk 5", 45, Gosterim::Sayi, yuzde),
+            kolonTanimi("STRA_SATISK6", "İsk 6", 45, Gosterim::Sayi, yuzde),
             gizli("STHAR_NF", "Net Fiyat"),
             gizli("DEPO_KODU", "Depo Kodu"),
             gizli("NETTUTAR", ""),
-            k("EKALAN1", "Ek Alan1", 110),
-            k("VADE_TARIHI", "Vade Tarih", 85, Gosterim::Tarih),
-            k("STHAR_ODEGUN", "Vade Gün", 55, Gosterim::Tamsayi)};
+            kolonTanimi("EKALAN1", "Ek Alan1", 110),
+            kolonTanimi("VADE_TARIHI", "Vade Tarih", 85, Gosterim::Tarih),
+            kolonTanimi("STHAR_ODEGUN", "Vade Gün", 55, Gosterim::Tamsayi)};
 }
 
 }  // namespace
@@ -148,10 +147,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(SiparisBirlestirme::Ortam ortam,
     m_irsaliyeNo = new QLineEdit(this);
     m_irsaliyeNo->setObjectName(QStringLiteral("edtIrsaliyeNo"));
     m_irsaliyeNo->setMaxLength(15);
-    m_tarih = new QDateEdit(QDate::currentDate(), this);
-    m_tarih->setObjectName(QStringLiteral("dtTarih"));
-    m_tarih->setCalendarPopup(true);
-    m_tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_tarih = ui::tarihKutusu(this, QStringLiteral("dtTarih"));
     auto* bugun = new QToolButton(this);
     bugun->setText(QStringLiteral("Bugün"));
     bugun->setFocusPolicy(Qt::NoFocus);

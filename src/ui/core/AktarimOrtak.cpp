@@ -200,9 +200,9 @@ QString hucreBicimi(const AktarimKolonu& kolon, HucreTuru tur) {
         return excelBicimi(kolon.bicim);
     switch (kolon.gosterim) {
         case Gosterim::Tamsayi:
-            return excelBicimi(QStringLiteral(",0.;-,0."));
+            return excelBicimi(bicim::kTamsayi);
         case Gosterim::Tutar:
-            return excelBicimi(QStringLiteral(",0.00;-,0.00"));
+            return excelBicimi(bicim::kPara);
         default:
             return {};
     }

@@ -253,7 +253,7 @@ QString BicimliSayi(double deger, const QString& bicim) {
         return {};
     if (bicim.size() == 2 && bicim == QLatin1String("%g"))
         return genelBicim(deger);
-    const CozulmusBicim& c = cozulmus(bicim.isEmpty() ? QStringLiteral("0.00") : bicim);
+    const CozulmusBicim& c = cozulmus(bicim.isEmpty() ? bicim::kIkiOndalik : bicim);
     const bool negatif = deger < 0;
     const Bolum& b = negatif && c.negatifVar ? c.negatif : c.pozitif;
 
@@ -280,11 +280,11 @@ QString BicimliSayi(double deger, const QString& bicim) {
 }
 
 QString BicimliTarih(const QDateTime& deger) {
-    return deger.isValid() ? deger.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    return deger.isValid() ? deger.toString(bicim::kTarih) : QString();
 }
 
 QString BicimliTarihSaat(const QDateTime& deger) {
-    return deger.isValid() ? deger.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QString();
+    return deger.isValid() ? deger.toString(bicim::kTarihSaat) : QString();
 }
 
 bool sayiTuru(const QVariant& deger) {

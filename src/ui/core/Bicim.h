@@ -8,6 +8,21 @@
 
 namespace ui {
 
+// The display formats the lists, boxes and papers share (the notation of BicimliSayi below and
+// of QDateTime::toString).
+namespace bicim {
+inline const QString kPara = QStringLiteral(",0.00;-,0.00");          // amounts in lists and boxes
+inline const QString kParaMetni = QStringLiteral("###,##0.00");       // amounts in messages, hints, papers
+inline const QString kBirimFiyat = QStringLiteral(",0.000;-,0.000");  // net unit prices
+inline const QString kIkiOndalik = QStringLiteral("0.00");            // two decimals, no grouping
+inline const QString kTamsayi = QStringLiteral(",0.;-,0.");           // whole quantities
+inline const QString kMiktar = QStringLiteral(",0.##;-,0.##");        // quantities with fractions
+inline const QString kYuzde = QStringLiteral(",0.##;-,0.##");         // discount rates
+inline const QString kOzet = QStringLiteral("#,###.##");              // footer sums without padding
+inline const QString kTarih = QStringLiteral("dd.MM.yyyy");
+inline const QString kTarihSaat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+}  // namespace bicim
+
 // Numbers as the program's lists show them: Delphi-style display formats in the Turkish locale
 // (dot for thousands, comma for decimals). A format has up to three sections separated by ';'
 // (positive;negative;zero). In a section '0' is a digit that is always written, '#' a digit that

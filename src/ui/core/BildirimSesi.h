@@ -1,32 +1,35 @@
 #pragma once
 
-#include <QByteArray>
-#include <optional>
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+class QSoundEffect;
 
 namespace ui {
 
-// The PCM layout of a WAV file the player can play (16-bit little-endian samples).
-struct WavBicimi {
-    int kanal = 0;
-    int ornekHizi = 0;
-    qsizetype veriBasi = 0;   // where the samples start
-    qsizetype veriBoyu = 0;   // bytes of samples
-};
-// Reads the RIFF header; nothing for anything but 16-bit PCM with a sound chunk.
-std::optional<WavBicimi> wavBicimi(const QByteArray& wav);
-
-// The notification sound: loaded once, played without holding up the caller; silent when it
-// is missing, unreadable, or the machine has no sound device.
+// The notification sound, played through Qt Multimedia without holding up the caller; silent when
+// it is missing or not playable, or the machine has no sound device. Lives in the GUI thread.
 class BildirimSesi final {
 public:
-    // Loads a WAV resource or file; false (and silence) when it is missing or not playable.
+    BildirimSesi();
+    ~BildirimSesi();
+    BildirimSesi(const BildirimSesi&) = delete;
+    BildirimSesi& operator=(const BildirimSesi&) = delete;
+
+    // Takes a WAV resource (":/...") or file; false (and silence) when it is missing. A file Qt
+    // cannot play is found out while it loads in the background, and stays silent too.
     bool yukle(const QString& yol);
-    bool yuklendi() const { return m_bicim.has_value(); }
+    // A sound was taken and has not turned out unplayable.
+    bool yuklendi() const;
+    // Starts the sound and returns at once.
     void cal() const;
 
 private:
-    QByteArray m_wav;
-    std::optional<WavBicimi> m_bicim;
+    void hazirla() const;
+
+    QUrl m_kaynak;
+    mutable std::unique_ptr<QSoundEffect> m_ses;  // made once a sound device is there
 };
 
 }  // namespace ui

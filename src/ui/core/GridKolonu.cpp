@@ -42,10 +42,17 @@ GridKolonu kolonTanimi(const char* alan, const char* baslik, int genislik, Goste
     return kolonTanimi(QString::fromLatin1(alan), QString::fromUtf8(baslik), genislik, gosterim, bicim);
 }
 
+GridKolonu kolonTanimi(const QString& adOneki, const char* alan, const char* baslik, int genislik,
+                       Gosterim gosterim, const QString& bicim) {
+    GridKolonu k = kolonTanimi(alan, baslik, genislik, gosterim, bicim);
+    k.ad = adOneki + k.alan;
+    return k;
+}
+
 QString ozetMetni(const FooterOzeti& ozet, double deger) {
     QString bicim = ozet.bicim;
     if (bicim.isEmpty())
-        bicim = ozet.tur == OzetTuru::Adet ? QStringLiteral(",0.") : QStringLiteral(",0.00;-,0.00");
+        bicim = ozet.tur == OzetTuru::Adet ? QStringLiteral(",0.") : bicim::kPara;
     const QString sayi = BicimliSayi(deger, bicim);
     return ozet.metin.isEmpty() ? sayi : ozet.metin + QLatin1Char(' ') + sayi;
 }

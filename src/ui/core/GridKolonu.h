@@ -72,6 +72,10 @@ QVariant kodMetni(const GridKolonu& kolon, const QVariant& deger);
 // The same from the column tables' literals: the field in ASCII, the caption in UTF-8.
 GridKolonu kolonTanimi(const char* alan, const char* baslik, int genislik, Gosterim gosterim = Gosterim::Metin,
                        const QString& bicim = {});
+// The same with the column's name: the grid's prefix and the field ("grdVadeView" + "VD_VADE"),
+// the name saved layouts and tests find the column by.
+GridKolonu kolonTanimi(const QString& adOneki, const char* alan, const char* baslik, int genislik,
+                       Gosterim gosterim = Gosterim::Metin, const QString& bicim = {});
 
 // Footer summaries: sum, maximum, count (the kinds keep the numbers the lists use).
 enum class OzetTuru { Toplam = 1, Maksimum = 3, Adet = 4 };

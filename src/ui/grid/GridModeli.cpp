@@ -44,9 +44,9 @@ QString etkinBicim(const GridKolonu& kolon) {
         return kolon.bicim;
     switch (kolon.gosterim) {
         case Gosterim::Tamsayi:
-            return QStringLiteral(",0.;-,0.");
+            return bicim::kTamsayi;
         case Gosterim::Tutar:
-            return QStringLiteral(",0.00;-,0.00");
+            return bicim::kPara;
         case Gosterim::Sayi:
             return QStringLiteral("%g");
         default:

@@ -1,5 +1,6 @@
 #include "BeklemedekiEvrakListesi.h"
 
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -41,7 +42,7 @@ BeklemedekiEvrakListesi::BeklemedekiEvrakListesi(std::function<db::Database*()> 
          kolon("EVRAK_BILGI", "Bankası / Düzenlendiği Yer", 180),
          kolon("CIRO_TARIH", "Ciro Tarihi", 90, ui::Gosterim::Tarih, false),
          kolon("CIRO_ISIM", "Ciro Edilen", 160, ui::Gosterim::Metin, false), kolon("SERINO", "Seri No", 80)});
-    m_grid->addOzet({QStringLiteral("TUTAR"), QString(), ui::OzetTuru::Toplam, QStringLiteral("###,##0.00")});
+    m_grid->addOzet({QStringLiteral("TUTAR"), QString(), ui::OzetTuru::Toplam, ui::bicim::kParaMetni});
     m_grid->excelAktarEylemi()->setVisible(true);
 
     m_getir->setObjectName(QStringLiteral("btnBeklemedekiEvrakGetir"));

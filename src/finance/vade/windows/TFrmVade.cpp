@@ -2,6 +2,7 @@
 
 #include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
+#include "ui/tools/TarihAraligiSecici.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -20,14 +21,6 @@
 namespace finance::vade {
 
 namespace {
-
-QDateEdit* tarihKutusu(const char* ad, QWidget* ebeveyn) {
-    auto* e = new QDateEdit(ebeveyn);
-    e->setObjectName(QLatin1String(ad));
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setCalendarPopup(true);
-    return e;
-}
 
 QLineEdit* ozetKutusu(const char* ad, QWidget* ebeveyn) {
     auto* e = new QLineEdit(ebeveyn);
@@ -52,8 +45,8 @@ TFrmVade::TFrmVade(QWidget* parent, std::function<QDate()> bugun)
     : QDialog(parent),
       m_bugun(std::move(bugun)),
       m_hesap(m_bugun),
-      m_baz(tarihKutusu("edtBazTarihi", this)),
-      m_vade(tarihKutusu("edtVadeTarihi", this)),
+      m_baz(ui::tarihKutusu(this, QStringLiteral("edtBazTarihi"), QDate())),
+      m_vade(ui::tarihKutusu(this, QStringLiteral("edtVadeTarihi"), QDate())),
       m_tutar(new QDoubleSpinBox(this)),
       m_grid(new ui::TGrid(this)),
       m_satirSil(new QAction(QStringLiteral("Satır Sil"), this)),
@@ -72,17 +65,12 @@ TFrmVade::TFrmVade(QWidget* parent, std::function<QDate()> bugun)
     m_tutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_grid->setObjectName(QStringLiteral("grdVade"));
-    const auto kolon = [](const char* alan, const char* baslik, int genislik, ui::Gosterim gosterim) {
-        ui::GridKolonu k =
-            ui::kolonTanimi(QLatin1String(alan), QString::fromUtf8(baslik), genislik, gosterim);
-        k.ad = QStringLiteral("grdVadeView") + k.alan;
-        return k;
-    };
-    m_grid->setKolonlar({kolon("VD_VADE", "Vade Tarihi", 90, ui::Gosterim::Tarih),
-                         kolon("VD_TUTAR", "Tutar", 100, ui::Gosterim::Tutar),
-                         kolon("VD_TOPLAM", "Toplam", 100, ui::Gosterim::Tutar),
-                         kolon("VD_GUN", "Gün", 50, ui::Gosterim::Tamsayi),
-                         kolon("VD_ORTVADE", "Adat Tarihi", 90, ui::Gosterim::Tarih)});
+    const QString on = QStringLiteral("grdVadeView");
+    m_grid->setKolonlar({ui::kolonTanimi(on, "VD_VADE", "Vade Tarihi", 90, ui::Gosterim::Tarih),
+                         ui::kolonTanimi(on, "VD_TUTAR", "Tutar", 100, ui::Gosterim::Tutar),
+                         ui::kolonTanimi(on, "VD_TOPLAM", "Toplam", 100, ui::Gosterim::Tutar),
+                         ui::kolonTanimi(on, "VD_GUN", "Gün", 50, ui::Gosterim::Tamsayi),
+                         ui::kolonTanimi(on, "VD_ORTVADE", "Adat Tarihi", 90, ui::Gosterim::Tarih)});
     m_satirSil->setObjectName(QStringLiteral("mnSatirSil"));
     m_grid->baglamMenusu()->addAction(m_satirSil);
     connect(m_satirSil, &QAction::triggered, this, &TFrmVade::satirSil);
@@ -236,7 +224,7 @@ void TFrmVade::goster() {
     const VadeOzeti o = m_hesap.ozet();
     m_ortGun->setText(ui::BicimliSayi(o.ortGun, QStringLiteral(",0;-,0")));
     m_ortVade->setText(ui::BicimliTarih(o.ortVade.startOfDay()));
-    m_toplam->setText(ui::BicimliSayi(o.toplam.toDouble(), QStringLiteral(",0.00;-,0.00")));
+    m_toplam->setText(ui::BicimliSayi(o.toplam.toDouble(), ui::bicim::kPara));
 }
 
 }  // namespace finance::vade

@@ -1,9 +1,9 @@
 #include "OdemeKaydi.h"
 
 #include "db/DbError.h"
+#include "embedded/SqliteStatement.h"
 #include "embedded/procedures/OrderSave.h"
 #include "embedded/procedures/PaymentRequests.h"
-#include "embedded/procedures/SqliteStatement.h"
 
 #include <sqlite3.h>
 #include <QDateTime>

@@ -18,11 +18,12 @@ bool sqliteConnectionLost(int resultCode) {
     }
 }
 
-SqliteStatement::SqliteStatement(sqlite3* h, const QString& sql) : m_h(h), m_sql(sql) {
+SqliteStatement::SqliteStatement(sqlite3* h, const QString& sql, Lifetime lifetime) : m_h(h), m_sql(sql) {
     if (!h)
         throw db::DbError::closedConnection(sql);
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
+    const unsigned int flags = lifetime == Persistent ? SQLITE_PREPARE_PERSISTENT : 0;
+    if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), flags, &m_st, nullptr) != SQLITE_OK)
         fail();
 }
 
@@ -66,6 +67,31 @@ void SqliteStatement::bindInt(int index, qint64 value) {
         fail();
 }
 
+void SqliteStatement::bindDouble(int index, double value) {
+    if (sqlite3_bind_double(m_st, index, value) != SQLITE_OK)
+        fail();
+}
+
+void SqliteStatement::bindNull(int index) {
+    if (sqlite3_bind_null(m_st, index) != SQLITE_OK)
+        fail();
+}
+
+void SqliteStatement::bindValue(int index, sqlite3_value* value) {
+    if (sqlite3_bind_value(m_st, index, value) != SQLITE_OK)
+        fail();
+}
+
+void SqliteStatement::bindStaticText(int index, std::string_view utf8) {
+    if (sqlite3_bind_text(m_st, index, utf8.data(), int(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
+        fail();
+}
+
+void SqliteStatement::bindStaticBlob(int index, std::string_view bytes) {
+    if (sqlite3_bind_blob(m_st, index, bytes.data(), int(bytes.size()), SQLITE_STATIC) != SQLITE_OK)
+        fail();
+}
+
 int SqliteStatement::columnCount() const {
     return sqlite3_column_count(m_st);
 }
@@ -94,6 +120,11 @@ double SqliteStatement::number(int column) const {
 QString SqliteStatement::text(int column) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
     return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_st, column)) : QString();
+}
+
+std::string_view SqliteStatement::utf8(int column) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
+    return p ? std::string_view(p, size_t(sqlite3_column_bytes(m_st, column))) : std::string_view();
 }
 
 bool SqliteStatement::isNull(int column) const {

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-namespace finance::pos {
+namespace ui {
 
 namespace {
 
@@ -16,11 +16,14 @@ public:
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
         if (olay->type() == QEvent::Show && !olay->spontaneous()) {
-            try {
+            if (!m_hata) {
                 m_is();
-            } catch (const std::exception& e) {
-                if (m_hata)
+            } else {
+                try {
+                    m_is();
+                } catch (const std::exception& e) {
                     m_hata(e);
+                }
             }
         }
         return QObject::eventFilter(nesne, olay);
@@ -37,4 +40,4 @@ void gosterildikce(QWidget* sekme, std::function<void()> is, std::function<void(
     new GosterimIzleyici(sekme, std::move(is), std::move(hata));
 }
 
-}  // namespace finance::pos
+}  // namespace ui
