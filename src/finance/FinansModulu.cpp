@@ -5,7 +5,7 @@
 
 #include "app/Oturum.h"
 #include "app/windows/TfrmListeMain.h"
-#include "destek/DestekSayfaAdlari.h"
+#include "salessupport/DestekSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
 #include "finance/pos/IOdemeSayfasiHazirlayici.h"
 #include "finance/pos/PosListeleri.h"

@@ -2,7 +2,7 @@
 
 #include "app/Oturum.h"
 #include "app/windows/TfrmListeMain.h"
-#include "destek/DestekSayfaAdlari.h"
+#include "salessupport/DestekSayfaAdlari.h"
 #include "marketing/BannerAlani.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
 

@@ -2,7 +2,7 @@
 
 #include "basket/SepetModulu.h"
 #include "catalog/KatalogModulu.h"
-#include "destek/DestekModulu.h"
+#include "salessupport/DestekModulu.h"
 #include "finance/FinansModulu.h"
 #include "marketing/PazarlamaModulu.h"
 #include "orders/SiparisModulu.h"

@@ -7,7 +7,7 @@
 #include "app/windows/TfrmGirisEkrani.h"
 #include "app/windows/TfrmListeMain.h"
 #include "db/Database.h"
-#include "destek/DestekSayfaAdlari.h"
+#include "salessupport/DestekSayfaAdlari.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "orders/takip/BakiyeIslemleriSayfasi.h"
 #include "orders/windows/SiparisOnaySayfasi.h"

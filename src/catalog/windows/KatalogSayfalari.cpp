@@ -4,7 +4,7 @@
 #include "app/windows/TfrmPreloader.h"
 #include "catalog/windows/AramaLejanti.h"
 #include "catalog/windows/KatalogSayfaAdlari.h"
-#include "destek/DestekSayfaAdlari.h"
+#include "salessupport/DestekSayfaAdlari.h"
 #include "app/windows/TfrmListeMain.h"
 #include "catalog/KolonDuzeni.h"
 #include "catalog/windows/AramaKolonlari.h"

@@ -3,7 +3,7 @@
 #include "app/Oturum.h"
 #include "app/windows/TfrmListeMain.h"
 #include "catalog/IStokIpuclari.h"
-#include "destek/DestekSayfaAdlari.h"
+#include "salessupport/DestekSayfaAdlari.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
 #include "orders/ISiparisBakiyeGorunumleri.h"
 #include "orders/SiparisSayfaAdlari.h"

@@ -1,7 +1,7 @@
 #include "ui/UiFixtures.h"
 #include "app/QtPrinters.h"
-#include "destek/RobotKelimeKayitlari.h"
-#include "destek/TfrmRobot.h"
+#include "salessupport/RobotKelimeKayitlari.h"
+#include "salessupport/TfrmRobot.h"
 #include "ui/grid/TGrid.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/TProgramUser.h"
 #include "app/windows/TfrmListeMain.h"
-#include "destek/AnaPencereAraclari.h"
+#include "salessupport/AnaPencereAraclari.h"
 #include "ui/core/KisayolKaydi.h"
 #include "ui/tools/TfrmTusBilgisi.h"
 

@@ -2,7 +2,7 @@
 
 #include "TfrmRobot.h"
 #include "app/windows/TfrmListeMain.h"
-#include "destek/DestekSayfaAdlari.h"
+#include "salessupport/DestekSayfaAdlari.h"
 #include "ui/grid/TGrid.h"
 
 #include <QHBoxLayout>

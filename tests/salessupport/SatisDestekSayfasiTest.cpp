@@ -1,4 +1,4 @@
-#include "destek/SatisDestekSayfasi.h"
+#include "salessupport/SatisDestekSayfasi.h"
 #include "ui/grid/TGrid.h"
 
 #include "embedded/EmbeddedDatabase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "destek/RobotKelimeKayitlari.h"
+#include "salessupport/RobotKelimeKayitlari.h"
 #include "ui/TBaseForm.h"
 #include "ui/TBaseRehberForm.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/Oturum.h"
 #include "app/windows/TfrmListeMain.h"
-#include "destek/AnaPencereAraclari.h"
-#include "destek/DestekSayfaAdlari.h"
-#include "destek/SatisDestekSayfasi.h"
+#include "salessupport/AnaPencereAraclari.h"
+#include "salessupport/DestekSayfaAdlari.h"
+#include "salessupport/SatisDestekSayfasi.h"
 
 #include <QAction>
 
