@@ -149,7 +149,7 @@ public:
             const Satir s{m_kalemler.text(0),   m_kalemler.text(6),    m_kalemler.number(1),  m_kalemler.number(2),
                           m_kalemler.number(3), m_kalemler.number(4), m_kalemler.number(10), m_kalemler.integer(5)};
             satirlar.push_back(s);
-            const db::Tutar tutar = db::Tutar::fromDouble(s.brut).carp(s.miktar);
+            const db::Tutar tutar = db::Tutar::ondaliktan(s.brut).carp(s.miktar);
             const db::Tutar satirNet = tutar.carp(1 - s.isk1 / 100);
             brut += tutar;
             net += satirNet;
@@ -161,10 +161,10 @@ public:
         m_ust.bind(2, belgeNo);
         m_ust.bind(3, cari);
         m_ust.bind(4, tarih);
-        m_ust.bind(5, brut.toDouble());
-        m_ust.bind(6, (brut - net).toDouble());
-        m_ust.bind(7, kdv.toDouble());
-        m_ust.bind(8, (net + kdv).toDouble());
+        m_ust.bind(5, brut.ondalik());
+        m_ust.bind(6, (brut - net).ondalik());
+        m_ust.bind(7, kdv.ondalik());
+        m_ust.bind(8, (net + kdv).ondalik());
         m_ust.bind(9, QString::number(no));
         m_ust.bindInt(10, qint64(satirlar.size()));
         m_ust.bind(11, plasiyer);

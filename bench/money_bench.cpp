@@ -72,7 +72,7 @@ void sepetiYaz(db::Database& n, const QString& cari, const QStringList& urunler,
     tx.commit();
 }
 
-db::Tutar kurus(const QVariant& v) { return db::Tutar::fromVariant(v).yuvarla(2); }
+db::Tutar kurus(const QVariant& v) { return db::Tutar::degerden(v).yuvarla(2); }
 
 // The program's path: what the basket page, the sending, the detail and the approval list do.
 class ProgramYolu final {
@@ -194,10 +194,10 @@ public:
             }
             m_satirlar.reset();
             m_baslik.bind(1, m_cari);
-            m_baslik.bind(2, toplam.brut.toDouble());
-            m_baslik.bind(3, toplam.toplamIsk.toDouble());
-            m_baslik.bind(4, toplam.kdv.toDouble());
-            m_baslik.bind(5, (toplam.brut - toplam.toplamIsk + toplam.kdv).toDouble());
+            m_baslik.bind(2, toplam.brut.ondalik());
+            m_baslik.bind(3, toplam.toplamIsk.ondalik());
+            m_baslik.bind(4, toplam.kdv.ondalik());
+            m_baslik.bind(5, (toplam.brut - toplam.toplamIsk + toplam.kdv).ondalik());
             m_baslik.step();
             m_baslik.reset();
             no = sqlite3_last_insert_rowid(m_h);
@@ -208,8 +208,8 @@ public:
                 m_kalem.bind(3, m_cari);
                 m_kalem.bind(4, k.kod);
                 m_kalem.bind(5, k.miktar);
-                m_kalem.bind(6, k.fiyat.liste.toDouble());
-                m_kalem.bind(7, k.fiyat.net.toDouble());
+                m_kalem.bind(6, k.fiyat.liste.ondalik());
+                m_kalem.bind(7, k.fiyat.net.ondalik());
                 m_kalem.bind(8, k.cepIsk);
                 m_kalem.bind(9, k.ozel);
                 m_kalem.bind(10, k.kdvOrani);

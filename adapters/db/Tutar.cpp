@@ -80,7 +80,7 @@ bool ondalikMetniOku(const QString& metin, qint64& sonuc) {
 
 }  // namespace
 
-Tutar Tutar::fromDouble(double deger) {
+Tutar Tutar::ondaliktan(double deger) {
     if (!std::isfinite(deger))
         return {};
     // The 15 significant digits a double carries exactly, written without an exponent.
@@ -95,7 +95,7 @@ Tutar Tutar::fromDouble(double deger) {
     return Tutar(qint64(onbinde));
 }
 
-Tutar Tutar::fromVariant(const QVariant& deger) {
+Tutar Tutar::degerden(const QVariant& deger) {
     if (deger.isNull() || !deger.isValid())
         return {};
     switch (deger.typeId()) {
@@ -106,13 +106,13 @@ Tutar Tutar::fromVariant(const QVariant& deger) {
             return Tutar(deger.toLongLong() * kOlcek);
         case QMetaType::QString:
         case QMetaType::QByteArray:
-            return fromString(deger.toString());
+            return metinden(deger.toString());
         default:
-            return fromDouble(deger.toDouble());
+            return ondaliktan(deger.toDouble());
     }
 }
 
-Tutar Tutar::fromString(const QString& metin, bool* ok) {
+Tutar Tutar::metinden(const QString& metin, bool* ok) {
     qint64 sonuc = 0;
     const bool okundu = ondalikMetniOku(metin, sonuc);
     if (ok)
@@ -132,14 +132,14 @@ Tutar Tutar::yuvarla(int ondalik, Yuvarlama kip) const {
 Tutar Tutar::operator+(Tutar o) const {
     qint64 sonuc = 0;
     if (qAddOverflow(m_deger, o.m_deger, &sonuc))
-        tasma(toString() + QStringLiteral(" + ") + o.toString());
+        tasma(metin() + QStringLiteral(" + ") + o.metin());
     return Tutar(sonuc);
 }
 
 Tutar Tutar::operator-(Tutar o) const {
     qint64 sonuc = 0;
     if (qSubOverflow(m_deger, o.m_deger, &sonuc))
-        tasma(toString() + QStringLiteral(" - ") + o.toString());
+        tasma(metin() + QStringLiteral(" - ") + o.metin());
     return Tutar(sonuc);
 }
 
@@ -150,11 +150,11 @@ Tutar Tutar::operator-() const {
 Tutar Tutar::operator*(qint64 carpan) const {
     qint64 sonuc = 0;
     if (qMulOverflow(m_deger, carpan, &sonuc))
-        tasma(toString() + QStringLiteral(" x ") + QString::number(carpan));
+        tasma(metin() + QStringLiteral(" x ") + QString::number(carpan));
     return Tutar(sonuc);
 }
 
-QString Tutar::toString() const {
+QString Tutar::metin() const {
     const qint64 mutlak = m_deger < 0 ? -m_deger : m_deger;
     return QStringLiteral("%1%2.%3")
         .arg(m_deger < 0 ? QStringLiteral("-") : QString())
@@ -167,17 +167,17 @@ Tutar Tutar::carp(double carpan) const {
     const long double urun = static_cast<long double>(m_deger) * static_cast<long double>(carpan);
     const long double yuvarlanmis = std::roundl(urun);
     if (!std::isfinite(yuvarlanmis) || std::fabs(yuvarlanmis) >= 9.2e18L)
-        tasma(toString() + QStringLiteral(" x ") + QString::number(carpan, 'g', 15));
+        tasma(metin() + QStringLiteral(" x ") + QString::number(carpan, 'g', 15));
     return Tutar(static_cast<qint64>(yuvarlanmis));
 }
 
 Tutar Tutar::carpYuvarla(double carpan, int ondalik, Yuvarlama kip) const {
-    const __int128 urun = __int128(m_deger) * fromDouble(carpan).m_deger;  // in 10^-8
+    const __int128 urun = __int128(m_deger) * ondaliktan(carpan).m_deger;  // in 10^-8
     __int128 bolen = 1;
     for (int i = qBound(0, ondalik, 4); i < 8; ++i)
         bolen *= 10;
     const __int128 geri = bolen / kOlcek;  // the kept unit in ten-thousandths
-    return Tutar(sigdir(bolYuvarla(urun, bolen, kip) * geri, toString() + QStringLiteral(" x ") +
+    return Tutar(sigdir(bolYuvarla(urun, bolen, kip) * geri, metin() + QStringLiteral(" x ") +
                                                                   QString::number(carpan, 'g', 15)));
 }
 
@@ -189,17 +189,17 @@ Tutar Tutar::yuzdesi(Tutar oran, int ondalik, Yuvarlama kip) const {
         bolen *= 10;
     const __int128 geri = bolen / 1000000;  // the kept unit in ten-thousandths
     return Tutar(
-        sigdir(bolYuvarla(urun, bolen, kip) * geri, oran.toString() + QStringLiteral(" % x ") + toString()));
+        sigdir(bolYuvarla(urun, bolen, kip) * geri, oran.metin() + QStringLiteral(" % x ") + metin()));
 }
 
 void KdvToplami::ekle(Tutar net, double oranYuzde) {
-    m_toplam += __int128(net.onbindeBirler()) * Tutar::fromDouble(oranYuzde).onbindeBirler();
+    m_toplam += __int128(net.onbindeBirler()) * Tutar::ondaliktan(oranYuzde).onbindeBirler();
 }
 
 void KdvToplami::icindenEkle(Tutar kdvDahilTutar, double oranYuzde) {
     // VAT = A x R / (10^6 + R) in 10^-4 TL for A in 10^-4 TL and R in 10^-4 percent; kept here
     // in 10^-10 TL.
-    const __int128 oran = Tutar::fromDouble(oranYuzde).onbindeBirler();
+    const __int128 oran = Tutar::ondaliktan(oranYuzde).onbindeBirler();
     if (oran == 0)
         return;
     m_toplam += bolYuvarla(__int128(kdvDahilTutar.onbindeBirler()) * oran * 1000000, 1000000 + oran,

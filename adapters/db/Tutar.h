@@ -37,18 +37,18 @@ public:
     static constexpr Tutar onbindeBirlerden(qint64 adet) { return Tutar(adet); }
     // From a double through its 15-significant-digit decimal form, rounded half away from zero to
     // four decimals.
-    static Tutar fromDouble(double deger);
+    static Tutar ondaliktan(double deger);
     // From a database value: NULL and empty are 0; text is read as a decimal number.
-    static Tutar fromVariant(const QVariant& deger);
+    static Tutar degerden(const QVariant& deger);
     // "1234.5", "-0.0001"; an invalid text gives 0 and `ok` false.
-    static Tutar fromString(const QString& metin, bool* ok = nullptr);
+    static Tutar metinden(const QString& metin, bool* ok = nullptr);
 
     qint64 onbindeBirler() const { return m_deger; }
-    double toDouble() const { return double(m_deger) / double(kOlcek); }
+    double ondalik() const { return double(m_deger) / double(kOlcek); }
     // Rounded to `ondalik` (0..4) decimals, a half away from zero unless told otherwise.
     Tutar yuvarla(int ondalik, Yuvarlama kip = Yuvarlama::SifirdanUzaga) const;
     // Plain decimal text with four decimals and '.' ("1234.5000").
-    QString toString() const;
+    QString metin() const;
 
     // Sums, differences and products outside the 64 bits throw TutarTasmasi.
     Tutar operator+(Tutar o) const;
@@ -60,7 +60,7 @@ public:
     Tutar operator*(qint64 carpan) const;
     // Amount × a quantity or rate, rounded half away from zero to ten-thousandths.
     Tutar carp(double carpan) const;
-    // Amount × a factor of up to four decimals (the factor's 15-digit form, as fromDouble reads
+    // Amount × a factor of up to four decimals (the factor's 15-digit form, as ondaliktan reads
     // it), formed exactly and rounded once to `ondalik` decimals: 2.0099 × 0.5 is 1.00495 and
     // gives 1.00, where rounding to ten-thousandths first would make it 1.0050 and then 1.01.
     Tutar carpYuvarla(double carpan, int ondalik, Yuvarlama kip = Yuvarlama::SifirdanUzaga) const;

@@ -27,11 +27,11 @@ db::Tutar amountOf(int type, qint64 whole, double real, const unsigned char* tex
         case SQLITE_INTEGER:
             return db::Tutar::onbindeBirlerden(whole) * db::Tutar::kOlcek;
         case SQLITE_TEXT:
-            return db::Tutar::fromString(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes));
+            return db::Tutar::metinden(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes));
         case SQLITE_NULL:
             return {};
         default:
-            return db::Tutar::fromDouble(real);
+            return db::Tutar::ondaliktan(real);
     }
 }
 
@@ -78,7 +78,7 @@ void yaslandirmaToplami(sqlite3_context* ctx, int, sqlite3_value** argv) {
             if (d.overdue(today, graceDays))
                 overdue += d.amount;
         }
-        sqlite3_result_double(ctx, overdue.yuvarla(2).toDouble());
+        sqlite3_result_double(ctx, overdue.yuvarla(2).ondalik());
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
@@ -112,7 +112,7 @@ void iskontoluFiyat(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
     try {
         const db::Tutar kalan = db::Tutar::onbindeBirlerden(100 * db::Tutar::kOlcek) - amountOf(argv[1]);
-        sqlite3_result_double(ctx, amountOf(argv[0]).yuzdesi(kalan, 2, db::Yuvarlama::Cifte).toDouble());
+        sqlite3_result_double(ctx, amountOf(argv[0]).yuzdesi(kalan, 2, db::Yuvarlama::Cifte).ondalik());
     } catch (const db::TutarTasmasi& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
@@ -151,7 +151,7 @@ void tutarToplamiFinal(sqlite3_context* ctx) {
         sqlite3_result_null(ctx);
         return;
     }
-    sqlite3_result_double(ctx, db::Tutar::onbindeBirlerden(a->sum).yuvarla(2).toDouble());
+    sqlite3_result_double(ctx, db::Tutar::onbindeBirlerden(a->sum).yuvarla(2).ondalik());
 }
 
 }  // namespace

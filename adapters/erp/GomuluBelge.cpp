@@ -91,7 +91,7 @@ private:
             st->bind(1, stokKodu);
             if (!st->step())
                 throw ErpHatasi(QStringLiteral("Stok kartı bulunamadı: ") + stokKodu);
-            return db::Tutar::fromVariant(st->value(0));
+            return db::Tutar::degerden(st->value(0));
         });
     }
 

@@ -59,12 +59,12 @@ private:
         b.plasiyerKodu = st->text(3);
         b.aciklama = st->text(4);
         b.tarih = tarihOku(st->text(5));
-        b.brutToplam = Tutar::fromDouble(st->number(6));
-        b.iskonto = Tutar::fromDouble(st->number(7));
+        b.brutToplam = Tutar::ondaliktan(st->number(6));
+        b.iskonto = Tutar::ondaliktan(st->number(7));
         b.araToplam = b.brutToplam - b.iskonto;
-        b.kdv = Tutar::fromDouble(st->number(8));
-        b.nakliye = Tutar::fromDouble(st->number(9));
-        b.genelToplam = Tutar::fromDouble(st->number(10));
+        b.kdv = Tutar::ondaliktan(st->number(8));
+        b.nakliye = Tutar::ondaliktan(st->number(9));
+        b.genelToplam = Tutar::ondaliktan(st->number(10));
         b.kdvDahil = st->text(11) == QLatin1String("E");
         return true;
     }
@@ -114,12 +114,12 @@ private:
             s.aciklama = st->text(2);
             s.miktar = st->number(3);
             s.kdvOrani = st->number(4);
-            s.brutFiyat = Tutar::fromDouble(st->number(5));
-            s.netFiyat = Tutar::fromDouble(st->number(6));
+            s.brutFiyat = Tutar::ondaliktan(st->number(5));
+            s.netFiyat = Tutar::ondaliktan(st->number(6));
             s.tutar = s.netFiyat.carp(s.miktar);
             // Back from the ERP's storage of the first rate; the round trip through the
             // division must not print 10.000000000000002.
-            s.iskonto[0] = Tutar::fromDouble(st->number(7) * 100000.0).toDouble();
+            s.iskonto[0] = Tutar::ondaliktan(st->number(7) * 100000.0).ondalik();
             for (int i = 1; i < 6; ++i)
                 s.iskonto[size_t(i)] = st->number(7 + i);
             s.siparisNo = st->text(13);

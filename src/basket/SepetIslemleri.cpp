@@ -18,10 +18,10 @@ SepetKimligi sepetKimligi(const app::TProgramUser& user, bool tumu) {
 SepetToplamlari sepetToplamlari(const QVariant& brut, const QVariant& satirIsk, const QVariant& toplamIsk,
                                 const QVariant& kdv) {
     SepetToplamlari t;
-    t.brut = db::Tutar::fromVariant(brut);
-    t.satirIsk = db::Tutar::fromVariant(satirIsk);
-    t.iskonto = db::Tutar::fromVariant(toplamIsk);
-    t.kdv = db::Tutar::fromVariant(kdv);
+    t.brut = db::Tutar::degerden(brut);
+    t.satirIsk = db::Tutar::degerden(satirIsk);
+    t.iskonto = db::Tutar::degerden(toplamIsk);
+    t.kdv = db::Tutar::degerden(kdv);
     t.araToplam = t.brut - t.iskonto;
     t.genelToplam = t.araToplam + t.kdv;
     return t;

@@ -398,7 +398,7 @@ void SepetSayfasi::toplamlariGoster(const SepetToplamlari& t) {
     m_toplamlar = t;
     const db::Tutar degerler[] = {t.brut, t.iskonto, t.araToplam, t.kdv, t.genelToplam, t.satirIsk};
     for (int i = 0; i < 6; ++i)
-        toplamAlani(kToplamAlanlari[i])->setText(ui::BicimliSayi(degerler[i].toDouble(), kTutar));
+        toplamAlani(kToplamAlanlari[i])->setText(ui::BicimliSayi(degerler[i].ondalik(), kTutar));
 }
 
 void SepetSayfasi::actSepetOpen() {

@@ -48,8 +48,8 @@ db::Tutar iskontoluFiyat(double netFiyat, double cepIsk) {
     // A discount outside 0..100 would give a price above the net or below zero.
     cepIsk = std::clamp(cepIsk, 0.0, 100.0);
     // net/10⁴ × kalan/10⁴ / 100 in hundredths is net × kalan / 10⁸, formed exactly.
-    const qint64 net = db::Tutar::fromDouble(netFiyat).onbindeBirler();
-    const qint64 kalan = (kYuz - db::Tutar::fromDouble(cepIsk)).onbindeBirler();
+    const qint64 net = db::Tutar::ondaliktan(netFiyat).onbindeBirler();
+    const qint64 kalan = (kYuz - db::Tutar::ondaliktan(cepIsk)).onbindeBirler();
     qint64 carpim = 0;
     if (qMulOverflow(net, kalan, &carpim))
         return yaklasikYuvarla(netFiyat * (100 - cepIsk) / 100);
@@ -57,11 +57,11 @@ db::Tutar iskontoluFiyat(double netFiyat, double cepIsk) {
 }
 
 db::Tutar fiyattanIskonto(double netFiyat, double fiyat, double mevcutIskonto) {
-    qint64 net = db::Tutar::fromDouble(netFiyat).onbindeBirler();
+    qint64 net = db::Tutar::ondaliktan(netFiyat).onbindeBirler();
     if (net == 0)
-        return db::Tutar::fromDouble(mevcutIskonto);
+        return db::Tutar::ondaliktan(mevcutIskonto);
     // 100 × (net − fiyat) / net in hundredths is 10⁴ × (net − fiyat) / net.
-    qint64 fark = (db::Tutar::fromDouble(netFiyat) - db::Tutar::fromDouble(fiyat)).onbindeBirler();
+    qint64 fark = (db::Tutar::ondaliktan(netFiyat) - db::Tutar::ondaliktan(fiyat)).onbindeBirler();
     if (net < 0) {
         net = -net;
         fark = -fark;

@@ -53,7 +53,7 @@ bool SiparisEkleIslemi::SiparisEkle(const QString& sStokkodu, const QString& sGo
         if (bekleyen > 0 && !m_prompter.SorguOnay(bekleyenSiparisSorusu(bekleyen)))
             return false;
     }
-    if (db::Tutar::fromDouble(m_bilgi.ListeFiat) == db::Tutar()) {
+    if (db::Tutar::ondaliktan(m_bilgi.ListeFiat) == db::Tutar()) {
         m_prompter.UyariGoster(QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için "
                                               "Telefonla arayınız."),
                                app::Dikkat);

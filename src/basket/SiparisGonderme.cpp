@@ -166,11 +166,11 @@ SiparisGonderIslemi::Sonuc SiparisGonderIslemi::actHemenSiparisExecute() {
     const db::Tutar toplam = m_sayfa.genelToplam ? m_sayfa.genelToplam() : db::Tutar();
     // The minimum order amount holds for customers only; an equal total passes.
     if (!m_user.isRepresentative() && m_properties.SiparisLimitAktif &&
-        toplam < db::Tutar::fromDouble(m_properties.SiparisLimitTutar)) {
+        toplam < db::Tutar::ondaliktan(m_properties.SiparisLimitTutar)) {
         m_prompter.UyariGoster(m_properties.SiparisLimitMesaj, 1);
         return Sonuc::Durdu;
     }
-    if (m_user.KargoLimitAktif && toplam < db::Tutar::fromDouble(m_properties.KargoLimitTutar)) {
+    if (m_user.KargoLimitAktif && toplam < db::Tutar::ondaliktan(m_properties.KargoLimitTutar)) {
         g.nakliye = true;
         if (!m_prompter.SorguOnay(m_properties.KargoLimitMesaj))
             return Sonuc::Durdu;
@@ -199,7 +199,7 @@ SiparisGonderIslemi::Sonuc SiparisGonderIslemi::actHemenSiparisExecute() {
 
     g.tumu = m_sayfa.tumSepet && m_sayfa.tumSepet();
     g.siparisNot = m_sayfa.siparisNot ? m_sayfa.siparisNot() : QString();
-    const OdemeKarari karar = OdemeYonlendir(m_db(), m_user, toplam.toDouble(), g.nakliye);
+    const OdemeKarari karar = OdemeYonlendir(m_db(), m_user, toplam.ondalik(), g.nakliye);
     if (karar.onceOdeme) {
         // The card payment: the basket and the note stay; the request's errors reach the
         // program's error handling after the page switch.

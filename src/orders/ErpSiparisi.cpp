@@ -40,7 +40,7 @@ std::unique_ptr<erp::Belge> erpSiparisiOlustur(erp::Kernel& kernel, erp::Sirket&
                      : baslik.text(QStringLiteral("kayit_carikodu"));
     if (baslik.boolean(QStringLiteral("ISNAKLIYE"))) {
         b.acik(14) = QStringLiteral("NAKLİYE YAZILACAK");
-        b.nakliyeTutari = db::Tutar::fromVariant(baslik.value(QStringLiteral("NAKLIYE_TUTAR")));
+        b.nakliyeTutari = db::Tutar::degerden(baslik.value(QStringLiteral("NAKLIYE_TUTAR")));
     }
     if (secenek.evetHayirYaz)
         b.evetHayir = QStringLiteral("E");
@@ -67,7 +67,7 @@ std::unique_ptr<erp::Belge> erpSiparisiOlustur(erp::Kernel& kernel, erp::Sirket&
         kalem.kdvOrani = deger(kdv).toDouble();
         for (size_t i = 0; i < 6; ++i)
             kalem.iskonto[i] = deger(iskonto[i]).toDouble();
-        kalem.brutFiyat = db::Tutar::fromVariant(deger(brut));
+        kalem.brutFiyat = db::Tutar::degerden(deger(brut));
         if (secenek.kosullu) {
             kalem.odemeGunu = v.odemeGunu;
             kalem.vadeTarihi = v.vadeTarihi;

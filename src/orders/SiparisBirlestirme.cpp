@@ -140,7 +140,7 @@ db::Tutar SiparisBirlestirme::seciliTutar(const QList<int>& satirlar) const {
     const int net = m_liste.columnIndex(QStringLiteral("NETTUTAR"));
     for (int r : satirlar)
         if (r >= 0 && r < m_liste.rowCount())
-            toplam += db::Tutar::fromVariant(m_liste.at(r, net));
+            toplam += db::Tutar::degerden(m_liste.at(r, net));
     return toplam;
 }
 
@@ -242,7 +242,7 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
             const auto d = [this, r](int c) { return m_liste.at(r, c); };
             erp::Kalem& k = belge->kalemEkle(d(stok).toString());
             k.miktar = d(kesilecek).toDouble();
-            k.brutFiyat = db::Tutar::fromVariant(d(bf));
+            k.brutFiyat = db::Tutar::degerden(d(bf));
             k.siparisNo = d(fis).toString();
             k.siparisSira = d(sira).toInt();
             // The temporary order lines belong to the company database order the description
@@ -256,7 +256,7 @@ SiparisBirlestirme::Odak SiparisBirlestirme::irsaliyeOlustur(IrsaliyeGirdisi& g)
             }
             for (size_t i = 0; i < 6; ++i)
                 k.iskonto[i] = d(isk[i]).toDouble();
-            k.netFiyat = db::Tutar::fromVariant(d(nf));
+            k.netFiyat = db::Tutar::degerden(d(nf));
             k.depoKodu = d(depo).toInt();
             k.ekAciklama = d(ekAlan).toString();
             k.vadeTarihi = db::variantToDateTime(d(vade)).date();

@@ -94,8 +94,8 @@ BakiyeBilgisi SiparisDetayi::GetBakiye() {
     const db::ResultSet rs = m_db.query(
         sorgu::bakiye(), {{QStringLiteral("cari_kod"), m_baslik.text(QStringLiteral("kayit_carikodu"))}});
     if (rs.rowCount() > 0) {
-        m_bakiye.borc = Tutar::fromVariant(rs.value(QStringLiteral("TBORC")));
-        m_bakiye.alacak = Tutar::fromVariant(rs.value(QStringLiteral("TALACAK")));
+        m_bakiye.borc = Tutar::degerden(rs.value(QStringLiteral("TBORC")));
+        m_bakiye.alacak = Tutar::degerden(rs.value(QStringLiteral("TALACAK")));
         const Tutar fark = m_bakiye.borc - m_bakiye.alacak;
         m_bakiye.bakiye = fark < Tutar() ? -fark : fark;
     }
@@ -105,8 +105,8 @@ BakiyeBilgisi SiparisDetayi::GetBakiye() {
 QString SiparisDetayi::PuanHesapla() {
     const db::ResultSet rs = m_db.query(sorgu::karlilik(), {{kSiparisNo, QString::number(m_siparisNo)}});
     if (rs.rowCount() > 0)
-        m_puan = puanNotu(Tutar::fromVariant(rs.value(QStringLiteral("nettoplam"))),
-                          Tutar::fromVariant(rs.value(QStringLiteral("alistoplam"))));
+        m_puan = puanNotu(Tutar::degerden(rs.value(QStringLiteral("nettoplam"))),
+                          Tutar::degerden(rs.value(QStringLiteral("alistoplam"))));
     return m_puan;
 }
 
@@ -179,18 +179,18 @@ void SiparisDetayi::altToplamlariYaz() {
                                 {kSiparisNo, m_baslik.text(kSiparisNo)}});
     // An order without lines sums to NULL: its totals are 0.
     const auto oku = [&rs](const char* ad) {
-        return rs.rowCount() > 0 ? Tutar::fromVariant(rs.value(QLatin1String(ad))) : Tutar();
+        return rs.rowCount() > 0 ? Tutar::degerden(rs.value(QLatin1String(ad))) : Tutar();
     };
     const AltToplamlar t = altToplamlariHesapla(oku("Bruttutar"), oku("iskonto"), oku("kdv"),
                                                 oku("satiriskonto"), g1, g2, g3);
     m_db.execute(sorgu::altToplamlariYaz(),
-                 {{QStringLiteral("brut_toplam"), t.brut.toDouble()},
-                  {QStringLiteral("iskonto"), t.iskonto.toDouble()},
-                  {QStringLiteral("kdv"), t.kdv.toDouble()},
-                  {QStringLiteral("genel_toplam"), t.genelToplam.toDouble()},
-                  {QStringLiteral("genel_isk1t"), t.genelIsk1t.toDouble()},
-                  {QStringLiteral("genel_isk2t"), t.genelIsk2t.toDouble()},
-                  {QStringLiteral("genel_isk3t"), t.genelIsk3t.toDouble()},
+                 {{QStringLiteral("brut_toplam"), t.brut.ondalik()},
+                  {QStringLiteral("iskonto"), t.iskonto.ondalik()},
+                  {QStringLiteral("kdv"), t.kdv.ondalik()},
+                  {QStringLiteral("genel_toplam"), t.genelToplam.ondalik()},
+                  {QStringLiteral("genel_isk1t"), t.genelIsk1t.ondalik()},
+                  {QStringLiteral("genel_isk2t"), t.genelIsk2t.ondalik()},
+                  {QStringLiteral("genel_isk3t"), t.genelIsk3t.ondalik()},
                   {kSiparisNo, m_siparisNo}});
 }
 

@@ -13,7 +13,7 @@ using ui::rapor::Belge;
 const QString& kTutar = ui::bicim::kParaMetni;
 const QString kSayfa = QStringLiteral("Sayfa %1 / %2");
 
-QString tutar(db::Tutar t) { return ui::BicimliSayi(t.toDouble(), kTutar); }
+QString tutar(db::Tutar t) { return ui::BicimliSayi(t.ondalik(), kTutar); }
 
 bool irsaliyeMi(const erp::BasilacakBelge& s) { return s.tur == erp::BelgeTuru::Irsaliye; }
 
@@ -86,8 +86,8 @@ void formuEkle(Belge& b, const erp::BasilacakBelge& s) {
         if (irsaliye && !k.siparisNo.isEmpty())
             ad << QStringLiteral("Sipariş No: ") + k.siparisNo;
         // Amounts go to the table as exact decimal text: the sums row adds them as money.
-        t.satirlar.append({k.stokKodu, ad.join(QLatin1Char('\n')), k.miktar, k.brutFiyat.toString(),
-                           iskontolar.join(QLatin1Char('+')), k.netFiyat.toString(), k.tutar.toString()});
+        t.satirlar.append({k.stokKodu, ad.join(QLatin1Char('\n')), k.miktar, k.brutFiyat.metin(),
+                           iskontolar.join(QLatin1Char('+')), k.netFiyat.metin(), k.tutar.metin()});
     }
     b.tablo(t);
     b.bosluk(3);

@@ -10,16 +10,16 @@ using basket::SepetKimligi;
 
 TEST(SepetToplamlari, SubtotalsIgnoreTheLineDiscountsAndNothingIsRounded) {
     const basket::SepetToplamlari t = basket::sepetToplamlari(100.0, 10.0, 15.0, 17.0);
-    EXPECT_EQ(t.brut.toString(), QStringLiteral("100.0000"));
-    EXPECT_EQ(t.iskonto.toString(), QStringLiteral("15.0000"));
-    EXPECT_EQ(t.araToplam.toString(), QStringLiteral("85.0000"));
-    EXPECT_EQ(t.kdv.toString(), QStringLiteral("17.0000"));
-    EXPECT_EQ(t.genelToplam.toString(), QStringLiteral("102.0000"));
-    EXPECT_EQ(t.satirIsk.toString(), QStringLiteral("10.0000"));
+    EXPECT_EQ(t.brut.metin(), QStringLiteral("100.0000"));
+    EXPECT_EQ(t.iskonto.metin(), QStringLiteral("15.0000"));
+    EXPECT_EQ(t.araToplam.metin(), QStringLiteral("85.0000"));
+    EXPECT_EQ(t.kdv.metin(), QStringLiteral("17.0000"));
+    EXPECT_EQ(t.genelToplam.metin(), QStringLiteral("102.0000"));
+    EXPECT_EQ(t.satirIsk.metin(), QStringLiteral("10.0000"));
     // Amounts as the server stores them add up exactly.
     const basket::SepetToplamlari u = basket::sepetToplamlari(0.3, 0.0, 0.1, 0.2);
-    EXPECT_EQ(u.genelToplam.toString(), QStringLiteral("0.4000"));
-    EXPECT_EQ(basket::sepetToplamlari(QVariant(), QVariant(), QVariant(), QVariant()).genelToplam.toString(),
+    EXPECT_EQ(u.genelToplam.metin(), QStringLiteral("0.4000"));
+    EXPECT_EQ(basket::sepetToplamlari(QVariant(), QVariant(), QVariant(), QVariant()).genelToplam.metin(),
               QStringLiteral("0.0000"));
 }
 

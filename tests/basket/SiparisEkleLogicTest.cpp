@@ -12,7 +12,7 @@ namespace {
 
 db::Tutar tutar(const char* metin) {
     bool ok = false;
-    const db::Tutar t = db::Tutar::fromString(QLatin1String(metin), &ok);
+    const db::Tutar t = db::Tutar::metinden(QLatin1String(metin), &ok);
     EXPECT_TRUE(ok) << metin;
     return t;
 }

@@ -135,7 +135,7 @@ struct Gonderim {
 
     // The page and the other subsystems, as plain values and a log of what was asked of them.
     bool dolu = true;
-    db::Tutar toplam = db::Tutar::fromString(QStringLiteral("150.00"));
+    db::Tutar toplam = db::Tutar::metinden(QStringLiteral("150.00"));
     QString siparisNot = QStringLiteral("acil");
     basket::SevkiyatYeri yer{QStringLiteral("Merkez"), QStringLiteral("12") + QStringLiteral("3"), 3};
     std::optional<basket::SiparisBilgisi> bilgi = basket::SiparisBilgisi{QStringLiteral("ARAS"), QStringLiteral("BVAR")};

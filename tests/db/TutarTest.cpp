@@ -8,12 +8,12 @@ using db::Tutar;
 
 TEST(Tutar, StoredFloatsSumWithoutDrift) {
     // 0.1 + 0.2 in doubles is 0.30000000000000004; as amounts it is 0.3.
-    EXPECT_EQ(Tutar::fromDouble(0.1) + Tutar::fromDouble(0.2), Tutar::fromDouble(0.3));
+    EXPECT_EQ(Tutar::ondaliktan(0.1) + Tutar::ondaliktan(0.2), Tutar::ondaliktan(0.3));
     Tutar toplam;
     for (int i = 0; i < 1000; ++i)
-        toplam += Tutar::fromDouble(0.01);
-    EXPECT_EQ(toplam.toString(), QStringLiteral("10.0000"));
-    EXPECT_EQ((Tutar::fromDouble(100) - Tutar::fromDouble(15) + Tutar::fromDouble(17)).toString(),
+        toplam += Tutar::ondaliktan(0.01);
+    EXPECT_EQ(toplam.metin(), QStringLiteral("10.0000"));
+    EXPECT_EQ((Tutar::ondaliktan(100) - Tutar::ondaliktan(15) + Tutar::ondaliktan(17)).metin(),
               QStringLiteral("102.0000"));
 }
 
@@ -33,18 +33,18 @@ TEST(Tutar, ReadsTextsDoublesAndDatabaseValues) {
         {137251.09, "137251.0900"},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(Tutar::fromVariant(d.deger).toString(), QLatin1String(d.beklenen)) << d.deger.toString().toStdString();
+        EXPECT_EQ(Tutar::degerden(d.deger).metin(), QLatin1String(d.beklenen)) << d.deger.toString().toStdString();
     bool ok = true;
-    EXPECT_EQ(Tutar::fromString(QStringLiteral("12,5"), &ok), Tutar());
+    EXPECT_EQ(Tutar::metinden(QStringLiteral("12,5"), &ok), Tutar());
     EXPECT_FALSE(ok);
 }
 
 TEST(Tutar, RoundsHalfAwayFromZeroAndMultiplies) {
-    EXPECT_EQ(Tutar::fromString(QStringLiteral("2.675")).yuvarla(2).toString(), QStringLiteral("2.6800"));
-    EXPECT_EQ(Tutar::fromString(QStringLiteral("-2.675")).yuvarla(2).toString(), QStringLiteral("-2.6800"));
-    EXPECT_EQ(Tutar::fromString(QStringLiteral("2.6749")).yuvarla(2).toString(), QStringLiteral("2.6700"));
-    EXPECT_EQ(Tutar::fromString(QStringLiteral("80")).carp(0.875).toString(), QStringLiteral("70.0000"));
-    EXPECT_EQ(Tutar::fromString(QStringLiteral("19.99")).carp(3).toString(), QStringLiteral("59.9700"));
+    EXPECT_EQ(Tutar::metinden(QStringLiteral("2.675")).yuvarla(2).metin(), QStringLiteral("2.6800"));
+    EXPECT_EQ(Tutar::metinden(QStringLiteral("-2.675")).yuvarla(2).metin(), QStringLiteral("-2.6800"));
+    EXPECT_EQ(Tutar::metinden(QStringLiteral("2.6749")).yuvarla(2).metin(), QStringLiteral("2.6700"));
+    EXPECT_EQ(Tutar::metinden(QStringLiteral("80")).carp(0.875).metin(), QStringLiteral("70.0000"));
+    EXPECT_EQ(Tutar::metinden(QStringLiteral("19.99")).carp(3).metin(), QStringLiteral("59.9700"));
 }
 
 TEST(Tutar, RoundsHalfToEvenWhenAsked) {
@@ -63,14 +63,14 @@ TEST(Tutar, RoundsHalfToEvenWhenAsked) {
         {"-3.5", 0, "-4.0000", "-4.0000"},
     };
     for (const auto& d : durumlar) {
-        const Tutar t = Tutar::fromString(QLatin1String(d.deger));
-        EXPECT_EQ(t.yuvarla(d.ondalik).toString(), QLatin1String(d.uzaga)) << d.deger;
-        EXPECT_EQ(t.yuvarla(d.ondalik, db::Yuvarlama::Cifte).toString(), QLatin1String(d.cifte)) << d.deger;
+        const Tutar t = Tutar::metinden(QLatin1String(d.deger));
+        EXPECT_EQ(t.yuvarla(d.ondalik).metin(), QLatin1String(d.uzaga)) << d.deger;
+        EXPECT_EQ(t.yuvarla(d.ondalik, db::Yuvarlama::Cifte).metin(), QLatin1String(d.cifte)) << d.deger;
     }
 }
 
 TEST(Tutar, ComparesAndRefusesToWrapAround) {
-    const Tutar bir = Tutar::fromString(QStringLiteral("1"));
+    const Tutar bir = Tutar::metinden(QStringLiteral("1"));
     EXPECT_TRUE(bir <= bir);
     EXPECT_TRUE(bir >= bir);
     EXPECT_TRUE(Tutar() <= bir);
@@ -86,7 +86,7 @@ TEST(Tutar, ComparesAndRefusesToWrapAround) {
     EXPECT_THROW(enBuyuk * 2, db::TutarTasmasi);
     EXPECT_THROW(enBuyuk.carp(1.5), db::TutarTasmasi);
     EXPECT_THROW(bir.carp(1e300), db::TutarTasmasi);
-    EXPECT_EQ((Tutar::fromString(QStringLiteral("19.99")) * 3).toString(), QStringLiteral("59.9700"));
+    EXPECT_EQ((Tutar::metinden(QStringLiteral("19.99")) * 3).metin(), QStringLiteral("59.9700"));
     try {
         (void)(enBuyuk + bir);
     } catch (const db::TutarTasmasi& e) {
@@ -98,8 +98,8 @@ TEST(Tutar, VatOfSeveralLinesIsRoundedOnce) {
     // Three lines of 0.05 at 10 %: 0.005 each, 0.01 per line rounded, 0.015 -> 0.02 once.
     db::KdvToplami kdv;
     for (int i = 0; i < 3; ++i)
-        kdv.ekle(Tutar::fromString(QStringLiteral("0.05")), 10);
-    EXPECT_EQ(kdv.toplam().toString(), QStringLiteral("0.0200"));
+        kdv.ekle(Tutar::metinden(QStringLiteral("0.05")), 10);
+    EXPECT_EQ(kdv.toplam().metin(), QStringLiteral("0.0200"));
 
     const struct {
         const char* net;
@@ -114,20 +114,20 @@ TEST(Tutar, VatOfSeveralLinesIsRoundedOnce) {
     };
     for (const auto& d : tekSatir) {
         db::KdvToplami t;
-        t.ekle(Tutar::fromString(QLatin1String(d.net)), d.oran);
-        EXPECT_EQ(t.toplam().toString(), QLatin1String(d.kdv)) << d.net << " " << d.oran;
+        t.ekle(Tutar::metinden(QLatin1String(d.net)), d.oran);
+        EXPECT_EQ(t.toplam().metin(), QLatin1String(d.kdv)) << d.net << " " << d.oran;
     }
 
     // Inside VAT-inclusive amounts: 1.18 at 18 % holds 0.18; two of 0.10 at 20 % hold
     // 0.01666.. each, 0.0333.. together: 0.03, where rounding each line would give 0.04.
     db::KdvToplami icinde;
     icinde.ekle(Tutar(), 18);
-    icinde.icindenEkle(Tutar::fromString(QStringLiteral("1.18")), 18);
-    EXPECT_EQ(icinde.toplam().toString(), QStringLiteral("0.1800"));
+    icinde.icindenEkle(Tutar::metinden(QStringLiteral("1.18")), 18);
+    EXPECT_EQ(icinde.toplam().metin(), QStringLiteral("0.1800"));
     db::KdvToplami iki;
-    iki.icindenEkle(Tutar::fromString(QStringLiteral("0.10")), 20);
-    iki.icindenEkle(Tutar::fromString(QStringLiteral("0.10")), 20);
-    EXPECT_EQ(iki.toplam().toString(), QStringLiteral("0.0300"));
+    iki.icindenEkle(Tutar::metinden(QStringLiteral("0.10")), 20);
+    iki.icindenEkle(Tutar::metinden(QStringLiteral("0.10")), 20);
+    EXPECT_EQ(iki.toplam().metin(), QStringLiteral("0.0300"));
 }
 
 TEST(Tutar, MultipliesByAFactorAndRoundsOnce) {
@@ -143,7 +143,7 @@ TEST(Tutar, MultipliesByAFactorAndRoundsOnce) {
         {"-2.01", 0.5, "-1.0100"},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(Tutar::fromString(QLatin1String(d.deger)).carpYuvarla(d.carpan, 2).toString(),
+        EXPECT_EQ(Tutar::metinden(QLatin1String(d.deger)).carpYuvarla(d.carpan, 2).metin(),
                   QLatin1String(d.beklenen))
             << d.deger << " x " << d.carpan;
 }
@@ -161,9 +161,9 @@ TEST(Tutar, APercentageIsFormedExactlyAndRoundedOnce) {
         {"-0.25", "50", db::Yuvarlama::Cifte, "-0.1200"},
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(Tutar::fromString(QLatin1String(d.deger))
-                      .yuzdesi(Tutar::fromString(QLatin1String(d.oran)), 2, d.kip)
-                      .toString(),
+        EXPECT_EQ(Tutar::metinden(QLatin1String(d.deger))
+                      .yuzdesi(Tutar::metinden(QLatin1String(d.oran)), 2, d.kip)
+                      .metin(),
                   QLatin1String(d.beklenen))
             << d.deger << " " << d.oran;
 }

@@ -36,11 +36,11 @@ QString yilGunu(int yilFarki, int ay, int gun) {
 }
 
 Tutar tutar(const QVariant& v) {
-    return Tutar::fromVariant(v);
+    return Tutar::degerden(v);
 }
 
 Tutar tl(const char* metin) {
-    return Tutar::fromString(QLatin1String(metin));
+    return Tutar::metinden(QLatin1String(metin));
 }
 
 QStringList sutun(const db::ResultSet& rs, const char* ad) {
@@ -181,7 +181,7 @@ TEST_F(AccountStatement, RunningBalanceAndTotalsAreExact) {
         EXPECT_EQ(alacakT, tl(c.alacak)) << c.ad;
         // The values leave as the exact amounts' doubles: no float noise, no negative zero.
         const double son = rs.at(rs.rowCount() - 1, rs.columnIndex(QStringLiteral("BAKIYE"))).toDouble();
-        EXPECT_EQ(son, tl(c.bakiyeler.back()).toDouble()) << c.ad;
+        EXPECT_EQ(son, tl(c.bakiyeler.back()).ondalik()) << c.ad;
         EXPECT_FALSE(son == 0 && std::signbit(son)) << c.ad;
     }
 }
@@ -403,7 +403,7 @@ TEST_F(Ageing, RegionRowSpreadsTheOpenItemsOverTheSixRanges) {
     }
     cari("C3", "P2", "0");
     sql("UPDATE TB_CARISABIT SET BAKIYE = :B WHERE CARI_KOD = 'C3'",
-        {{QStringLiteral("B"), bakiye.toDouble()}});
+        {{QStringLiteral("B"), bakiye.ondalik()}});
     sql("INSERT INTO TB_BOLGE (BOLGE_KODU, KOD_ACIKLAMA) VALUES ('BURSA', 'MARMARA BÖLGESİ')");
 
     const db::ResultSet rs = bolge(QStringLiteral("P2"));

@@ -376,10 +376,10 @@ TEST(ApListe, PricesRoundHalfAKurusAwayFromZeroOnce) {
         const embedded::ProductPrice p =
             embedded::CustomerPricing(fx.d->sqliteHandle(), QString::fromLatin1(d.cari)).price(in);
         SCOPED_TRACE(testing::Message() << d.cari << " " << d.liste << " " << d.kampanya);
-        EXPECT_EQ(p.netMaliyet.toString(), QLatin1String(d.net));
-        EXPECT_EQ(p.kdvNetMaliyet.toString(), QLatin1String(d.kdvliNet));
-        EXPECT_EQ(p.sizinFiat.toString(), QLatin1String(d.sizin));
-        EXPECT_EQ(p.iskFiat.toString(), QLatin1String(d.isk));
+        EXPECT_EQ(p.netMaliyet.metin(), QLatin1String(d.net));
+        EXPECT_EQ(p.kdvNetMaliyet.metin(), QLatin1String(d.kdvliNet));
+        EXPECT_EQ(p.sizinFiat.metin(), QLatin1String(d.sizin));
+        EXPECT_EQ(p.iskFiat.metin(), QLatin1String(d.isk));
     }
 }
 

@@ -484,12 +484,12 @@ TEST_F(DemoDatabase, OrderTotalsFollowTheirLines) {
         db::Tutar brut, net;
         db::KdvToplami kdv;
         for (; !satir.atEnd(); satir.next()) {
-            const db::Tutar n = db::Tutar::fromVariant(satir.value(1)).carp(satir.number("MIKTAR"));
-            brut += db::Tutar::fromVariant(satir.value(0)).carp(satir.number("MIKTAR"));
+            const db::Tutar n = db::Tutar::degerden(satir.value(1)).carp(satir.number("MIKTAR"));
+            brut += db::Tutar::degerden(satir.value(0)).carp(satir.number("MIKTAR"));
             net += n;
             kdv.ekle(n, satir.number("KDV_ORANI"));
         }
-        const auto tl = [&](int c) { return db::Tutar::fromVariant(baslik.at(r, c)); };
+        const auto tl = [&](int c) { return db::Tutar::degerden(baslik.at(r, c)); };
         EXPECT_EQ(tl(1), brut);
         EXPECT_EQ(tl(2), brut - net);
         EXPECT_EQ(tl(3), kdv.toplam());

@@ -76,7 +76,7 @@ struct Fixture {
 };
 
 db::Tutar tutar(const QVariant& v) {
-    return db::Tutar::fromVariant(v);
+    return db::Tutar::degerden(v);
 }
 
 }  // namespace
@@ -106,17 +106,17 @@ TEST(OrderAmounts, VatOfTheLinesIsRoundedOnceInTheBasketAndTheOrder) {
         const db::Tutar brut = tutar(sepet.output(QStringLiteral("BRUTTUTAR")));
         const db::Tutar isk = tutar(sepet.output(QStringLiteral("TOPLAMISK")));
         const db::Tutar kdv = tutar(sepet.output(QStringLiteral("KDV")));
-        EXPECT_EQ(kdv.toString(), QLatin1String(c.kdv));
-        EXPECT_EQ((brut - isk + kdv).toString(), QLatin1String(c.genel));
+        EXPECT_EQ(kdv.metin(), QLatin1String(c.kdv));
+        EXPECT_EQ((brut - isk + kdv).metin(), QLatin1String(c.genel));
 
         const qint64 no = fx.kaydet();
         const db::ResultSet h =
             fx.rows(QStringLiteral("SELECT * FROM TB_SIPARIS WHERE SIPARIS_NO = %1").arg(no));
-        EXPECT_EQ(tutar(h.value(QStringLiteral("KDV"))).toString(), QLatin1String(c.kdv));
-        EXPECT_EQ(tutar(h.value(QStringLiteral("GENEL_TOPLAM"))).toString(), QLatin1String(c.genel));
+        EXPECT_EQ(tutar(h.value(QStringLiteral("KDV"))).metin(), QLatin1String(c.kdv));
+        EXPECT_EQ(tutar(h.value(QStringLiteral("GENEL_TOPLAM"))).metin(), QLatin1String(c.genel));
 
         // The order detail's statement finds the same VAT once it is rounded to the kuruş.
-        EXPECT_EQ(tutar(fx.yenidenHesap(no).value(QStringLiteral("kdv"))).yuvarla(2).toString(),
+        EXPECT_EQ(tutar(fx.yenidenHesap(no).value(QStringLiteral("kdv"))).yuvarla(2).metin(),
                   QLatin1String(c.kdv));
     }
 }
@@ -169,7 +169,7 @@ TEST(OrderAmounts, TheLastRateTakesTheGrossExactlyToTheLinesNet) {
         const db::ResultSet t = fx.yenidenHesap(no);
         const db::Tutar net =
             tutar(t.value(QStringLiteral("Bruttutar"))) - tutar(t.value(QStringLiteral("iskonto")));
-        EXPECT_EQ(net.toString(), QLatin1String(c.net));
+        EXPECT_EQ(net.metin(), QLatin1String(c.net));
     }
 }
 

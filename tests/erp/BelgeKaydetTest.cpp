@@ -26,7 +26,7 @@ void siparisSatiri(ErpDosyasi& d, double miktar, double teslim, const char* duru
 }
 
 QString tutar(const db::ResultSet& rs, const char* sutun) {
-    return db::Tutar::fromDouble(rs.number(QLatin1String(sutun))).toString();
+    return db::Tutar::ondaliktan(rs.number(QLatin1String(sutun))).metin();
 }
 
 TEST(ErpBelge, OrderWritesHeaderLinesAndExtraTexts) {
@@ -121,11 +121,11 @@ TEST_P(BelgeToplami, HeaderTotalsFromTheLines) {
     AcikSirket s;
     auto b = s.belge();
     b->baslik().kdvDahil = d.kdvDahil;
-    b->baslik().nakliyeTutari = db::Tutar::fromDouble(d.nakliye);
+    b->baslik().nakliyeTutari = db::Tutar::ondaliktan(d.nakliye);
     erp::Kalem& k = b->kalemEkle(QStringLiteral("A1"));
     k.miktar = d.miktar;
-    k.brutFiyat = db::Tutar::fromDouble(d.brutFiyat);
-    k.netFiyat = db::Tutar::fromDouble(d.netFiyat);
+    k.brutFiyat = db::Tutar::ondaliktan(d.brutFiyat);
+    k.netFiyat = db::Tutar::ondaliktan(d.netFiyat);
     k.kdvOrani = d.kdvOrani;
     k.iskonto = d.iskonto;
     b->kaydet();
@@ -364,7 +364,7 @@ TEST(ErpBelge, WaybillDeliversWithinTheOpenRestAndTheStock) {
         auto b = s.belge(BelgeTuru::Irsaliye);
         erp::Kalem& k = b->kalemEkle(QStringLiteral("A1"));
         k.miktar = d.irsaliye;
-        k.brutFiyat = db::Tutar::fromDouble(100);
+        k.brutFiyat = db::Tutar::ondaliktan(100);
         k.depoKodu = 1;
         k.siparisNo = QStringLiteral("A00000000000009");
         k.siparisSira = 4;
@@ -399,13 +399,13 @@ TEST(ErpBelge, LineDefaultsPlainAndByConditions) {
 
     const erp::KalemVarsayilani duz = b->varsayilan(0);
     EXPECT_EQ(duz.tamsayi, 0);
-    EXPECT_EQ(duz.tutar, db::Tutar::fromDouble(40));
+    EXPECT_EQ(duz.tutar, db::Tutar::ondaliktan(40));
     EXPECT_EQ(duz.odemeGunu, 0);
     EXPECT_FALSE(duz.vadeTarihi.isValid());
 
     const erp::KalemVarsayilani kosullu = b->kosulluVarsayilan(0);
     EXPECT_EQ(kosullu.tamsayi, 1);
-    EXPECT_EQ(kosullu.tutar, db::Tutar::fromDouble(40));
+    EXPECT_EQ(kosullu.tutar, db::Tutar::ondaliktan(40));
     EXPECT_EQ(kosullu.odemeGunu, 30);
     EXPECT_EQ(kosullu.vadeTarihi, QDate(2026, 4, 1));
 

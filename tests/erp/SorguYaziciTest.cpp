@@ -65,20 +65,20 @@ TEST(ErpYazici, HandsTheStoredDocumentToThePrintService) {
     EXPECT_EQ(b.tarih, QDate(2026, 3, 2));
     EXPECT_EQ(b.ek[0], QStringLiteral("Teslim: depo"));
     EXPECT_EQ(b.ek[13], QStringLiteral("son"));
-    EXPECT_EQ(b.brutToplam.toString(), QStringLiteral("320.0000"));
-    EXPECT_EQ(b.iskonto.toString(), QStringLiteral("44.0000"));
-    EXPECT_EQ(b.araToplam.toString(), QStringLiteral("276.0000"));
-    EXPECT_EQ(b.kdv.toString(), QStringLiteral("44.7000"));
-    EXPECT_EQ(b.nakliye.toString(), QStringLiteral("15.5000"));
-    EXPECT_EQ(b.genelToplam.toString(), QStringLiteral("336.2000"));
+    EXPECT_EQ(b.brutToplam.metin(), QStringLiteral("320.0000"));
+    EXPECT_EQ(b.iskonto.metin(), QStringLiteral("44.0000"));
+    EXPECT_EQ(b.araToplam.metin(), QStringLiteral("276.0000"));
+    EXPECT_EQ(b.kdv.metin(), QStringLiteral("44.7000"));
+    EXPECT_EQ(b.nakliye.metin(), QStringLiteral("15.5000"));
+    EXPECT_EQ(b.genelToplam.metin(), QStringLiteral("336.2000"));
     ASSERT_EQ(b.satirlar.size(), 2u);
     const erp::BasilacakBelge::Satir& a = b.satirlar[0];
     EXPECT_EQ(a.stokKodu, QStringLiteral("A1"));
     EXPECT_EQ(a.stokAdi, QStringLiteral("FREN BALATASI"));
     EXPECT_EQ(a.aciklama, QStringLiteral("Acil"));
     EXPECT_DOUBLE_EQ(a.miktar, 2);
-    EXPECT_EQ(a.netFiyat.toString(), QStringLiteral("85.5000"));
-    EXPECT_EQ(a.tutar.toString(), QStringLiteral("171.0000"));
+    EXPECT_EQ(a.netFiyat.metin(), QStringLiteral("85.5000"));
+    EXPECT_EQ(a.tutar.metin(), QStringLiteral("171.0000"));
     EXPECT_EQ(a.iskonto[0], 10);  // back from its stored 10 / 100000
     EXPECT_EQ(a.iskonto[1], 5);
     EXPECT_EQ(b.satirlar[1].stokAdi, QStringLiteral("YAĞ FİLTRESİ"));

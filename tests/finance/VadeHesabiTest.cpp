@@ -17,7 +17,7 @@ VadeHesabi hesap() {
 }
 
 Tutar tl(const char* metin) {
-    return Tutar::fromString(QLatin1String(metin));
+    return Tutar::metinden(QLatin1String(metin));
 }
 
 QDateTime an(int y, int a, int g, int saat = 0, int dakika = 0) {

@@ -108,9 +108,9 @@ TEST_F(VadeUyarilariTest, OverdueWarningNamesTheAmountAndAppendsTheMessage) {
               QStringList{QStringLiteral(
                   "Vadesi Geçmiş Ödenmeyen Borç Tutarınız 1.234.567,89 TL Dir.Lütfen ödeme yapınız.")});
 
-    EXPECT_EQ(finance::vade::vadeGecmisBorcMetni(db::Tutar::fromString(QStringLiteral("0.01")), QString()),
+    EXPECT_EQ(finance::vade::vadeGecmisBorcMetni(db::Tutar::metinden(QStringLiteral("0.01")), QString()),
               QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 0,01 TL Dir."));
-    EXPECT_EQ(uyarilar().VadeGecmisBorc(), db::Tutar::fromString(QStringLiteral("1234567.89")));
+    EXPECT_EQ(uyarilar().VadeGecmisBorc(), db::Tutar::metinden(QStringLiteral("1234567.89")));
 }
 
 TEST_F(VadeUyarilariTest, SwitchedOffWarningsReadNothing) {

@@ -72,7 +72,7 @@ protected:
         belge->baslik().tarih = QDate(2026, 12, 13);
         erp::Kalem& k = belge->kalemEkle(QStringLiteral("S1"));
         k.miktar = miktar;
-        k.brutFiyat = db::Tutar::fromDouble(100);
+        k.brutFiyat = db::Tutar::ondaliktan(100);
         k.kdvOrani = 20;
         k.depoKodu = 1;
         k.siparisNo = erpSiparisi;
@@ -190,8 +190,8 @@ TEST_F(Baski, EachOrderOfACombinedPreviewNumbersItsOwnPages) {
         b.cariKodu = QStringLiteral("C1");
         for (int i = 0; i < satirSayisi; ++i)
             b.satirlar.push_back({QStringLiteral("STK-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Rulman"),
-                                  QString(), 1, 20, db::Tutar::fromString(QStringLiteral("10")),
-                                  db::Tutar::fromString(QStringLiteral("10")), db::Tutar::fromString(QStringLiteral("10")),
+                                  QString(), 1, 20, db::Tutar::metinden(QStringLiteral("10")),
+                                  db::Tutar::metinden(QStringLiteral("10")), db::Tutar::metinden(QStringLiteral("10")),
                                   {}, QString()});
         return b;
     };

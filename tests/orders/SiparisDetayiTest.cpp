@@ -13,7 +13,7 @@ using orders::SiparisDetayi;
 
 namespace {
 
-Tutar tl(const char* metin) { return Tutar::fromString(QLatin1String(metin)); }
+Tutar tl(const char* metin) { return Tutar::metinden(QLatin1String(metin)); }
 
 TEST(PuanNotu, SinirlarTablodakiYereDuser) {
     const struct {
@@ -69,7 +69,7 @@ TEST_F(SiparisDetayiTest, BakiyeIsaretsizGosterilir) {
               {{QStringLiteral("B"), borc}, {QStringLiteral("A"), alacak}});
         ASSERT_TRUE(detay.SiparisYukle(no));
         EXPECT_EQ(detay.bakiye().bakiye, tl("250"));
-        EXPECT_EQ(detay.bakiye().borc, Tutar::fromDouble(borc));
+        EXPECT_EQ(detay.bakiye().borc, Tutar::ondaliktan(borc));
     }
 }
 

@@ -236,10 +236,10 @@ TEST(SiparisFormu, PdfOkunur) {
     b.tarih = QDate(2026, 12, 13);
     b.aciklama = QStringLiteral("1721");
     b.satirlar.push_back({QStringLiteral("RLM-6204"), QStringLiteral("Rulman 6204 ZZ"), QString(), 4, 20,
-                          db::Tutar::fromString(QStringLiteral("125")), db::Tutar::fromString(QStringLiteral("112.5")),
-                          db::Tutar::fromString(QStringLiteral("450")), {10, 0, 0, 0, 0, 0}, QString()});
-    b.brutToplam = db::Tutar::fromString(QStringLiteral("500"));
-    b.genelToplam = db::Tutar::fromString(QStringLiteral("540"));
+                          db::Tutar::metinden(QStringLiteral("125")), db::Tutar::metinden(QStringLiteral("112.5")),
+                          db::Tutar::metinden(QStringLiteral("450")), {10, 0, 0, 0, 0, 0}, QString()});
+    b.brutToplam = db::Tutar::metinden(QStringLiteral("500"));
+    b.genelToplam = db::Tutar::metinden(QStringLiteral("540"));
     TempFolder dir;
     const QString dosya = dir.file(QStringLiteral("siparis.pdf"));
     ASSERT_TRUE(ui::rapor::pdfKaydet(orders::siparisFormu(b, {QStringLiteral("BELMORA RULMAN"), {}, {}}), dosya));

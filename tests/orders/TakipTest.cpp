@@ -154,7 +154,7 @@ protected:
         t.siparisNo = QStringLiteral("A00000000000001");
         t.stokKodu = QString::fromUtf8(stok);
         t.kalanMiktar = 4;
-        t.netTutar = db::Tutar::fromDouble(tutar);
+        t.netTutar = db::Tutar::ondaliktan(tutar);
         t.islem = QString::fromUtf8(islem);
         t.aciklama = QString::fromUtf8(aciklama);
         return t;

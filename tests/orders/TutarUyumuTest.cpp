@@ -22,12 +22,12 @@ struct Toplam {
     Tutar brut, iskonto, kdv, genel;
     QString metin() const {
         return QStringLiteral("brüt %1 iskonto %2 kdv %3 genel %4")
-            .arg(brut.toString(), iskonto.toString(), kdv.toString(), genel.toString());
+            .arg(brut.metin(), iskonto.metin(), kdv.metin(), genel.metin());
     }
 };
 
 // Two decimals, as every screen and paper shows an amount.
-Tutar kurus(const QVariant& v) { return Tutar::fromVariant(v).yuvarla(2); }
+Tutar kurus(const QVariant& v) { return Tutar::degerden(v).yuvarla(2); }
 
 class TutarUyumuTest : public ::testing::Test {
 protected:

@@ -68,7 +68,7 @@ TEST(BicimliSayi, AnExactAmountRoundsFromItsDecimals) {
         const char* beklenen;
     } ornekler[] = {{"1.005", "0.00", "1,01"}, {"-1050.3", "0.00", "-1050,30"}, {"1234567.125", ",0.00", "1.234.567,13"}};
     for (const auto& o : ornekler)
-        EXPECT_EQ(ui::BicimliSayi(db::Tutar::fromString(QString::fromLatin1(o.tutar)), QString::fromLatin1(o.bicim)),
+        EXPECT_EQ(ui::BicimliSayi(db::Tutar::metinden(QString::fromLatin1(o.tutar)), QString::fromLatin1(o.bicim)),
                   QString::fromLatin1(o.beklenen))
             << o.tutar;
 }

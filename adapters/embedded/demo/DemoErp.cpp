@@ -479,7 +479,7 @@ void ErpWriter::accounts() {
                               c.name.left(20), QStringLiteral("05%1 000 00 00").arg(m_r.range(30, 59)),
                               QStringLiteral("5400 01** **** %1").arg(m_r.range(1000, 9999)),
                               QString::number(m_r.range(100000, 999999)), QString::number(no), d.amount,
-                              db::Tutar::fromDouble(d.amount).carpYuvarla(1.025, 2).toDouble(), "85.105.10.1",
+                              db::Tutar::ondaliktan(d.amount).carpYuvarla(1.025, 2).ondalik(), "85.105.10.1",
                               1});
                 m_account.insert({c.code, Context::day(day), Context::day(day), QString::number(no),
                                   "Kredi kartı tahsilatı", "H", 0.0, d.amount, c.repCode, "POS", when});

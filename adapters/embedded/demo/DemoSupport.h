@@ -45,7 +45,7 @@ struct DemoOrderLine {
 
 // A price rounded to the kuruş as the program rounds money: exactly, a half away from zero.
 inline double kurus(double v) {
-    return db::Tutar::fromDouble(v).yuvarla(2).toDouble();
+    return db::Tutar::ondaliktan(v).yuvarla(2).ondalik();
 }
 
 // A document's totals as the program forms them: gross and net amounts exact, the VAT taken over
@@ -53,18 +53,18 @@ inline double kurus(double v) {
 class DocumentTotals final {
 public:
     void add(double listPrice, double netPrice, double quantity, double vatRate) {
-        const db::Tutar net = db::Tutar::fromDouble(netPrice).carp(quantity);
-        m_gross += db::Tutar::fromDouble(listPrice).carp(quantity);
+        const db::Tutar net = db::Tutar::ondaliktan(netPrice).carp(quantity);
+        m_gross += db::Tutar::ondaliktan(listPrice).carp(quantity);
         m_net += net;
         m_vat.ekle(net, vatRate);
     }
-    double gross() const { return m_gross.yuvarla(2).toDouble(); }
-    double discount() const { return (m_gross - m_net).yuvarla(2).toDouble(); }
-    double net() const { return m_net.yuvarla(2).toDouble(); }
-    double vat() const { return m_vat.toplam().toDouble(); }
-    double total() const { return (m_net.yuvarla(2) + m_vat.toplam()).toDouble(); }
+    double gross() const { return m_gross.yuvarla(2).ondalik(); }
+    double discount() const { return (m_gross - m_net).yuvarla(2).ondalik(); }
+    double net() const { return m_net.yuvarla(2).ondalik(); }
+    double vat() const { return m_vat.toplam().ondalik(); }
+    double total() const { return (m_net.yuvarla(2) + m_vat.toplam()).ondalik(); }
     // `percent` of the gross amount, to the kuruş.
-    double grossShare(double percent) const { return m_gross.carpYuvarla(percent / 100.0, 2).toDouble(); }
+    double grossShare(double percent) const { return m_gross.carpYuvarla(percent / 100.0, 2).ondalik(); }
 
 private:
     db::Tutar m_gross, m_net;

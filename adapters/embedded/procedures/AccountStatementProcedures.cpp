@@ -38,7 +38,7 @@ QString dayText(const QDate& d) {
 
 // An amount as it leaves a procedure whose interface declares a float.
 QVariant money(Tutar t) {
-    return t.toDouble();
+    return t.ondalik();
 }
 
 QVariant textOrNull(const QString& s) {
@@ -81,7 +81,7 @@ CustomerCard readCard(sqlite3* h, const QVariant& code) {
     card.ilce = st.text(3);
     card.tel = st.text(4);
     card.kosul = st.text(5);
-    card.bakiye = Tutar::fromVariant(st.value(6));
+    card.bakiye = Tutar::degerden(st.value(6));
     card.kull2s = st.text(7);
     card.kull3s = st.text(8);
     card.kull4s = st.text(9);
@@ -136,7 +136,7 @@ StatementTotals readStatement(sqlite3* h, const QVariant& code, const QDate& fro
     Tutar carried;
     while (earlier.step()) {
         anyEarlier = true;
-        carried += Tutar::fromVariant(earlier.value(0)) - Tutar::fromVariant(earlier.value(1));
+        carried += Tutar::degerden(earlier.value(0)) - Tutar::degerden(earlier.value(1));
     }
 
     // An invoice's newest e-document and cargo page, where it has them.
@@ -189,8 +189,8 @@ StatementTotals readStatement(sqlite3* h, const QVariant& code, const QDate& fro
         l.aciklama = st.value(2);
         l.plasiyer = st.value(3);
         l.vade = st.value(4);
-        l.borc = Tutar::fromVariant(st.value(5));
-        l.alacak = Tutar::fromVariant(st.value(6));
+        l.borc = Tutar::degerden(st.value(5));
+        l.alacak = Tutar::degerden(st.value(6));
         l.tur = st.value(7);
         if (documents) {
             l.uuid = st.text(8);
@@ -471,7 +471,7 @@ db::ResultSet bolgeYaslandirmaListesi(ProcedureContext& c) {
     OpenDebits open(h);
     const QDate today = QDate::currentDate();
     while (st.step()) {
-        const Tutar bakiye = Tutar::fromVariant(st.value(8));
+        const Tutar bakiye = Tutar::degerden(st.value(8));
         Tutar ranges[6];
         for (const OpenDebit& d : open.of(st.value(4), bakiye)) {
             const int r = d.rest ? -1 : rangeOf(d.daysPastDue(today));

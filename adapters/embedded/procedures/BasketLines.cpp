@@ -80,14 +80,14 @@ QList<ProcedureParam> basketScopeParams() {
 LinePrice priceLine(const ProductPrice& customer, double listeFiat, double kdvOrani, double miktar,
                     double cepIsk, double ozelFiyat) {
     LinePrice l;
-    l.liste = Tutar::fromDouble(listeFiat);
+    l.liste = Tutar::ondaliktan(listeFiat);
     const Tutar listeNet = customer.netMaliyet;
     if (ozelFiyat > 0) {
-        l.net = Tutar::fromDouble(ozelFiyat).yuvarla(2);
+        l.net = Tutar::ondaliktan(ozelFiyat).yuvarla(2);
         l.kdvliNet = l.net.carp(1.0 + kdvOrani / 100.0).yuvarla(2);
     } else if (cepIsk != 0) {
         // The dialog's rule: net × (100 − discount) / 100, formed exactly, a half to the even kuruş.
-        l.net = listeNet.yuzdesi(Tutar::onbindeBirlerden(100 * Tutar::kOlcek) - Tutar::fromDouble(cepIsk), 2,
+        l.net = listeNet.yuzdesi(Tutar::onbindeBirlerden(100 * Tutar::kOlcek) - Tutar::ondaliktan(cepIsk), 2,
                                  db::Yuvarlama::Cifte);
         l.kdvliNet = l.net.carp(1.0 + kdvOrani / 100.0).yuvarla(2);
     } else {

@@ -104,15 +104,15 @@ db::ResultSet sepet(ProcedureContext& c) {
         row.push_back(l.miktar);
         for (int column = int(ProductColumn::Durum); column <= int(ProductColumn::Birim); ++column)
             row.push_back(pv(ProductColumn(column)));
-        row.push_back(l.price.liste.toDouble());
+        row.push_back(l.price.liste.ondalik());
         for (const double o : l.customer.oran)
             row.push_back(o);
         row.push_back(l.cepIsk);
         row.push_back(l.ozelFiyat);
-        row.push_back(l.price.net.toDouble());
-        row.push_back(l.price.kdvliNet.toDouble());
-        row.push_back(l.price.netToplam.toDouble());
-        row.push_back(l.price.kdvliNetToplam.toDouble());
+        row.push_back(l.price.net.ondalik());
+        row.push_back(l.price.kdvliNet.ondalik());
+        row.push_back(l.price.netToplam.ondalik());
+        row.push_back(l.price.kdvliNetToplam.ondalik());
         row.push_back(pv(ProductColumn::Raf));
         row.push_back(pv(ProductColumn::Kampanya));
         row.push_back(pv(ProductColumn::Renk));
@@ -120,10 +120,10 @@ db::ResultSet sepet(ProcedureContext& c) {
         row.push_back(pv(ProductColumn::MuadilKod));
         rs.appendRow(std::move(row));
     }
-    c.setOut(QStringLiteral("BRUTTUTAR"), totals.brut.toDouble());
-    c.setOut(QStringLiteral("SATIRISK"), totals.satirIsk.toDouble());
-    c.setOut(QStringLiteral("TOPLAMISK"), totals.toplamIsk.toDouble());
-    c.setOut(QStringLiteral("KDV"), totals.kdv.toDouble());
+    c.setOut(QStringLiteral("BRUTTUTAR"), totals.brut.ondalik());
+    c.setOut(QStringLiteral("SATIRISK"), totals.satirIsk.ondalik());
+    c.setOut(QStringLiteral("TOPLAMISK"), totals.toplamIsk.ondalik());
+    c.setOut(QStringLiteral("KDV"), totals.kdv.ondalik());
     return rs;
 }
 

@@ -195,10 +195,10 @@ db::ResultSet liste(ProcedureContext& c, bool withPicture) {
             row.push_back(st.value(s));
         for (const double o : p.oran)
             row.push_back(o);
-        row.push_back(p.netMaliyet.toDouble());
-        row.push_back(p.kdvNetMaliyet.toDouble());
-        row.push_back(p.sizinFiat.toDouble());
-        row.push_back(p.iskFiat.toDouble());
+        row.push_back(p.netMaliyet.ondalik());
+        row.push_back(p.kdvNetMaliyet.ondalik());
+        row.push_back(p.sizinFiat.ondalik());
+        row.push_back(p.iskFiat.ondalik());
         row.push_back(st.value(sRaf));
         row.push_back(st.value(sRenk));
         row.push_back(st.value(sMuadilKod));
@@ -234,7 +234,7 @@ db::ResultSet stokBilgiGetir(ProcedureContext& c) {
     in.kampanya = int(st.integer(4));
     in.kmpOran = st.number(5);
     const ProductPrice p = CustomerPricing(h, c.text(QStringLiteral("CARIKOD"))).price(in);
-    std::vector<QVariant> row{in.listeFiat, p.netMaliyet.toDouble(), p.kdvNetMaliyet.toDouble()};
+    std::vector<QVariant> row{in.listeFiat, p.netMaliyet.ondalik(), p.kdvNetMaliyet.ondalik()};
     for (int i = 6; i <= 16; ++i)
         row.push_back(st.value(i));
     rs.appendRow(std::move(row));

@@ -30,7 +30,7 @@ std::vector<OpenDebit> OpenDebits::of(const QVariant& customer, db::Tutar balanc
     db::Tutar remaining = balance;
     while (remaining > db::Tutar() && st.step()) {
         OpenDebit d;
-        d.amount = std::min(remaining, db::Tutar::fromVariant(st.value(0)));
+        d.amount = std::min(remaining, db::Tutar::degerden(st.value(0)));
         d.date = st.text(1);
         const QString dueText = st.text(2);
         d.due = storedDate(dueText.isEmpty() ? d.date : dueText);

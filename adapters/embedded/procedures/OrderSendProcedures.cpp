@@ -29,20 +29,20 @@ using db::Tutar;
 db::ResultSet odemeyeYonlendir(ProcedureContext& c) {
     const QString name = QStringLiteral("ap_OdemeyeYonlendir");
     sqlite3* h = handleOf(c, name);
-    const Tutar tutar = Tutar::fromDouble(c.number(QStringLiteral("TUTAR")));
+    const Tutar tutar = Tutar::ondaliktan(c.number(QStringLiteral("TUTAR")));
     bool odemeli = false;
     if (!c.boolean(QStringLiteral("PLASIYERMI")) && tutar > Tutar()) {
         SqliteStatement risk(
             h, QStringLiteral("SELECT RISK_LIMITI, RISK_TUTARI FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
         risk.bind(1, c.text(QStringLiteral("CARIKOD")));
         if (risk.step()) {
-            const Tutar limit = Tutar::fromDouble(risk.number(0));
-            const Tutar kalan = limit - Tutar::fromDouble(risk.number(1));
+            const Tutar limit = Tutar::ondaliktan(risk.number(0));
+            const Tutar kalan = limit - Tutar::ondaliktan(risk.number(1));
             odemeli = limit > Tutar() && tutar > kalan;
         }
     }
     db::ResultSet rs(name, {QStringLiteral("ODEMEYE_YONLENDIR"), QStringLiteral("TUTAR")});
-    rs.appendRow({odemeli, odemeli ? tutar.toDouble() : 0.0});
+    rs.appendRow({odemeli, odemeli ? tutar.ondalik() : 0.0});
     return rs;
 }
 
@@ -59,7 +59,7 @@ db::ResultSet odemeIstekKaydet(ProcedureContext& c) {
     const QString cariKod = c.text(QStringLiteral("CARIKOD"));
     if (cariKod.trimmed().isEmpty())
         throw db::DbError(QStringLiteral("Ödeme isteği için cari kodu gereklidir."), name);
-    const bool siparis = Tutar::fromDouble(c.number(QStringLiteral("TUTAR"))) > Tutar();
+    const bool siparis = Tutar::ondaliktan(c.number(QStringLiteral("TUTAR"))) > Tutar();
 
     SqliteWriteTransaction tx(h);
     SepetOzeti ozet;
@@ -95,7 +95,7 @@ db::ResultSet odemeIstekKaydet(ProcedureContext& c) {
     ins.bind(11, c.text(QStringLiteral("SUBEKODU")));
     ins.bind(12, c.text(QStringLiteral("DEPOKODU")));
     // An order is paid for what its lines make, whatever total the page had shown.
-    ins.bind(13, siparis ? ozet.toplam.toDouble() : 0.0);
+    ins.bind(13, siparis ? ozet.toplam.ondalik() : 0.0);
     ins.bind(14, siparis ? QStringLiteral("S") : QStringLiteral("D"));
     ins.bind(15, yeniOdemeAnahtari());
     ins.bind(16, siparis ? QVariant(ozet.satirlar) : QVariant());
@@ -266,10 +266,10 @@ KaydedilenSiparis siparisKaydet(sqlite3* h, const BasketScope& scope, const Sipa
     head.bind(6, kosulKodu);
     head.bind(7, bilgi.siparisNot);
     head.bindInt(8, bilgi.nakliye ? 1 : 0);
-    head.bind(9, totals.brut.toDouble());
-    head.bind(10, totals.toplamIsk.toDouble());
-    head.bind(11, totals.kdv.toDouble());
-    head.bind(12, (totals.brut - totals.toplamIsk + totals.kdv).toDouble());
+    head.bind(9, totals.brut.ondalik());
+    head.bind(10, totals.toplamIsk.ondalik());
+    head.bind(11, totals.kdv.ondalik());
+    head.bind(12, (totals.brut - totals.toplamIsk + totals.kdv).ondalik());
     head.bindInt(13, vade);
     head.bindInt(14, subeKodu);
     head.bindInt(15, depoKodu);
@@ -295,8 +295,8 @@ KaydedilenSiparis siparisKaydet(sqlite3* h, const BasketScope& scope, const Sipa
         line.bind(3, scope.cariKod);
         line.bind(4, l.product.stokKodu);
         line.bind(5, l.miktar);
-        line.bind(6, l.price.liste.toDouble());
-        line.bind(7, l.price.net.toDouble());
+        line.bind(6, l.price.liste.ondalik());
+        line.bind(7, l.price.net.ondalik());
         line.bind(8, l.ozelFiyat);
         line.bind(9, l.cepIsk);
         for (int i = 0; i < 6; ++i)
@@ -318,9 +318,9 @@ KaydedilenSiparis siparisKaydet(sqlite3* h, const BasketScope& scope, const Sipa
     // The sum is formed as an amount, not in the column's floating point.
     SqliteStatement riskNow(h, QStringLiteral("SELECT RISK_TUTARI FROM TB_CARISABIT WHERE CARI_KOD = ?1"));
     riskNow.bind(1, scope.cariKod);
-    const Tutar riskTutari = riskNow.step() ? Tutar::fromVariant(riskNow.value(0)) : Tutar();
+    const Tutar riskTutari = riskNow.step() ? Tutar::degerden(riskNow.value(0)) : Tutar();
     SqliteStatement risk(h, QStringLiteral("UPDATE TB_CARISABIT SET RISK_TUTARI = ?1 WHERE CARI_KOD = ?2"));
-    risk.bind(1, (riskTutari + totals.brut - totals.toplamIsk + totals.kdv).toDouble());
+    risk.bind(1, (riskTutari + totals.brut - totals.toplamIsk + totals.kdv).ondalik());
     risk.bind(2, scope.cariKod);
     risk.step();
     tx.commit();

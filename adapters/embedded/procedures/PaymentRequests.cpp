@@ -18,7 +18,7 @@ SepetOzeti sepetOzeti(sqlite3* h, const BasketScope& scope) {
                         .arg(l.key)
                         .arg(l.product.stokKodu)
                         .arg(l.miktar, 0, 'g', 15)
-                        .arg(l.price.netToplam.toString(), l.price.kdv.toString());
+                        .arg(l.price.netToplam.metin(), l.price.kdv.metin());
     }
     ozet.satirlar = satirlar.join(QLatin1Char(';'));
     ozet.satirSayisi = int(satirlar.size());

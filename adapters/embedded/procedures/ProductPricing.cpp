@@ -23,7 +23,7 @@ __int128 bolYuvarla(__int128 a, __int128 b) {
 
 // Less `oran` percent (a rate of up to four decimals).
 __int128 indir(__int128 kesin, double oran) {
-    const qint64 r = Tutar::fromDouble(oran).onbindeBirler();  // 10^-4 percent
+    const qint64 r = Tutar::ondaliktan(oran).onbindeBirler();  // 10^-4 percent
     return bolYuvarla(kesin * (1000000 - r), 1000000);
 }
 
@@ -37,7 +37,7 @@ Tutar kurusa(__int128 kesin) {
 double restRate(Tutar listPrice, double quantity, const std::array<double, 5>& rates, Tutar net) {
     // list (10^-4) × quantity (10^-4 through its decimal form) is in 10^-8; × 10^4 makes 10^-12.
     __int128 gross =
-        __int128(listPrice.onbindeBirler()) * Tutar::fromDouble(quantity).onbindeBirler() * 10000;
+        __int128(listPrice.onbindeBirler()) * Tutar::ondaliktan(quantity).onbindeBirler() * 10000;
     for (const double o : rates) {
         if (o != 0)
             gross = indir(gross, o);
@@ -90,7 +90,7 @@ CustomerPricing::CustomerPricing(sqlite3* h, const QString& cariKod) {
         s.bind(1, cariKod);
         // The price in its currency at today's rate (four decimals), to ten-thousandths.
         while (s.step())
-            m_special.insert(s.text(0).toUpper(), Tutar::fromDouble(s.number(1)).carpYuvarla(s.number(2), 4));
+            m_special.insert(s.text(0).toUpper(), Tutar::ondaliktan(s.number(1)).carpYuvarla(s.number(2), 4));
     }
 }
 
@@ -114,7 +114,7 @@ ProductPrice CustomerPricing::price(const ProductPriceInput& product) const {
     }
     if (product.kampanya == 2)
         p.oran[4] = product.kmpOran;
-    __int128 net = __int128(Tutar::fromDouble(product.listeFiat).onbindeBirler()) * kKesinOlcek;
+    __int128 net = __int128(Tutar::ondaliktan(product.listeFiat).onbindeBirler()) * kKesinOlcek;
     for (const double o : p.oran) {
         if (o != 0)
             net = indir(net, o);

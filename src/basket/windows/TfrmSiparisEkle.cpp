@@ -324,7 +324,7 @@ void TfrmSiparisEkle::uygula(const SiparisEkleHazirligi& h) {
     m_numKoli->setDeger(h.koliAdedi);
     m_numMiktar->setDeger(h.miktar);
     m_numCepIsk->setDeger(h.cepIsk);
-    m_numFiyat->setDeger(h.fiyat.toDouble());
+    m_numFiyat->setDeger(h.fiyat.ondalik());
     m_numOzelFiyat->setDeger(h.ozelFiyat);
     m_edtNot->setText(h.satirNot);
 
@@ -344,16 +344,16 @@ void TfrmSiparisEkle::showEvent(QShowEvent* olay) {
 }
 
 void TfrmSiparisEkle::iskontoBirakildi() {
-    m_numFiyat->setDeger(iskontoluFiyat(m_numNetFiat->deger(), m_numCepIsk->deger()).toDouble());
+    m_numFiyat->setDeger(iskontoluFiyat(m_numNetFiat->deger(), m_numCepIsk->deger()).ondalik());
 }
 
 void TfrmSiparisEkle::fiyatBirakildi() {
     const double net = m_numNetFiat->deger();
-    const double iskonto = fiyattanIskonto(net, m_numFiyat->deger(), m_numCepIsk->deger()).toDouble();
+    const double iskonto = fiyattanIskonto(net, m_numFiyat->deger(), m_numCepIsk->deger()).ondalik();
     m_numCepIsk->setDeger(iskonto);
     // A price above the net gives no discount: the field shows the price the discount gives.
     if (m_numFiyat->deger() > net)
-        m_numFiyat->setDeger(iskontoluFiyat(net, iskonto).toDouble());
+        m_numFiyat->setDeger(iskontoluFiyat(net, iskonto).ondalik());
 }
 
 void TfrmSiparisEkle::done(int sonuc) {

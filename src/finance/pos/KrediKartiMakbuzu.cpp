@@ -26,7 +26,7 @@ QString tarih(const QVariant& deger) {
 }
 
 QString tutar(const QVariant& deger) {
-    return ui::BicimliSayi(db::Tutar::fromVariant(deger).toDouble(), ui::bicim::kParaMetni);
+    return ui::BicimliSayi(db::Tutar::degerden(deger).ondalik(), ui::bicim::kParaMetni);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ __int128 yuvarlaCifte128(__int128 a, __int128 b) {
 }  // namespace
 
 db::Tutar VadeHesabi::enBuyukTutar() {
-    return db::Tutar::fromString(QStringLiteral("999999999.99"));
+    return db::Tutar::metinden(QStringLiteral("999999999.99"));
 }
 
 QString VadeHesabi::sinirDisi(const QDateTime& vade, db::Tutar tutar) const {

@@ -27,14 +27,14 @@ std::optional<db::Tutar> VadeUyarilari::VadeGecmisBorc() {
                                            {{QStringLiteral("CARIKOD"), m_user.CariKodu},
                                             {QStringLiteral("VADE"), m_properties.Vade_GecmisGun}});
         if (!rs.isEmpty())
-            borc = db::Tutar::fromDouble(rs.number(QStringLiteral("S1")));
+            borc = db::Tutar::ondaliktan(rs.number(QStringLiteral("S1")));
     } catch (const std::exception& e) {
         if (m_hata)
             m_hata(e);
         return std::nullopt;
     }
     // Compared as exact amounts, so a limit of 100 is not passed by a float read back as 100.000000001.
-    if (borc > db::Tutar::fromDouble(m_properties.Vade_AltLimit))
+    if (borc > db::Tutar::ondaliktan(m_properties.Vade_AltLimit))
         return borc;
     return std::nullopt;
 }
@@ -79,7 +79,7 @@ void VadeUyarilari::CekSenetUyari() {
 
 QString vadeGecmisBorcMetni(db::Tutar borc, const QString& vadeMesaj) {
     return QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") +
-           ui::BicimliSayi(borc.yuvarla(2).toDouble(), ui::bicim::kParaMetni) +
+           ui::BicimliSayi(borc.yuvarla(2).ondalik(), ui::bicim::kParaMetni) +
            QStringLiteral(" TL Dir.") + vadeMesaj;
 }
 

@@ -81,7 +81,7 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(Baglam baglam, const db::ResultSe
         talep.siparisNo = satir[1].toString();
         talep.stokKodu = satir[2].toString();
         talep.kalanMiktar = satir[8].toDouble();
-        talep.netTutar = db::Tutar::fromVariant(satir[9]);
+        talep.netTutar = db::Tutar::degerden(satir[9]);
         m_talepler.append(talep);
         veri.appendRow(std::move(satir));
     }

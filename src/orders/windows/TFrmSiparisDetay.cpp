@@ -62,7 +62,7 @@ QList<ui::GridKolonu> kalemKolonlari() {
             kolonTanimi("stok_bakiye", "Stok Bakiye", 80, Gosterim::Tamsayi)};
 }
 
-QString tutarMetni(db::Tutar t) { return ui::BicimliSayi(t.toDouble(), kTutar); }
+QString tutarMetni(db::Tutar t) { return ui::BicimliSayi(t.ondalik(), kTutar); }
 
 }  // namespace
 
@@ -342,7 +342,7 @@ void TFrmSiparisDetay::baslikGoster() {
     m_sevkFirma->setText(b.text(QStringLiteral("SEVKFIRMA")));
     m_sube->setText(b.text(QStringLiteral("SUBE_KODU")));
     m_depo->setText(b.text(QStringLiteral("DEPO_KODU")));
-    const auto tutar = [&b](const char* alan) { return tutarMetni(db::Tutar::fromVariant(b.value(QLatin1String(alan)))); };
+    const auto tutar = [&b](const char* alan) { return tutarMetni(db::Tutar::degerden(b.value(QLatin1String(alan)))); };
     m_brut->setText(tutar("brut_toplam"));
     m_iskonto->setText(tutar("iskonto"));
     m_araToplam->setText(tutar("aratoplam"));

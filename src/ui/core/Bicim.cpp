@@ -245,7 +245,7 @@ const CozulmusBicim& cozulmus(const QString& bicim) {
 
 QString BicimliSayi(db::Tutar deger, const QString& bicim) {
     // An amount has four decimals; the fifteen-digit reading of its double gives them back exactly.
-    return BicimliSayi(deger.toDouble(), bicim);
+    return BicimliSayi(deger.ondalik(), bicim);
 }
 
 QString BicimliSayi(double deger, const QString& bicim) {

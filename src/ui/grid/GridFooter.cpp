@@ -58,7 +58,7 @@ void GridFooter::hesapla() {
                 double d = 0;
                 if (!sayiyaCevir(v, &d))
                     continue;
-                toplam += db::Tutar::fromDouble(d);
+                toplam += db::Tutar::ondaliktan(d);
                 if (!enBuyuk || d > *enBuyuk)
                     enBuyuk = d;
             }
@@ -69,7 +69,7 @@ void GridFooter::hesapla() {
                     break;
                 case OzetTuru::Toplam:
                     if (adet > 0)  // the sum of no rows is no value, not zero
-                        yazi = ozetMetni(ozet, toplam.toDouble());
+                        yazi = ozetMetni(ozet, toplam.ondalik());
                     break;
                 case OzetTuru::Maksimum:
                     if (enBuyuk)

@@ -373,8 +373,8 @@ QStringList toplamSatiri(const Tablo& tablo) {
         db::Tutar toplam;
         for (const QVariantList& satir : tablo.satirlar)
             if (k < satir.size())
-                toplam += db::Tutar::fromVariant(satir[k]);
-        metinler.append(BicimliSayi(toplam.toDouble(), kolon.bicim));
+                toplam += db::Tutar::degerden(satir[k]);
+        metinler.append(BicimliSayi(toplam.ondalik(), kolon.bicim));
     }
     return metinler;
 }

@@ -161,7 +161,7 @@ void TFrmVade::tutardanCikildi() {
     if (m_hesap.bazTarihi().date() != m_baz->date())
         m_hesap.setBazTarihi(m_baz->date());
     try {
-        if (m_hesap.ekle(m_vade->date(), db::Tutar::fromDouble(m_tutar->value())))
+        if (m_hesap.ekle(m_vade->date(), db::Tutar::ondaliktan(m_tutar->value())))
             goster();
     } catch (const VadeSinirHatasi& e) {
         if (m_uyari)
@@ -215,7 +215,7 @@ void TFrmVade::goster() {
                      {QStringLiteral("INC_KEYNO"), QStringLiteral("VD_VADE"), QStringLiteral("VD_TUTAR"),
                       QStringLiteral("VD_TOPLAM"), QStringLiteral("VD_GUN"), QStringLiteral("VD_ORTVADE")});
     for (const VadeSatiri& s : m_hesap.satirlar())
-        rs.appendRow({s.INC_KEYNO, s.VD_VADE, s.VD_TUTAR.toDouble(), s.VD_TOPLAM.toDouble(), s.VD_GUN,
+        rs.appendRow({s.INC_KEYNO, s.VD_VADE, s.VD_TUTAR.ondalik(), s.VD_TOPLAM.ondalik(), s.VD_GUN,
                       s.VD_ORTVADE.startOfDay()});
     const int son = int(m_hesap.satirlar().size()) - 1;
     m_grid->setVeri(std::move(rs));
@@ -224,7 +224,7 @@ void TFrmVade::goster() {
     const VadeOzeti o = m_hesap.ozet();
     m_ortGun->setText(ui::BicimliSayi(o.ortGun, QStringLiteral(",0;-,0")));
     m_ortVade->setText(ui::BicimliTarih(o.ortVade.startOfDay()));
-    m_toplam->setText(ui::BicimliSayi(o.toplam.toDouble(), ui::bicim::kPara));
+    m_toplam->setText(ui::BicimliSayi(o.toplam.ondalik(), ui::bicim::kPara));
 }
 
 }  // namespace finance::vade

@@ -56,7 +56,7 @@ std::optional<OdemeIstegi> istegiOku(sqlite3* h, const IstekAdresi& adres) {
     i.nakliye = st.number(11);
     i.subeKodu = st.text(12);
     i.depoKodu = st.text(13);
-    i.tutar = Tutar::fromDouble(st.number(14));
+    i.tutar = Tutar::ondaliktan(st.number(14));
     i.durum = st.text(15);
     i.siparisNo = st.integer(16);
     i.odemeTuru = st.text(17);
@@ -124,7 +124,7 @@ std::optional<Tutar> turkceTutarOku(const QString& metin) {
         QString tam = m.captured(1);
         tam.remove(u'.');
         bool ok = false;
-        const Tutar tutar = Tutar::fromString(
+        const Tutar tutar = Tutar::metinden(
             tam + (m.captured(2).isEmpty() ? QString() : QStringLiteral(".") + m.captured(2)), &ok);
         if (ok)
             return tutar;
@@ -133,7 +133,7 @@ std::optional<Tutar> turkceTutarOku(const QString& metin) {
 }
 
 QString tutarMetni(Tutar tutar) {
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(tutar.yuvarla(2).toDouble(), 'f', 2) +
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(tutar.yuvarla(2).ondalik(), 'f', 2) +
            QStringLiteral(" TL");
 }
 
@@ -177,7 +177,7 @@ KartKontrolu kartiKontrolEt(const KartFormu& form, const OdemeIstegi& istek, QDa
 
     if (istek.direkOdeme()) {
         const std::optional<Tutar> t = turkceTutarOku(form.tutar);
-        if (!t || !(*t > Tutar()) || *t > Tutar::fromDouble(1000000.0))
+        if (!t || !(*t > Tutar()) || *t > Tutar::ondaliktan(1000000.0))
             return hata("Ödenecek tutarı yazınız (ör. 1.250,50).");
         o.tutar = *t;
     } else {
@@ -248,7 +248,7 @@ OdemeSonucu odemeyiKaydet(sqlite3* h, const IstekAdresi& adres, const KartOdemes
             embedded::SqliteStatement toplam(
                 h, QStringLiteral("SELECT GENEL_TOPLAM FROM TB_SIPARIS WHERE SIPARIS_NO = ?1"));
             toplam.bindInt(1, s.siparisNo);
-            if (!toplam.step() || Tutar::fromDouble(toplam.number(0)) != istek->tutar) {
+            if (!toplam.step() || Tutar::ondaliktan(toplam.number(0)) != istek->tutar) {
                 sonuc.durum = OdemeSonucu::Durum::SepetDegisti;
                 return sonuc;
             }
@@ -280,7 +280,7 @@ OdemeSonucu odemeyiKaydet(sqlite3* h, const IstekAdresi& adres, const KartOdemes
     ins.bind(7, maskeliKartNo(odeme.kartNo));
     ins.bind(8, sonuc.onayKodu);
     ins.bind(9, sonuc.islemNo);
-    ins.bind(10, odeme.tutar.yuvarla(2).toDouble());
+    ins.bind(10, odeme.tutar.yuvarla(2).ondalik());
     ins.bind(11, ipAdresi);
     ins.step();
 

@@ -465,7 +465,7 @@ TEST(OdemeSayfasi, TwoPaymentsOfOneRequestAtOnceTakeOneOnly) {
     demo::odeme::KartOdemesi kart;
     kart.kartSahibi = QStringLiteral("AYŞE YILMAZ");
     kart.kartNo = QString::fromLatin1(kKart);
-    kart.tutar = db::Tutar::fromDouble(255.60);
+    kart.tutar = db::Tutar::ondaliktan(255.60);
     std::atomic<int> hazir{0};
     demo::odeme::OdemeSonucu::Durum sonuclar[2];
     std::vector<std::thread> isler;
