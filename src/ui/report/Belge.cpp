@@ -97,6 +97,7 @@ public:
             return;
         const QStringList toplamlar = toplamSatiri(t);
         const bool toplamVar =
+            !t.altSatir.isEmpty() ||
             std::any_of(t.kolonlar.begin(), t.kolonlar.end(), [](const TabloKolonu& k) { return k.toplam; });
 
         QTextTableFormat bicim = cizgisizTablo();
@@ -124,7 +125,15 @@ public:
         for (int k = 0; k < kolonSayisi; ++k) {
             const TabloKolonu& kolon = t.kolonlar[k];
             const Qt::Alignment hiza = hizalama(kolon.hiza, kolon.bicim.isEmpty() ? Hiza::Sol : Hiza::Sag);
-            hucreyeYaz(tablo->cellAt(0, k), kolon.baslik, hiza, true);
+            if (t.baslikZemini.isValid()) {
+                QTextTableCell baslik = tablo->cellAt(0, k);
+                QTextTableCellFormat zemin = baslik.format().toTableCellFormat();
+                zemin.setBackground(t.baslikZemini);
+                baslik.setFormat(zemin);
+                hucreyeYaz(baslik, kolon.baslik, Qt::AlignHCenter, true);
+            } else {
+                hucreyeYaz(tablo->cellAt(0, k), kolon.baslik, hiza, true);
+            }
             for (int s = 0; s < t.satirlar.size(); ++s) {
                 const QVariantList& satir = t.satirlar[s];
                 const QVariant deger = k < satir.size() ? satir[k] : QVariant();
@@ -362,6 +371,12 @@ QString hucreMetni(const QVariant& deger, const QString& bicim) {
 }
 
 QStringList toplamSatiri(const Tablo& tablo) {
+    if (!tablo.altSatir.isEmpty()) {
+        QStringList metinler = tablo.altSatir;
+        while (metinler.size() < tablo.kolonlar.size())
+            metinler.append(QString());
+        return metinler;
+    }
     QStringList metinler;
     for (int k = 0; k < tablo.kolonlar.size(); ++k) {
         const TabloKolonu& kolon = tablo.kolonlar[k];
