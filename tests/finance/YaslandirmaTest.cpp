@@ -46,8 +46,9 @@ protected:
         borc("C1", "F2", 0.20, 10);
         cari("C2", "P1", 0, "K1");
         borc("C2", "F3", 100, 20);
-        sql(QStringLiteral("INSERT INTO erp.TBLCAHAR (CARI_KOD, TARIH, BELGE_NO, ACIKLAMA, HAREKET_TURU, BORC, "
-                           "ALACAK) VALUES ('C2', :T, 'T1', 'Tahsilat', 'D', 0, 100)"),
+        sql(QStringLiteral(
+                "INSERT INTO erp.TBLCAHAR (CARI_KOD, TARIH, BELGE_NO, ACIKLAMA, HAREKET_TURU, BORC, "
+                "ALACAK) VALUES ('C2', :T, 'T1', 'Tahsilat', 'D', 0, 100)"),
             {{QStringLiteral("T"), gun(-5)}});
         cari("C3", "P2", 50, "K3");
         borc("C3", "F4", 50, -10);
@@ -64,9 +65,10 @@ protected:
         static_cast<embedded::EmbeddedDatabase*>(oturum.dbSirket())->native().execute(metin, p);
     }
     void cari(const char* kod, const char* plasiyer, double bakiye, const char* kosul) {
-        sql(QStringLiteral("INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, TEL1, PLASIYER_KODU, "
-                           "KOSUL_KODU, BOLGE_KODU, VADE_GUNU, CARI_DURUMU, BAKIYE) VALUES (:K, 'Kaya Oto', "
-                           "'Sanayi Sitesi 4', 'BURSA', 'Nilüfer', '0224 000 00 00', :P, :KS, 'BURSA', 60, '', :B)"),
+        sql(QStringLiteral(
+                "INSERT INTO TB_CARISABIT (CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, TEL1, PLASIYER_KODU, "
+                "KOSUL_KODU, BOLGE_KODU, VADE_GUNU, CARI_DURUMU, BAKIYE) VALUES (:K, 'Kaya Oto', "
+                "'Sanayi Sitesi 4', 'BURSA', 'Nilüfer', '0224 000 00 00', :P, :KS, 'BURSA', 60, '', :B)"),
             {{QStringLiteral("K"), QLatin1String(kod)},
              {QStringLiteral("P"), QLatin1String(plasiyer)},
              {QStringLiteral("KS"), QLatin1String(kosul)},
@@ -132,7 +134,8 @@ TEST_F(Yaslandirma, PrintLaysOutTheLinesAndTotalsExactly) {
     EXPECT_EQ(satiri(s, QStringLiteral("Sayın")), QStringLiteral("Sayın : Kaya Oto"));
     EXPECT_EQ(satiri(s, QStringLiteral("Tel")), QStringLiteral("Tel : 0224 000 00 00"));
     EXPECT_TRUE(s.contains(QStringLiteral("Nilüfer / BURSA")));
-    EXPECT_EQ(satiri(s, QStringLiteral("Tarih")), QStringLiteral("Tarih Fiş No Açıklama Vade Tarihi Tutar Gün Tutar"));
+    EXPECT_EQ(satiri(s, QStringLiteral("Tarih")),
+              QStringLiteral("Tarih Fiş No Açıklama Vade Tarihi Tutar Gün Tutar"));
     const QString vade1 = QDate::currentDate().addDays(-30).toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_TRUE(satiri(s, QDate::currentDate().addDays(-40).toString(QStringLiteral("dd.MM.yyyy")))
                     .endsWith(QStringLiteral("F1 Fatura ") + vade1 + QStringLiteral(" 0,10 30 0,10")));
@@ -151,7 +154,8 @@ TEST_F(Yaslandirma, NothingDueYetLeavesThePaymentDateEmpty) {
         GTEST_SKIP() << "pdftotext missing (poppler-utils)";
     const QStringList s = yazdir(QStringLiteral("C3"));
     EXPECT_EQ(sikistir(satiri(s, QStringLiteral("Toplam Gecikme"))), QStringLiteral("ToplamGecikmeGünü:0"));
-    EXPECT_EQ(sikistir(satiri(s, QStringLiteral("Kabul Edilebilir"))), QStringLiteral("KabulEdilebilirÖdemeTarihi:"));
+    EXPECT_EQ(sikistir(satiri(s, QStringLiteral("Kabul Edilebilir"))),
+              QStringLiteral("KabulEdilebilirÖdemeTarihi:"));
 }
 
 TEST(YaslandirmaOdemeVadesi, NullZeroAndTheZeroDateAreNoDate) {
@@ -183,7 +187,9 @@ public:
     void open() override {}
     void close() override {}
     bool isOpen() const override { return true; }
-    db::ResultSet query(const QString& sql, const db::Params& p, int t) override { return m_asil.query(sql, p, t); }
+    db::ResultSet query(const QString& sql, const db::Params& p, int t) override {
+        return m_asil.query(sql, p, t);
+    }
     int execute(const QString& sql, const db::Params& p, int t) override { return m_asil.execute(sql, p, t); }
     db::ResultSet callProcedure(db::ProcedureCall& call, int t) override {
         db::ResultSet rs = m_asil.callProcedure(call, t);
@@ -205,7 +211,8 @@ TEST_F(Yaslandirma, ErrorReadingTheOutputsIsShownAndThePrintGoesOn) {
         YaslandirmaBelgesi({baglanti, prompter, properties, user}, QStringLiteral("C1"));
     EXPECT_TRUE(belge.has_value());
     ASSERT_EQ(prompter.kayitlar.size(), 1);
-    EXPECT_TRUE(prompter.kayitlar[0].metin.startsWith(QStringLiteral("Hata : "))) << prompter.kayitlar[0].metin.toStdString();
+    EXPECT_TRUE(prompter.kayitlar[0].metin.startsWith(QStringLiteral("Hata : ")))
+        << prompter.kayitlar[0].metin.toStdString();
     EXPECT_EQ(prompter.kayitlar[0].kind, 1);
 }
 
@@ -344,7 +351,8 @@ TEST_F(YaslandirmaPenceresi, OnScreenAgeingStaysHiddenWhileTheSwitchIsOff) {
     EXPECT_FALSE(properties.OzelYaslandirma);
     user.Plasiyermi = QStringLiteral("E");
     Q_EMIT oturum.musteriDegisti(app::MusteriDegisimi{QStringLiteral("C1")});
-    EXPECT_FALSE(kabuk.isTabVisible(QLatin1String(finance::sayfa::Finans), QStringLiteral("tabYaslandirmaHesaplama")));
+    EXPECT_FALSE(
+        kabuk.isTabVisible(QLatin1String(finance::sayfa::Finans), QStringLiteral("tabYaslandirmaHesaplama")));
 }
 
 TEST_F(YaslandirmaPenceresi, OnScreenAgeingComesToTheFrontForADueCustomer) {
@@ -359,8 +367,8 @@ TEST_F(YaslandirmaPenceresi, OnScreenAgeingComesToTheFrontForADueCustomer) {
     user.Plasiyermi = QStringLiteral("E");
     struct Durum {
         const char* kod;
-        bool onde;      // KirmiziMi of the first row
-        int kirmizi;    // rows drawn red
+        bool onde;    // KirmiziMi of the first row
+        int kirmizi;  // rows drawn red
     } const durumlar[] = {{"C3", false, 0}, {"C1", true, 2}};
     for (const Durum& d : durumlar) {
         kabuk.showPage(QLatin1String(finance::sayfa::SanalPos));  // another page of the window
@@ -374,10 +382,12 @@ TEST_F(YaslandirmaPenceresi, OnScreenAgeingComesToTheFrontForADueCustomer) {
         ui::TGrid* g = h->grid();
         int kirmizi = 0;
         for (int r = 0; r < g->satirSayisi(); ++r)
-            kirmizi += g->tablo()->model()->index(r, 0).data(Qt::BackgroundRole).value<QColor>() == QColor(255, 119, 119);
+            kirmizi += g->tablo()->model()->index(r, 0).data(Qt::BackgroundRole).value<QColor>() ==
+                       QColor(255, 119, 119);
         EXPECT_EQ(kirmizi, d.kirmizi) << d.kod;
     }
-    EXPECT_EQ(kabuk.pageTabs(finans)->currentWidget()->objectName(), QStringLiteral("tabYaslandirmaHesaplama"));
+    EXPECT_EQ(kabuk.pageTabs(finans)->currentWidget()->objectName(),
+              QStringLiteral("tabYaslandirmaHesaplama"));
     auto* h = kabuk.findChild<finance::yaslandirma::YaslandirmaHesaplama*>();
     EXPECT_EQ(h->alan(QStringLiteral("Toplam Gecikme Günü"))->text(), QStringLiteral("17"));
     EXPECT_EQ(h->grid()->footerMetni(QStringLiteral("tutar")), QStringLiteral("Tutar ,3"));

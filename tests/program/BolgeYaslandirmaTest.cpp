@@ -34,9 +34,9 @@ protected:
     }
 
     void sql(const QString& metin) {
-        embedded::EmbeddedDatabase db(embedded::EmbeddedFiles{
-            QDir(dir.path()).filePath(QStringLiteral("veri/Sirket.db")),
-            QDir(dir.path()).filePath(QStringLiteral("veri/Netsis.db"))});
+        embedded::EmbeddedDatabase db(
+            embedded::EmbeddedFiles{QDir(dir.path()).filePath(QStringLiteral("veri/Sirket.db")),
+                                    QDir(dir.path()).filePath(QStringLiteral("veri/Netsis.db"))});
         db.open();
         db.native().execute(metin);
     }
@@ -97,12 +97,14 @@ TEST_F(BolgeYaslandirmaProgrami, SalesSupportSeesEveryRepresentative) {
 
 // "Borç Yaşlandırma Listesi" of the order detail stands while finance offers the ageing report.
 TEST_F(BolgeYaslandirmaProgrami, OrderDetailOffersTheAgeingOnlyWhenFinanceDoes) {
-    sql(QStringLiteral("INSERT INTO TB_SIPARIS (CARI_KODU, KAYIT_CARIKODU, SUBE_KODU, DEPO_KODU, MUHASEBE_ONAY, "
-                       "SEVKTIPI, SEVKFIRMA, CARICARPAN) VALUES ('120.01.001', '120.01.001', 0, 1, 'E', 'BVAR', "
-                       "'ARAS', 1)"));
+    sql(QStringLiteral(
+        "INSERT INTO TB_SIPARIS (CARI_KODU, KAYIT_CARIKODU, SUBE_KODU, DEPO_KODU, MUHASEBE_ONAY, "
+        "SEVKTIPI, SEVKFIRMA, CARICARPAN) VALUES ('120.01.001', '120.01.001', 0, 1, 'E', 'BVAR', "
+        "'ARAS', 1)"));
     for (const bool finansla : {true, false}) {
         baslat("destek", finansla);
-        QWidget* sekme = s->anaPencere().tab(QLatin1String(destek::sayfa::SatisDestek), QStringLiteral("tabSiparisOnay"));
+        QWidget* sekme =
+            s->anaPencere().tab(QLatin1String(destek::sayfa::SatisDestek), QStringLiteral("tabSiparisOnay"));
         auto* onay = sekme ? sekme->findChild<orders::SiparisOnaySayfasi*>() : nullptr;
         ASSERT_NE(onay, nullptr);
         onay->yenile();

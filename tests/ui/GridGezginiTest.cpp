@@ -18,7 +18,8 @@ db::ResultSet kayitlar() {
     for (int i = 0; i < 1000; ++i)
         degerler.append({QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')),
                          i % 10 == 0 ? QStringLiteral("ANKARA") : QStringLiteral("BURSA"), double(i)});
-    return uitest::satirlar({QStringLiteral("KOD"), QStringLiteral("IL"), QStringLiteral("BAKIYE")}, degerler);
+    return uitest::satirlar({QStringLiteral("KOD"), QStringLiteral("IL"), QStringLiteral("BAKIYE")},
+                            degerler);
 }
 
 struct GezginliGrid {

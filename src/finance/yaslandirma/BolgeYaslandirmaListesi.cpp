@@ -17,8 +17,8 @@ const char kOnEk[] = "grdBolgeYaslandirmaView";
 const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
 const QString kToplamBicimi = QStringLiteral("###,###,##0.00");
 
-ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik, ui::Gosterim gosterim = ui::Gosterim::Metin,
-                     const QString& bicim = {}) {
+ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
+                     ui::Gosterim gosterim = ui::Gosterim::Metin, const QString& bicim = {}) {
     ui::GridKolonu k = ui::kolonTanimi(alan, baslik, genislik, gosterim, bicim);
     k.ad = QLatin1String(kOnEk) + k.alan;
     return k;
@@ -32,7 +32,10 @@ const char* const kTutarlar[] = {"BAKIYE", "S1", "S2", "S3", "S4", "S5", "S6"};
 BolgeYaslandirmaListesi::BolgeYaslandirmaListesi(std::function<db::Database*()> dbSirket,
                                                  const app::TProgramUser& user,
                                                  std::function<bool()> girisYapildi, QWidget* parent)
-    : QWidget(parent), m_db(std::move(dbSirket)), m_user(user), m_girisYapildi(std::move(girisYapildi)),
+    : QWidget(parent),
+      m_db(std::move(dbSirket)),
+      m_user(user),
+      m_girisYapildi(std::move(girisYapildi)),
       m_grid(new ui::TGrid(this)) {
     setObjectName(QStringLiteral("BolgeYaslandirmaListesi"));
     m_grid->setObjectName(QStringLiteral("grdBolgeYaslandirma"));
@@ -42,7 +45,8 @@ BolgeYaslandirmaListesi::BolgeYaslandirmaListesi(std::function<db::Database*()> 
                          kolon("CARI_ISIM", "Cari İsim", 220), kolon("KOSUL_KODU", "Koşul Kodu", 70),
                          kolon("VADE", "Vade", 50, Gosterim::Tamsayi, QStringLiteral(",0.;-,0.")),
                          kolon("BAKIYE", "Bakiye", 100, Gosterim::Tutar, kTutarBicimi),
-                         kolon("KILIT", "Kilit", 45), kolon("S1", "[-60..0]", 90, Gosterim::Tutar, kTutarBicimi),
+                         kolon("KILIT", "Kilit", 45),
+                         kolon("S1", "[-60..0]", 90, Gosterim::Tutar, kTutarBicimi),
                          kolon("S2", "[1..15]", 90, Gosterim::Tutar, kTutarBicimi),
                          kolon("S3", "[16..30]", 90, Gosterim::Tutar, kTutarBicimi),
                          kolon("S4", "[31..45]", 90, Gosterim::Tutar, kTutarBicimi),

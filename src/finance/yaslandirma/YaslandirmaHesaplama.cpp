@@ -13,12 +13,24 @@ namespace finance::yaslandirma {
 
 namespace {
 
-const char* const kPanel[] = {"Kod:", "Ünvanı :", "Adres :", "İl / İlçe", "Telefon :", "MKÖ:", "OPS:", "SCL:",
-                              "NOT:", "Toplam Gecikme Günü", "Kabuledilebilir Gecikme Günü :", "Vade Kontrol  :"};
+const char* const kPanel[] = {"Kod:",
+                              "Ünvanı :",
+                              "Adres :",
+                              "İl / İlçe",
+                              "Telefon :",
+                              "MKÖ:",
+                              "OPS:",
+                              "SCL:",
+                              "NOT:",
+                              "Toplam Gecikme Günü",
+                              "Kabuledilebilir Gecikme Günü :",
+                              "Vade Kontrol  :"};
 
-ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik, ui::Gosterim gosterim = ui::Gosterim::Metin) {
-    ui::GridKolonu k = ui::kolonTanimi(alan, baslik, genislik, gosterim,
-                                       gosterim == ui::Gosterim::Tutar ? QStringLiteral(",0.00;-,0.00") : QString());
+ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
+                     ui::Gosterim gosterim = ui::Gosterim::Metin) {
+    ui::GridKolonu k =
+        ui::kolonTanimi(alan, baslik, genislik, gosterim,
+                        gosterim == ui::Gosterim::Tutar ? QStringLiteral(",0.00;-,0.00") : QString());
     k.ad = QStringLiteral("grdYaslandirmaHesaplamaView") + k.alan;
     return k;
 }
@@ -44,8 +56,8 @@ YaslandirmaHesaplama::YaslandirmaHesaplama(std::function<db::Database*()> dbSirk
         panel->addWidget(kutu, satir, sutun + 1);
         ++i;
     }
-    auto* duyuru =
-        new QLabel(s("VADESİ GELEN FATURALARINIZ BİLGİNİZE SUNULMAK ÜZERE KIRMIZI İLE RENKLENDİRİLMİŞTİR."), this);
+    auto* duyuru = new QLabel(
+        s("VADESİ GELEN FATURALARINIZ BİLGİNİZE SUNULMAK ÜZERE KIRMIZI İLE RENKLENDİRİLMİŞTİR."), this);
     duyuru->setObjectName(QStringLiteral("lblYaslandirmaDuyuru"));
     QFont kalin = duyuru->font();
     kalin.setBold(true);
@@ -53,12 +65,14 @@ YaslandirmaHesaplama::YaslandirmaHesaplama(std::function<db::Database*()> dbSirk
 
     m_grid->setObjectName(QStringLiteral("grdYaslandirmaHesaplama"));
     using ui::Gosterim;
-    m_grid->setKolonlar({kolon("tarih", "Tarih", 80, Gosterim::Tarih), kolon("fisno", "Fiş No", 120),
-                         kolon("aciklama", "Açıklama", 400), kolon("vade", "Vade Tarihi", 80, Gosterim::Tarih),
-                         kolon("tutar", "Tutar", 120, Gosterim::Tutar), kolon("gun", "Gün", 60, Gosterim::Tamsayi),
-                         kolon("TOPLAM", "Bakiye", 120, Gosterim::Tutar),
-                         kolon("ORTALAMA", "Ortalama", 60, Gosterim::Tutar)});
-    m_grid->addOzet({QStringLiteral("tutar"), QStringLiteral("Tutar"), ui::OzetTuru::Toplam, QStringLiteral("#,###.##")});
+    m_grid->setKolonlar(
+        {kolon("tarih", "Tarih", 80, Gosterim::Tarih), kolon("fisno", "Fiş No", 120),
+         kolon("aciklama", "Açıklama", 400), kolon("vade", "Vade Tarihi", 80, Gosterim::Tarih),
+         kolon("tutar", "Tutar", 120, Gosterim::Tutar), kolon("gun", "Gün", 60, Gosterim::Tamsayi),
+         kolon("TOPLAM", "Bakiye", 120, Gosterim::Tutar),
+         kolon("ORTALAMA", "Ortalama", 60, Gosterim::Tutar)});
+    m_grid->addOzet(
+        {QStringLiteral("tutar"), QStringLiteral("Tutar"), ui::OzetTuru::Toplam, QStringLiteral("#,###.##")});
     m_grid->setSatirStili([this](const ui::GridSatiri& satir) -> std::optional<ui::HucreStili> {
         const size_t r = size_t(satir.satir());
         if (r < m_kirmizi.size() && m_kirmizi[r])
@@ -119,7 +133,8 @@ bool YaslandirmaHesaplama::YaslandirmaRaporu2(const QString& kod) {
             QString::number(call.output(QStringLiteral("GECIKMEGUN")).toInt()),
             vade.isValid() ? vade.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
             metin("KULL8S") + QLatin1Char(' ') +
-                ui::BicimliSayi(db::Tutar::fromVariant(call.output(QStringLiteral("KULL8N"))), QStringLiteral("0.00"))};
+                ui::BicimliSayi(db::Tutar::fromVariant(call.output(QStringLiteral("KULL8N"))),
+                                QStringLiteral("0.00"))};
         int i = 0;
         for (const char* baslik : kPanel)
             m_alanlar.value(s(baslik))->setText(degerler[i++]);

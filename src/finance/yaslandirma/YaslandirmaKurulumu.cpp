@@ -94,10 +94,11 @@ void hesaplamaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         if (!oturum.user().isRepresentative())
             calistir();
     });
-    QObject::connect(&oturum, &app::Oturum::musteriDegisti, hesaplama, [&oturum, calistir](const app::MusteriDegisimi&) {
-        if (oturum.user().isRepresentative())
-            calistir();
-    });
+    QObject::connect(&oturum, &app::Oturum::musteriDegisti, hesaplama,
+                     [&oturum, calistir](const app::MusteriDegisimi&) {
+                         if (oturum.user().isRepresentative())
+                             calistir();
+                     });
 }
 
 }  // namespace
@@ -119,19 +120,21 @@ void yaslandirmaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     // "Yaşlandırma Hesapla" on the statement tab: the current customer's ageing print.
     const QString finans = QLatin1String(sayfa::Finans);
     QPushButton* hesapla = kabuk.addTabButton(
-        finans, kCariHareket, {QStringLiteral("btnYaslandirmaHesapla"), QStringLiteral("Yaşlandırma Hesapla"), 40});
+        finans, kCariHareket,
+        {QStringLiteral("btnYaslandirmaHesapla"), QStringLiteral("Yaşlandırma Hesapla"), 40});
     QObject::connect(hesapla, &QPushButton::clicked, hizmet,
                      [&oturum, hizmet] { hizmet->YaslandirmaRaporu(oturum.user().CariKodu); });
     QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, hesapla,
-                     [hesapla](const app::YetkiSatiri& satir) { hesapla->setVisible(finansYetkileri(satir).yaslandirma); });
+                     [hesapla](const app::YetkiSatiri& satir) {
+                         hesapla->setVisible(finansYetkileri(satir).yaslandirma);
+                     });
 
     const QString plasiyer = QLatin1String(marketing::sayfa::Plasiyer);
     auto* liste = new BolgeYaslandirmaListesi([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                               [&oturum] { return oturum.girisYapildi(); });
     liste->setMesgulPencere(&kabuk.busyWindow());
-    liste->setHataBildir([&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
-    });
+    liste->setHataBildir(
+        [&oturum](const std::exception& e) { app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e)); });
     liste->setYaslandirmaGoster([hizmet](const QString& kod) { hizmet->YaslandirmaRaporu(kod); });
     // The statement print is the account-statement side's; nothing happens until it is offered.
     liste->setCariHareketGoster([&oturum](const QString& kod) {

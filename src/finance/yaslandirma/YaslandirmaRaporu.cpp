@@ -76,9 +76,10 @@ ui::rapor::Belge YaslandirmaReport(const YaslandirmaDegiskenleri& d, const db::R
     belge.tablo(std::move(t));
 
     belge.bosluk(3);
-    belge.paragraf(QStringLiteral("Toplam Gecikme Günü               : ") + d.CariGun, ui::rapor::Hiza::Sol, true);
-    belge.paragraf(QStringLiteral("Kabul Edilebilir Ödeme Tarihi    : ") + d.OdemeTarihi, ui::rapor::Hiza::Sol,
+    belge.paragraf(QStringLiteral("Toplam Gecikme Günü               : ") + d.CariGun, ui::rapor::Hiza::Sol,
                    true);
+    belge.paragraf(QStringLiteral("Kabul Edilebilir Ödeme Tarihi    : ") + d.OdemeTarihi,
+                   ui::rapor::Hiza::Sol, true);
     return belge;
 }
 
@@ -119,8 +120,8 @@ std::optional<ui::rapor::Belge> YaslandirmaBelgesi(const YaslandirmaOrtami& o, c
     d.CariTEL = metin("CARITEL");
     d.KOSUL = o.kullanici.isRepresentative() ? metin("CARIKOSULKOD") : QString();
     d.CariGun = QString::number(gecikme);
-    const db::Tutar borc = db::Tutar::fromVariant(satirlar.at(satirlar.rowCount() - 1,
-                                                              satirlar.columnIndex(QStringLiteral("TOPLAM"))));
+    const db::Tutar borc = db::Tutar::fromVariant(
+        satirlar.at(satirlar.rowCount() - 1, satirlar.columnIndex(QStringLiteral("TOPLAM"))));
     d.BorcToplami = ui::BicimliSayi(borc, QStringLiteral("%g"));
     return YaslandirmaReport(d, satirlar);
 }

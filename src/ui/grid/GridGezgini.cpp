@@ -39,7 +39,8 @@ GridGezgini::GridGezgini(QTableView& tablo, GridModeli& model, QWidget* parent)
     m_filtreKutusu->setToolTip(QStringLiteral("Filtre"));
     m_filtreKutusu->setClearButtonEnabled(true);
     m_filtreKutusu->setMaximumWidth(220);
-    connect(m_filtreKutusu, &QLineEdit::textChanged, this, [this](const QString& metin) { setFiltre(metin); });
+    connect(m_filtreKutusu, &QLineEdit::textChanged, this,
+            [this](const QString& metin) { setFiltre(metin); });
     l->addWidget(m_filtreKutusu);
     l->addStretch(1);
 
@@ -93,8 +94,8 @@ void GridGezgini::git(int gorunumSatiri) {
             }
     }
     const QModelIndex hedef = m_model.index(gorunumSatiri, kolon);
-    m_tablo.selectionModel()->setCurrentIndex(hedef,
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_tablo.selectionModel()->setCurrentIndex(
+        hedef, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_tablo.scrollTo(hedef);
 }
 

@@ -40,8 +40,8 @@ public:
     QLineEdit* filtreKutusu() const { return m_filtreKutusu; }
 
 private:
-    int odak() const;                       // view row, -1 none
-    int gorunur(int bas, int yon) const;    // first row from `bas` in direction ±1 the filter shows
+    int odak() const;                     // view row, -1 none
+    int gorunur(int bas, int yon) const;  // first row from `bas` in direction ±1 the filter shows
     int sayfaBoyu() const;
     void git(int gorunumSatiri);
     void filtreyiUygula();
