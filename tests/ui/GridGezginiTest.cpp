@@ -27,6 +27,7 @@ struct GezginliGrid {
     GezginliGrid() {
         grid.setKolonlar({uitest::kolon(QStringLiteral("KOD")), uitest::kolon(QStringLiteral("IL")),
                           uitest::kolon(QStringLiteral("BAKIYE"), Gosterim::Tutar)});
+        grid.addOzet({QStringLiteral("BAKIYE"), QString(), ui::OzetTuru::Toplam, QStringLiteral("#,##0.00")});
         grid.setGezgini(true);
         grid.resize(400, 300);
         grid.show();
@@ -86,8 +87,10 @@ TEST(GridGezgini, BookmarkFollowsTheRecordThroughSortingAndIsDroppedWithNewData)
 TEST(GridGezgini, FilterShowsMatchingRowsAndNavigationSkipsTheOthers) {
     GezginliGrid g;
     g.grid.setOdakSatir(5);
+    EXPECT_EQ(g.grid.footerMetni(QStringLiteral("BAKIYE")), QStringLiteral("499.500,00"));
     g.gezgini().filtreKutusu()->setText(QStringLiteral("ankara"));
     EXPECT_EQ(g.gezgini().gorunenSatirSayisi(), 100);
+    EXPECT_EQ(g.grid.footerMetni(QStringLiteral("BAKIYE")), QStringLiteral("49.500,00"));  // the shown rows
     EXPECT_EQ(g.odak(), QStringLiteral("K0000"));  // the focused row was hidden
     g.tikla("btnSonraki");
     EXPECT_EQ(g.odak(), QStringLiteral("K0010"));
@@ -103,6 +106,7 @@ TEST(GridGezgini, FilterShowsMatchingRowsAndNavigationSkipsTheOthers) {
     EXPECT_EQ(g.grid.odakSatir(), -1);
     g.gezgini().setFiltre(QString());
     EXPECT_EQ(g.gezgini().gorunenSatirSayisi(), 1000);
+    EXPECT_EQ(g.grid.footerMetni(QStringLiteral("BAKIYE")), QStringLiteral("499.500,00"));
 }
 
 }  // namespace

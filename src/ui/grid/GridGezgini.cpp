@@ -160,6 +160,11 @@ void GridGezgini::setFiltre(const QString& metin) {
     filtreyiUygula();
 }
 
+bool GridGezgini::gosteriliyor(int veriSatiri) const {
+    const int r = m_model.gorunumSatiri(veriSatiri);
+    return r < 0 || r >= m_model.rowCount() || !m_tablo.isRowHidden(r);
+}
+
 int GridGezgini::gorunenSatirSayisi() const {
     if (m_filtre.isEmpty())
         return m_model.toplamSatir();
@@ -191,6 +196,7 @@ void GridGezgini::filtreyiUygula() {
         else
             m_tablo.selectionModel()->clearCurrentIndex();
     }
+    Q_EMIT filtrelendi();
 }
 
 }  // namespace ui

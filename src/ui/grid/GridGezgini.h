@@ -16,7 +16,8 @@ enum class Gezinti { Ilk, OncekiSayfa, Onceki, Sonraki, SonrakiSayfa, Son };
 // The navigator bar a grid may show under its rows: first, previous page, previous, next, next
 // page and last record, a bookmark (save, go to) and a filter on the shown texts. It moves the
 // grid's focus over the rows in the order the view shows them, skipping rows the filter hides.
-// The bookmark holds a record, not a place: it survives sorting and is dropped with new data.
+// The bookmark holds a record, not a place: it survives sorting and is dropped with new data. The
+// grid's footer sums the rows the filter shows.
 class GridGezgini final : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,12 @@ public:
     int gorunenSatirSayisi() const;
 
     QLineEdit* filtreKutusu() const { return m_filtreKutusu; }
+    // Whether the filter shows this row of the data.
+    bool gosteriliyor(int veriSatiri) const;
+
+Q_SIGNALS:
+    // The filter was applied again (another text, new data, sorting).
+    void filtrelendi();
 
 private:
     int odak() const;                     // view row, -1 none

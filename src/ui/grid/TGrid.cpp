@@ -540,9 +540,16 @@ void TGrid::setGezgini(bool goster) {
         d->gezgini = new GridGezgini(*d->tablo, *d->model, d->tablo->parentWidget());
         d->ustDuzen->addWidget(d->gezgini);
         connect(this, &TGrid::veriDegisti, d->gezgini, &GridGezgini::yerIminiBirak);
+        connect(d->gezgini, &GridGezgini::filtrelendi, this, [this] { d->footer->hesapla(); });
     }
-    if (d->gezgini)
+    if (d->gezgini) {
         d->gezgini->setVisible(goster);
+        // The footer sums the rows the filter shows; without the bar, every row.
+        GridGezgini* g = d->gezgini;
+        d->footer->setSatirSuzgeci(goster ? std::function<bool(int)>([g](int r) { return g->gosteriliyor(r); })
+                                          : std::function<bool(int)>());
+        d->footer->hesapla();
+    }
 }
 
 GridGezgini* TGrid::gezgini() const {
