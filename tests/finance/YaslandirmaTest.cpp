@@ -114,11 +114,11 @@ TEST_F(Yaslandirma, PrintShowsTheTermsCodeOnlyToARepresentative) {
     struct Durum {
         const char* plasiyermi;
         const char* kosul;
-    } const durumlar[] = {{"H", "Koşul :"}, {"E", "Koşul : K2"}};
+    } const durumlar[] = {{"H", "Sayın : Kaya Oto Koşul :"}, {"E", "Sayın : Kaya Oto Koşul : K2"}};
     for (const Durum& d : durumlar) {
         user.Plasiyermi = QLatin1String(d.plasiyermi);
         const QStringList satirlar = yazdir(QStringLiteral("C1"));
-        EXPECT_EQ(satiri(satirlar, QStringLiteral("Koşul")), QString::fromUtf8(d.kosul)) << d.plasiyermi;
+        EXPECT_EQ(satiri(satirlar, QStringLiteral("Sayın")), QString::fromUtf8(d.kosul)) << d.plasiyermi;
     }
     EXPECT_TRUE(prompter.kayitlar.isEmpty());
 }
@@ -130,9 +130,8 @@ TEST_F(Yaslandirma, PrintLaysOutTheLinesAndTotalsExactly) {
     const QString bugun17 = QDate::currentDate().addDays(-17).toString(QStringLiteral("dd.MM.yyyy"));
     // Titles and values print as they stand: quotes and an apostrophe are no expression.
     EXPECT_TRUE(s.contains(QStringLiteral("Kaya \"Yedek\" Parça'nın Deposu"))) << s.join(u'|').toStdString();
-    EXPECT_EQ(satiri(s, QStringLiteral("Kod")), QStringLiteral("Kod : C1"));
-    EXPECT_EQ(satiri(s, QStringLiteral("Sayın")), QStringLiteral("Sayın : Kaya Oto"));
-    EXPECT_EQ(satiri(s, QStringLiteral("Tel")), QStringLiteral("Tel : 0224 000 00 00"));
+    EXPECT_EQ(satiri(s, QStringLiteral("Kod")), QStringLiteral("Kod : C1 Tel : 0224 000 00 00"));
+    EXPECT_EQ(satiri(s, QStringLiteral("Adres")), QStringLiteral("Adres : Sanayi Sitesi 4"));
     EXPECT_TRUE(s.contains(QStringLiteral("Nilüfer / BURSA")));
     EXPECT_EQ(satiri(s, QStringLiteral("Tarih")),
               QStringLiteral("Tarih Fiş No Açıklama Vade Tarihi Tutar Gün Tutar"));

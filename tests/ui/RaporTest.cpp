@@ -159,6 +159,21 @@ TEST_F(Rapor, TableCellsAndSumsUseTheColumnFormats) {
     }
 }
 
+// A label block may carry a second column of labels on the right; the rows of one block line up.
+TEST_F(Rapor, LabelBlockWithARightColumn) {
+    Belge belge(QStringLiteral("Etiket"));
+    belge.etiketDeger(QStringLiteral("Kod"), QStringLiteral("C1"), QStringLiteral("Tel"), QStringLiteral("0224 1"))
+        .etiketDeger(QStringLiteral("Sayın"), QStringLiteral("Kaya Oto"), QStringLiteral("Koşul"), QString())
+        .etiketDeger(QStringLiteral("Adres"), QStringLiteral("Sanayi Sitesi"));
+    const QString dosya = yaz(belge);
+    const QStringList satirlar = pdfokuma::satirlar(dosya);
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("Kod")), QStringLiteral("Kod : C1 Tel : 0224 1"));
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("Sayın")), QStringLiteral("Sayın : Kaya Oto Koşul :"));
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("Adres")), QStringLiteral("Adres : Sanayi Sitesi"));
+    EXPECT_NEAR(pdfokuma::kelimeKutusu(dosya, QStringLiteral("Tel")).left(),
+                pdfokuma::kelimeKutusu(dosya, QStringLiteral("Koşul")).left(), 1);
+}
+
 // The shaded header is an option: a table without it keeps the plain header it always had.
 TEST_F(Rapor, ShadedHeaderAndClosingRowOfGivenTexts) {
     for (const bool golgeli : {false, true}) {

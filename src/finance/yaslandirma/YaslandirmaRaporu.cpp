@@ -44,11 +44,9 @@ ui::rapor::Belge YaslandirmaReport(const YaslandirmaDegiskenleri& d, const db::R
     belge.setAltBilgi(QStringLiteral("Sayfa %1 / %2"));
     belge.setEtiketGenisligi(12);
     belge.baslik({d.FirmaUnvan});
-    belge.etiketDeger(QStringLiteral("Kod"), d.CariKod);
-    belge.etiketDeger(QStringLiteral("Sayın"), d.CariIsim);
+    belge.etiketDeger(QStringLiteral("Kod"), d.CariKod, QStringLiteral("Tel"), d.CariTEL);
+    belge.etiketDeger(QStringLiteral("Sayın"), d.CariIsim, QStringLiteral("Koşul"), d.KOSUL);
     belge.etiketDeger(QStringLiteral("Adres"), d.CariAdres);
-    belge.etiketDeger(QStringLiteral("Tel"), d.CariTEL);
-    belge.etiketDeger(QStringLiteral("Koşul"), d.KOSUL);
     belge.paragraf(d.CariILCE + QStringLiteral(" / ") + d.CariIL);
 
     Tablo t;

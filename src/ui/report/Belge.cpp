@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace ui::rapor {
 
 namespace {
@@ -52,10 +54,18 @@ public:
     void operator()(const EtiketDeger& e) {
         if (!m_etiketler) {
             QTextTableFormat bicim = cizgisizTablo();
-            bicim.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, m_etiketGenisligi),
-                                             QTextLength(QTextLength::FixedLength, 12),
-                                             QTextLength(QTextLength::VariableLength, 0)});
-            m_etiketler = tabloAc(1, 3, bicim);
+            const QTextLength etiket(QTextLength::PercentageLength, m_etiketGenisligi);
+            const QTextLength iki(QTextLength::FixedLength, 12);
+            if (e.sagEtiket.isEmpty()) {
+                bicim.setColumnWidthConstraints({etiket, iki, QTextLength(QTextLength::VariableLength, 0)});
+                m_etiketler = tabloAc(1, 3, bicim);
+            } else {
+                // The right column starts past the middle; its labels are as wide as the left ones.
+                const qreal sol = std::max<qreal>(0, 60 - m_etiketGenisligi);
+                bicim.setColumnWidthConstraints({etiket, iki, QTextLength(QTextLength::PercentageLength, sol), etiket,
+                                                 iki, QTextLength(QTextLength::VariableLength, 0)});
+                m_etiketler = tabloAc(1, 6, bicim);
+            }
         } else {
             m_etiketler->appendRows(1);
         }
@@ -63,6 +73,11 @@ public:
         hucreyeYaz(m_etiketler->cellAt(satir, 0), e.etiket, Qt::AlignLeft, true);
         hucreyeYaz(m_etiketler->cellAt(satir, 1), QStringLiteral(":"), Qt::AlignLeft, true);
         hucreyeYaz(m_etiketler->cellAt(satir, 2), e.deger, Qt::AlignLeft, false);
+        if (m_etiketler->columns() == 6 && !e.sagEtiket.isEmpty()) {
+            hucreyeYaz(m_etiketler->cellAt(satir, 3), e.sagEtiket, Qt::AlignLeft, true);
+            hucreyeYaz(m_etiketler->cellAt(satir, 4), QStringLiteral(":"), Qt::AlignLeft, true);
+            hucreyeYaz(m_etiketler->cellAt(satir, 5), e.sagDeger, Qt::AlignLeft, false);
+        }
     }
 
     void operator()(const Paragraf& p) {
@@ -280,7 +295,12 @@ Belge& Belge::baslik(const QStringList& satirlar, Hiza hiza) {
 }
 
 Belge& Belge::etiketDeger(const QString& etiket, const QString& deger) {
-    return ekle(EtiketDeger{etiket, deger});
+    return ekle(EtiketDeger{etiket, deger, {}, {}});
+}
+
+Belge& Belge::etiketDeger(const QString& etiket, const QString& deger, const QString& sagEtiket,
+                          const QString& sagDeger) {
+    return ekle(EtiketDeger{etiket, deger, sagEtiket, sagDeger});
 }
 
 Belge& Belge::paragraf(const QString& metin, Hiza hiza, bool kalin) {

@@ -57,10 +57,13 @@ struct Baslik {
     Hiza hiza = Hiza::Orta;
 };
 
-// "LABEL : value". Consecutive rows form one block whose colons line up.
+// "LABEL : value". Consecutive rows form one block whose colons line up. A block whose first row
+// has a second pair carries a second column of "LABEL : value" on the right.
 struct EtiketDeger {
     QString etiket;
     QString deger;
+    QString sagEtiket;
+    QString sagDeger;
 };
 
 struct Paragraf {
@@ -136,6 +139,8 @@ public:
     Belge& ekle(Bant bant);
     Belge& baslik(const QStringList& satirlar, Hiza hiza = Hiza::Orta);
     Belge& etiketDeger(const QString& etiket, const QString& deger);
+    Belge& etiketDeger(const QString& etiket, const QString& deger, const QString& sagEtiket,
+                       const QString& sagDeger);
     Belge& paragraf(const QString& metin, Hiza hiza = Hiza::Sol, bool kalin = false);
     Belge& bosluk(qreal mm);
     Belge& tablo(Tablo tablo);
