@@ -103,6 +103,9 @@ public:
     QString SanalPosUrl;
     bool SeriOtomatik = false, MuhasebeOnay = false, Yaslandirma = false, FooterIsActive = false,
          SiparisUyarisi = false;
+    // The on-screen ageing tab "Yaşlandırma Hesaplama"; no central setting feeds it (finance
+    // reads the installation's switch).
+    bool OzelYaslandirma = false;
     // Values the pages apply themselves once the settings are loaded.
     bool IsKatalog = false;        // ISKATALOG: the web-catalogue tool button
     QString KatalogName;           // KATALOG_NAME: its caption

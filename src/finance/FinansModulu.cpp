@@ -13,6 +13,7 @@
 #include "finance/vade/VadeUyarilari.h"
 #include "finance/vade/windows/BeklemedekiEvrakListesi.h"
 #include "finance/vade/windows/TFrmVade.h"
+#include "finance/yaslandirma/YaslandirmaKurulumu.h"
 #include "marketing/PazarlamaSayfaAdlari.h"
 #include "ui/tools/SekmeGosterimi.h"
 
@@ -186,7 +187,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     const QString finans = QLatin1String(sayfa::Finans);
     kabuk.addPage({finans, QStringLiteral("pgcFinans"), QStringLiteral("Finans"), 40});
     kabuk.addTab(finans, TabDef{QStringLiteral("tabCariHareket"), QStringLiteral("Cari Hareket"), 10});
-    // Only shown while the on-screen ageing switch is on, which nothing turns on.
+    // Only shown while the installation's on-screen ageing switch is on.
     kabuk.addTab(finans, TabDef{QStringLiteral("tabYaslandirmaHesaplama"), QStringLiteral("Yaşlandırma Hesaplama"), 20, false});
     QWidget* beklemedekiEvrak =
         kabuk.addTab(finans, TabDef{QStringLiteral("tabBeklemedekiEvrak"), QStringLiteral("Beklemedeki Evrak Listesi"), 30});
@@ -240,6 +241,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     sanalPosKur(oturum, kabuk, tabPos);
     listeleriKur(oturum, posMakbuz, bankaHesaplari);
     ikinciSanalPosKur(oturum, kabuk, tabPos2);
+    yaslandirma::yaslandirmaKur(oturum, kabuk);
     auto* rapor = new pos::SanalPosRaporu([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                           [&oturum] { return oturum.girisYapildi(); }, sanalPosRaporu);
     rapor->setHataBildir([&oturum](const std::exception& e) {

@@ -13,6 +13,7 @@
 #include "orders/SiparisSayfaAdlari.h"
 #include "orders/takip/TakipKurulumu.h"
 #include "finance/IBildirimSesi.h"
+#include "finance/IYaslandirmaRaporu.h"
 #include "orders/windows/SiparisOnaySayfasi.h"
 #include "orders/windows/TFrmSiparisDetay.h"
 #include "app/windows/TfrmListeMainYardimcilar.h"
@@ -69,8 +70,13 @@ std::unique_ptr<NetsisAktarim> SiparisModulu::aktarimOlustur(app::Oturum& oturum
 
 void SiparisModulu::siparisDetayAc(app::Oturum& oturum, app::TfrmListeMain& kabuk, int siparisNo) {
     const std::unique_ptr<NetsisAktarim> aktarim = aktarimOlustur(oturum);
-    TFrmSiparisDetay pencere({*oturum.dbSirket(), oturum.prompter(), oturum.properties(), oturum.user(), *aktarim, {}},
-                             &kabuk);
+    // The customer's ageing report, while finance offers it.
+    std::function<void(const QString&)> yaslandirma;
+    if (auto* rapor = oturum.hizmetler().hizmet<finance::IYaslandirmaRaporu>())
+        yaslandirma = [rapor](const QString& cariKodu) { rapor->YaslandirmaRaporu(cariKodu); };
+    TFrmSiparisDetay pencere(
+        {*oturum.dbSirket(), oturum.prompter(), oturum.properties(), oturum.user(), *aktarim, std::move(yaslandirma)},
+        &kabuk);
     pencere.SiparisNo = siparisNo;
     // The detail window goes without the modal notifications: no veil over the main window.
     VeilAskida askida(kabuk.dimmingOverlay(), true);

@@ -6,6 +6,9 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QFileInfo>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -153,6 +156,55 @@ TEST_F(Rapor, TableCellsAndSumsUseTheColumnFormats) {
         EXPECT_EQ(satiri(satirlar, QStringLiteral("STK-0")).section(QLatin1Char(' '), 0, 1),
                   QStringLiteral("STK-0 1.500"));
         EXPECT_TRUE(satiri(satirlar, QStringLiteral("STK-0")).endsWith(QStringLiteral("05.01.2026")));
+    }
+}
+
+// A label block may carry a second column of labels on the right; the rows of one block line up.
+TEST_F(Rapor, LabelBlockWithARightColumn) {
+    Belge belge(QStringLiteral("Etiket"));
+    belge.etiketDeger(QStringLiteral("Kod"), QStringLiteral("C1"), QStringLiteral("Tel"), QStringLiteral("0224 1"))
+        .etiketDeger(QStringLiteral("Sayın"), QStringLiteral("Kaya Oto"), QStringLiteral("Koşul"), QString())
+        .etiketDeger(QStringLiteral("Adres"), QStringLiteral("Sanayi Sitesi"));
+    const QString dosya = yaz(belge);
+    const QStringList satirlar = pdfokuma::satirlar(dosya);
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("Kod")), QStringLiteral("Kod : C1 Tel : 0224 1"));
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("Sayın")), QStringLiteral("Sayın : Kaya Oto Koşul :"));
+    EXPECT_EQ(satiri(satirlar, QStringLiteral("Adres")), QStringLiteral("Adres : Sanayi Sitesi"));
+    EXPECT_NEAR(pdfokuma::kelimeKutusu(dosya, QStringLiteral("Tel")).left(),
+                pdfokuma::kelimeKutusu(dosya, QStringLiteral("Koşul")).left(), 1);
+}
+
+// The shaded header is an option: a table without it keeps the plain header it always had.
+TEST_F(Rapor, ShadedHeaderAndClosingRowOfGivenTexts) {
+    for (const bool golgeli : {false, true}) {
+        Tablo t = ornekTablo();
+        t.satirlar.append({QStringLiteral("STK-1"), 2, 0.10, QVariant()});
+        t.satirlar.append({QStringLiteral("STK-2"), 3, 0.20, QVariant()});
+        if (golgeli) {
+            t.baslikZemini = QColor(228, 228, 228);
+            t.altSatir = {QString(), QStringLiteral("9"), QStringLiteral("0,3")};
+        }
+        Belge belge(QStringLiteral("Gölge"));
+        belge.tablo(t);
+        const std::unique_ptr<QTextDocument> metin = belge.metinBelgesi(nullptr, QSizeF(600, 800));
+        QTextTable* tablo = nullptr;
+        for (QTextFrame* f : metin->rootFrame()->childFrames())
+            if ((tablo = qobject_cast<QTextTable*>(f)))
+                break;
+        ASSERT_NE(tablo, nullptr);
+        const QTextTableCell baslik = tablo->cellAt(0, 0);
+        EXPECT_EQ(baslik.format().background().style() != Qt::NoBrush, golgeli);
+        if (golgeli) {
+            EXPECT_EQ(baslik.format().background().color(), QColor(228, 228, 228));
+            EXPECT_EQ(baslik.firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                      Qt::AlignHCenter);
+        }
+        EXPECT_FALSE(tablo->cellAt(1, 0).format().background().style() != Qt::NoBrush);
+        const QStringList satirlar = pdfokuma::satirlar(yaz(belge));
+        // The given texts stand where the computed sum (0,30) would.
+        EXPECT_EQ(satiri(satirlar, QStringLiteral("STK-2")), QStringLiteral("STK-2 3 0,20"));
+        EXPECT_EQ(satiri(satirlar, QStringLiteral("Toplam")),
+                  golgeli ? QStringLiteral("Toplam 9 0,3") : QStringLiteral("Toplam 0,30"));
     }
 }
 

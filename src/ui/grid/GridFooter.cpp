@@ -51,6 +51,8 @@ void GridFooter::hesapla() {
             std::optional<double> enBuyuk;
             int adet = 0;
             for (int satir = 0; satir < veri.rowCount(); ++satir) {
+                if (m_suzgec && !m_suzgec(satir))
+                    continue;
                 const QVariant v = m_model.hamKaynak(satir, kaynak);
                 if (v.isNull())
                     continue;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QTableView;
 
 namespace ui {
@@ -21,6 +23,9 @@ public:
     void setOzetler(QList<FooterOzeti> ozetler);
     const QList<FooterOzeti>& ozetler() const { return m_ozetler; }
     void hesapla();
+    // Rows (of the data) the summaries count; every row while unset. The navigator's filter
+    // sums only the rows it shows.
+    void setSatirSuzgeci(std::function<bool(int veriSatiri)> suzgec) { m_suzgec = std::move(suzgec); }
     QString metin(int kolon) const { return m_metinler.value(kolon); }
 
     QSize sizeHint() const override;
@@ -33,6 +38,7 @@ private:
     const GridModeli& m_model;
     QList<FooterOzeti> m_ozetler;
     QStringList m_metinler;  // per grid column
+    std::function<bool(int)> m_suzgec;
 };
 
 }  // namespace ui

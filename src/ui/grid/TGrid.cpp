@@ -2,6 +2,7 @@
 
 #include "GridDelegeleri.h"
 #include "GridFooter.h"
+#include "GridGezgini.h"
 #include "GridModeli.h"
 
 #include <QAction>
@@ -103,6 +104,8 @@ struct TGrid::Ozel {
     GridModeli* model = nullptr;
     GridTablo* tablo = nullptr;
     GridFooter* footer = nullptr;
+    GridGezgini* gezgini = nullptr;
+    QVBoxLayout* ustDuzen = nullptr;
     QSplitter* bolme = nullptr;
     TGrid* detay = nullptr;
     std::function<db::ResultSet(const GridSatiri&)> detayGetir;
@@ -247,6 +250,7 @@ TGrid::TGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Ozel>()) {
     d->footer->setParent(ust);
     ustDuzen->addWidget(d->tablo);
     ustDuzen->addWidget(d->footer);
+    d->ustDuzen = ustDuzen;
     d->bolme = new QSplitter(Qt::Vertical, this);
     d->bolme->addWidget(ust);
     d->bolme->setChildrenCollapsible(false);
@@ -527,6 +531,29 @@ QString TGrid::ipucu(int satir, const QString& adVeyaAlan) const {
 
 QString TGrid::metin(int satir, const QString& adVeyaAlan) const {
     return d->model->metin(satir, kolonIndeksi(adVeyaAlan));
+}
+
+// ---- Navigator
+
+void TGrid::setGezgini(bool goster) {
+    if (goster && !d->gezgini) {
+        d->gezgini = new GridGezgini(*d->tablo, *d->model, d->tablo->parentWidget());
+        d->ustDuzen->addWidget(d->gezgini);
+        connect(this, &TGrid::veriDegisti, d->gezgini, &GridGezgini::yerIminiBirak);
+        connect(d->gezgini, &GridGezgini::filtrelendi, this, [this] { d->footer->hesapla(); });
+    }
+    if (d->gezgini) {
+        d->gezgini->setVisible(goster);
+        // The footer sums the rows the filter shows; without the bar, every row.
+        GridGezgini* g = d->gezgini;
+        d->footer->setSatirSuzgeci(goster ? std::function<bool(int)>([g](int r) { return g->gosteriliyor(r); })
+                                          : std::function<bool(int)>());
+        d->footer->hesapla();
+    }
+}
+
+GridGezgini* TGrid::gezgini() const {
+    return d->gezgini && !d->gezgini->isHidden() ? d->gezgini : nullptr;
 }
 
 // ---- Footer

@@ -19,6 +19,7 @@ namespace ui {
 
 class GridModeli;
 class GridFooter;
+class GridGezgini;
 
 // Read access to one row of a grid's data, for style rules and hint providers.
 class GridSatiri final {
@@ -107,6 +108,11 @@ public:
     QString ipucu(int satir, const QString& adVeyaAlan) const;
     // Display text of a cell (what is drawn and what Ctrl+C copies).
     QString metin(int satir, const QString& adVeyaAlan) const;
+
+    // ---- Navigator: a bar under the rows (first, previous page, previous, next, next page, last,
+    // bookmark, filter; GridGezgini.h). Off unless a list switches it on.
+    void setGezgini(bool goster);
+    GridGezgini* gezgini() const;  // nullptr while off
 
     // ---- Footer
     void addOzet(FooterOzeti ozet);

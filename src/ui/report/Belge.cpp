@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace ui::rapor {
 
 namespace {
@@ -52,10 +54,18 @@ public:
     void operator()(const EtiketDeger& e) {
         if (!m_etiketler) {
             QTextTableFormat bicim = cizgisizTablo();
-            bicim.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, m_etiketGenisligi),
-                                             QTextLength(QTextLength::FixedLength, 12),
-                                             QTextLength(QTextLength::VariableLength, 0)});
-            m_etiketler = tabloAc(1, 3, bicim);
+            const QTextLength etiket(QTextLength::PercentageLength, m_etiketGenisligi);
+            const QTextLength iki(QTextLength::FixedLength, 12);
+            if (e.sagEtiket.isEmpty()) {
+                bicim.setColumnWidthConstraints({etiket, iki, QTextLength(QTextLength::VariableLength, 0)});
+                m_etiketler = tabloAc(1, 3, bicim);
+            } else {
+                // The right column starts past the middle; its labels are as wide as the left ones.
+                const qreal sol = std::max<qreal>(0, 60 - m_etiketGenisligi);
+                bicim.setColumnWidthConstraints({etiket, iki, QTextLength(QTextLength::PercentageLength, sol), etiket,
+                                                 iki, QTextLength(QTextLength::VariableLength, 0)});
+                m_etiketler = tabloAc(1, 6, bicim);
+            }
         } else {
             m_etiketler->appendRows(1);
         }
@@ -63,6 +73,11 @@ public:
         hucreyeYaz(m_etiketler->cellAt(satir, 0), e.etiket, Qt::AlignLeft, true);
         hucreyeYaz(m_etiketler->cellAt(satir, 1), QStringLiteral(":"), Qt::AlignLeft, true);
         hucreyeYaz(m_etiketler->cellAt(satir, 2), e.deger, Qt::AlignLeft, false);
+        if (m_etiketler->columns() == 6 && !e.sagEtiket.isEmpty()) {
+            hucreyeYaz(m_etiketler->cellAt(satir, 3), e.sagEtiket, Qt::AlignLeft, true);
+            hucreyeYaz(m_etiketler->cellAt(satir, 4), QStringLiteral(":"), Qt::AlignLeft, true);
+            hucreyeYaz(m_etiketler->cellAt(satir, 5), e.sagDeger, Qt::AlignLeft, false);
+        }
     }
 
     void operator()(const Paragraf& p) {
@@ -97,6 +112,7 @@ public:
             return;
         const QStringList toplamlar = toplamSatiri(t);
         const bool toplamVar =
+            !t.altSatir.isEmpty() ||
             std::any_of(t.kolonlar.begin(), t.kolonlar.end(), [](const TabloKolonu& k) { return k.toplam; });
 
         QTextTableFormat bicim = cizgisizTablo();
@@ -124,7 +140,15 @@ public:
         for (int k = 0; k < kolonSayisi; ++k) {
             const TabloKolonu& kolon = t.kolonlar[k];
             const Qt::Alignment hiza = hizalama(kolon.hiza, kolon.bicim.isEmpty() ? Hiza::Sol : Hiza::Sag);
-            hucreyeYaz(tablo->cellAt(0, k), kolon.baslik, hiza, true);
+            if (t.baslikZemini.isValid()) {
+                QTextTableCell baslik = tablo->cellAt(0, k);
+                QTextTableCellFormat zemin = baslik.format().toTableCellFormat();
+                zemin.setBackground(t.baslikZemini);
+                baslik.setFormat(zemin);
+                hucreyeYaz(baslik, kolon.baslik, Qt::AlignHCenter, true);
+            } else {
+                hucreyeYaz(tablo->cellAt(0, k), kolon.baslik, hiza, true);
+            }
             for (int s = 0; s < t.satirlar.size(); ++s) {
                 const QVariantList& satir = t.satirlar[s];
                 const QVariant deger = k < satir.size() ? satir[k] : QVariant();
@@ -271,7 +295,12 @@ Belge& Belge::baslik(const QStringList& satirlar, Hiza hiza) {
 }
 
 Belge& Belge::etiketDeger(const QString& etiket, const QString& deger) {
-    return ekle(EtiketDeger{etiket, deger});
+    return ekle(EtiketDeger{etiket, deger, {}, {}});
+}
+
+Belge& Belge::etiketDeger(const QString& etiket, const QString& deger, const QString& sagEtiket,
+                          const QString& sagDeger) {
+    return ekle(EtiketDeger{etiket, deger, sagEtiket, sagDeger});
 }
 
 Belge& Belge::paragraf(const QString& metin, Hiza hiza, bool kalin) {
@@ -362,6 +391,12 @@ QString hucreMetni(const QVariant& deger, const QString& bicim) {
 }
 
 QStringList toplamSatiri(const Tablo& tablo) {
+    if (!tablo.altSatir.isEmpty()) {
+        QStringList metinler = tablo.altSatir;
+        while (metinler.size() < tablo.kolonlar.size())
+            metinler.append(QString());
+        return metinler;
+    }
     QStringList metinler;
     for (int k = 0; k < tablo.kolonlar.size(); ++k) {
         const TabloKolonu& kolon = tablo.kolonlar[k];

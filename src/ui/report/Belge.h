@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QMarginsF>
@@ -56,10 +57,13 @@ struct Baslik {
     Hiza hiza = Hiza::Orta;
 };
 
-// "LABEL : value". Consecutive rows form one block whose colons line up.
+// "LABEL : value". Consecutive rows form one block whose colons line up. A block whose first row
+// has a second pair carries a second column of "LABEL : value" on the right.
 struct EtiketDeger {
     QString etiket;
     QString deger;
+    QString sagEtiket;
+    QString sagDeger;
 };
 
 struct Paragraf {
@@ -91,6 +95,11 @@ struct Tablo {
     QList<QVariantList> satirlar;
     // Written in the first column of the sums row when that column has no sum of its own.
     QString toplamEtiketi;
+    // The header row's background; invalid: none. A shaded header centres its captions.
+    QColor baslikZemini;
+    // A closing row of the caller's own texts, one per column, written in bold instead of the
+    // computed sums (totals a report receives rather than adds up). Empty: none.
+    QStringList altSatir;
 };
 
 // What follows starts on a new page.
@@ -130,6 +139,8 @@ public:
     Belge& ekle(Bant bant);
     Belge& baslik(const QStringList& satirlar, Hiza hiza = Hiza::Orta);
     Belge& etiketDeger(const QString& etiket, const QString& deger);
+    Belge& etiketDeger(const QString& etiket, const QString& deger, const QString& sagEtiket,
+                       const QString& sagDeger);
     Belge& paragraf(const QString& metin, Hiza hiza = Hiza::Sol, bool kalin = false);
     Belge& bosluk(qreal mm);
     Belge& tablo(Tablo tablo);
@@ -166,7 +177,8 @@ private:
 QString hucreMetni(const QVariant& deger, const QString& bicim);
 
 // The texts of a table's sums row, one per column (empty where there is no sum). Sums are exact:
-// every value becomes a db::Tutar before it is added.
+// every value becomes a db::Tutar before it is added. A table with its own closing row gives
+// those texts.
 QStringList toplamSatiri(const Tablo& tablo);
 
 }  // namespace ui::rapor
