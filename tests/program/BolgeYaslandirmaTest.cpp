@@ -1,6 +1,6 @@
 #include "app/windows/ProgramOturumu.h"
 #include "app/windows/TfrmGirisEkrani.h"
-#include "destek/DestekSayfaAdlari.h"
+#include "salessupport/DestekSayfaAdlari.h"
 #include "embedded/EmbeddedDatabase.h"
 #include "finance/FinansModulu.h"
 #include "finance/yaslandirma/BolgeYaslandirmaListesi.h"

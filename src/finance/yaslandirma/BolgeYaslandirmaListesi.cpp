@@ -1,6 +1,7 @@
 #include "BolgeYaslandirmaListesi.h"
 
 #include "app/windows/TfrmPreloader.h"
+#include "ui/core/Bicim.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@ namespace finance::yaslandirma {
 namespace {
 
 const char kOnEk[] = "grdBolgeYaslandirmaView";
-const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
+const QString kTutarBicimi = ui::bicim::kPara;
 const QString kToplamBicimi = QStringLiteral("###,###,##0.00");
 
 ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,

@@ -30,7 +30,7 @@ ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
                      ui::Gosterim gosterim = ui::Gosterim::Metin) {
     ui::GridKolonu k =
         ui::kolonTanimi(alan, baslik, genislik, gosterim,
-                        gosterim == ui::Gosterim::Tutar ? QStringLiteral(",0.00;-,0.00") : QString());
+                        gosterim == ui::Gosterim::Tutar ? ui::bicim::kPara : QString());
     k.ad = QStringLiteral("grdYaslandirmaHesaplamaView") + k.alan;
     return k;
 }
@@ -133,7 +133,7 @@ bool YaslandirmaHesaplama::YaslandirmaRaporu2(const QString& kod) {
             QString::number(call.output(QStringLiteral("GECIKMEGUN")).toInt()),
             vade.isValid() ? vade.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
             metin("KULL8S") + QLatin1Char(' ') +
-                ui::BicimliSayi(db::Tutar::fromVariant(call.output(QStringLiteral("KULL8N"))),
+                ui::BicimliSayi(db::Tutar::degerden(call.output(QStringLiteral("KULL8N"))),
                                 QStringLiteral("0.00"))};
         int i = 0;
         for (const char* baslik : kPanel)

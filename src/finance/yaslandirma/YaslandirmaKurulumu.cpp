@@ -9,7 +9,7 @@
 #include "finance/FinansYetkileri.h"
 #include "finance/ICariHareket.h"
 #include "finance/IYaslandirmaRaporu.h"
-#include "finance/pos/SekmeGosterimi.h"
+#include "ui/tools/SekmeGosterimi.h"
 #include "finance/yaslandirma/BolgeYaslandirmaListesi.h"
 #include "finance/yaslandirma/YaslandirmaHesaplama.h"
 #include "finance/yaslandirma/YaslandirmaRaporu.h"
@@ -42,7 +42,7 @@ public:
             if (belge)
                 ui::rapor::RaporOnizleme::goster(*belge, &m_kabuk);
         } catch (const std::exception& e) {
-            app::hatayiIsle(m_oturum.hataIsleyici(), app::hataBilgisi(e));
+            m_oturum.hataBildir(e);
         }
     }
 
@@ -62,11 +62,11 @@ void hesaplamaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         return;
     }
     const auto hata = [&oturum](const std::exception& e) {
-        app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e));
+        oturum.hataBildir(e);
     };
     // Brought to the front, the tab's showing would read the same customer again.
     auto onde = std::make_shared<bool>(false);
-    pos::gosterildikce(
+    ui::gosterildikce(
         sekme,
         [&oturum, hesaplama, onde] {
             if (!*onde && oturum.girisYapildi())
@@ -134,7 +134,7 @@ void yaslandirmaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                                               [&oturum] { return oturum.girisYapildi(); });
     liste->setMesgulPencere(&kabuk.busyWindow());
     liste->setHataBildir(
-        [&oturum](const std::exception& e) { app::hatayiIsle(oturum.hataIsleyici(), app::hataBilgisi(e)); });
+        [&oturum](const std::exception& e) { oturum.hataBildir(e); });
     liste->setYaslandirmaGoster([hizmet](const QString& kod) { hizmet->YaslandirmaRaporu(kod); });
     // The statement print is the account-statement side's; nothing happens until it is offered.
     liste->setCariHareketGoster([&oturum](const QString& kod) {

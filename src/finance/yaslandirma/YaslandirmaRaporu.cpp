@@ -7,7 +7,7 @@ namespace finance::yaslandirma {
 
 namespace {
 
-const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
+const QString kTutarBicimi = ui::bicim::kPara;
 
 // A date column of the rows: the server's date-time, or the text form the embedded one sends.
 QVariant tarihDegeri(const QVariant& deger) {
@@ -19,7 +19,7 @@ QVariant tarihDegeri(const QVariant& deger) {
 QVariant tutarDegeri(const QVariant& deger) {
     if (deger.isNull())
         return {};
-    return db::Tutar::fromVariant(deger).toDouble();
+    return db::Tutar::degerden(deger).ondalik();
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ std::optional<ui::rapor::Belge> YaslandirmaBelgesi(const YaslandirmaOrtami& o, c
     d.CariTEL = metin("CARITEL");
     d.KOSUL = o.kullanici.isRepresentative() ? metin("CARIKOSULKOD") : QString();
     d.CariGun = QString::number(gecikme);
-    const db::Tutar borc = db::Tutar::fromVariant(
+    const db::Tutar borc = db::Tutar::degerden(
         satirlar.at(satirlar.rowCount() - 1, satirlar.columnIndex(QStringLiteral("TOPLAM"))));
     d.BorcToplami = ui::BicimliSayi(borc, QStringLiteral("%g"));
     return YaslandirmaReport(d, satirlar);
