@@ -79,6 +79,9 @@ ui::rapor::Belge CariHareketReport(const EkstreBasligi& b, const db::ResultSet& 
     sayfa.kenarlar = QMarginsF(10, 10, 10, 10);
     ui::rapor::Belge belge(QStringLiteral("CariHareketReport"), sayfa);
     belge.setAltBilgi(QStringLiteral("Sayfa %1 / %2"));
+    QFont yazi = belge.yaziTipi();
+    yazi.setPointSizeF(8);
+    belge.setYaziTipi(yazi);
     belge.setEtiketGenisligi(12);
     belge.baslik({b.firmaUnvan});
     belge.etiketDeger(QStringLiteral("Kod"), b.cariKod)
@@ -96,8 +99,8 @@ ui::rapor::Belge CariHareketReport(const EkstreBasligi& b, const db::ResultSet& 
         k.hiza = hiza;
         return k;
     };
-    tablo.kolonlar = {kolon("Tarih", 11),          kolon("Fiş No", 12),          kolon("Açıklama", 0),
-                      kolon("Vade Tarihi", 11),    kolon("Borç", 13, Hiza::Sag), kolon("Alacak", 13, Hiza::Sag),
+    tablo.kolonlar = {kolon("Tarih", 11),       kolon("Fiş No", 13),          kolon("Açıklama", 0),
+                      kolon("Vade Tarihi", 11), kolon("Borç", 13, Hiza::Sag), kolon("Alacak", 13, Hiza::Sag),
                       kolon("Bakiye", 13, Hiza::Sag)};
     const int tarih = satirlar.columnIndex(QStringLiteral("TARIH"));
     const int belgeNo = satirlar.columnIndex(QStringLiteral("BELGE_NO"));
