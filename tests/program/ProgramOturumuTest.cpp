@@ -698,6 +698,7 @@ TEST_F(ProgramOturumuTest, DemoDealerGivesTheAccountPasswordOncePerVisitOfFinanc
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     ASSERT_TRUE(s->baslat());
     app::TfrmListeMain& w = s->anaPencere();
+    EXPECT_EQ(s->oturum().properties().EBelgePortali, QStringLiteral("https://ebelge.belmora.com.tr/"));
     const QString finans = QLatin1String(finance::sayfa::Finans);
     QAction* finansDugmesi = w.toolAction(QStringLiteral("actFinans"));
     ASSERT_NE(finansDugmesi, nullptr);
