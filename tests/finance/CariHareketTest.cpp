@@ -428,3 +428,61 @@ TEST_F(CariHareketTesti, CustomerInformationOpensForRepresentativesOnCtrlX) {
                                     QStringLiteral("Sanayi Sitesi 4"), QStringLiteral("BURSA / Nilüfer"),
                                     QStringLiteral("0224 000 00 00")}));
 }
+
+namespace {
+
+// A server whose statement has one row and totals that cannot be read.
+class OkunmazToplamlar final : public db::Database {
+public:
+    QVariant borc;
+    QStringList sorgular;
+
+    void open() override {}
+    void close() override {}
+    bool isOpen() const override { return true; }
+    db::ResultSet query(const QString& sql, const db::Params&, int) override {
+        sorgular << sql;
+        db::ResultSet rs(sql, {QStringLiteral("SURE"), QStringLiteral("BORCT")});
+        rs.appendRow({QStringLiteral("Devir"), 10.0});
+        return rs;
+    }
+    int execute(const QString&, const db::Params&, int) override { return 0; }
+    db::ResultSet callProcedure(db::ProcedureCall& call, int) override {
+        const QStringList kolonlar = QStringLiteral(
+            "TARIH BELGE_NO ACIKLAMA PLASIYER_KODU VADE_TARIHI BORC ALACAK BAKIYE EBELGE KARGO UUID TIP KARGOHTML "
+            "HAREKET_TURU").split(QLatin1Char(' '));
+        db::ResultSet rs(call.name(), kolonlar);
+        std::vector<QVariant> satir(size_t(kolonlar.size()));
+        satir[0] = QStringLiteral("2026-01-10 00:00:00");
+        satir[5] = 10.0;
+        rs.appendRow(std::move(satir));
+        call.setOutput(QStringLiteral("TBORC"), borc);
+        call.setOutput(QStringLiteral("TALACAK"), 0.0);
+        return rs;
+    }
+    bool beginTransaction() override { return false; }
+    void commit() override {}
+    void rollback() override {}
+    bool inTransaction() const override { return false; }
+};
+
+}  // namespace
+
+TEST_F(CariHareketTesti, UnreadableTotalsAreToldAndTheLoadGoesOn) {
+    OkunmazToplamlar sunucu;
+    properties.AylikBorcGoster = true;
+    CariHareketSekmesi ayri({[&sunucu] { return &sunucu; }, user, properties, prompter, nullptr, {}});
+    for (const QVariant& borc : {QVariant(QStringLiteral("on lira")), QVariant(1e300)}) {
+        prompter.kayitlar.clear();
+        sunucu.borc = borc;
+        ayri.Getir();
+        EXPECT_EQ(ayri.grid()->satirSayisi(), 1);
+        ASSERT_EQ(prompter.kayitlar.size(), 1) << borc.toString().toStdString();
+        EXPECT_TRUE(prompter.kayitlar[0].metin.startsWith(QStringLiteral("Hata : "))) << prompter.kayitlar[0].metin.toStdString();
+        EXPECT_EQ(prompter.kayitlar[0].kind, 1);
+        EXPECT_EQ(ayri.borcToplami()->text(), QStringLiteral("0,00"));
+    }
+    // The monthly debt is read after the message.
+    EXPECT_EQ(sunucu.sorgular, (QStringList{QStringLiteral("EXEC ap_GetAylikBorc :CARIKOD"), QStringLiteral("EXEC ap_GetAylikBorc :CARIKOD")}));
+    EXPECT_EQ(ayri.aylikBorcGrid()->satirSayisi(), 1);
+}

@@ -6,6 +6,8 @@
 
 #include <QUrlQuery>
 
+#include <stdexcept>
+
 namespace finance::ekstre {
 
 namespace {
@@ -37,6 +39,19 @@ QString sorguMetni(const QList<std::pair<QString, QString>>& degerler) {
     return parcalar.join(QLatin1Char('&'));
 }
 
+// An amount output of a procedure; a text that is no number is an error, not a zero.
+Tutar cikisTutari(const db::ProcedureCall& call, const QString& ad) {
+    const QVariant deger = call.output(ad);
+    if (deger.typeId() == QMetaType::QString && !deger.toString().trimmed().isEmpty()) {
+        bool ok = false;
+        const Tutar t = Tutar::fromString(deger.toString().trimmed(), &ok);
+        if (!ok)
+            throw std::runtime_error(QStringLiteral("@%1 bir tutar değil: %2").arg(ad, deger.toString()).toStdString());
+        return t;
+    }
+    return Tutar::fromVariant(deger);
+}
+
 bool webAdresi(const QUrl& adres) {
     const QString sema = adres.scheme().toLower();
     return adres.isValid() && (sema == QLatin1String("http") || sema == QLatin1String("https")) &&
@@ -61,8 +76,8 @@ CariHareketSonucu cariHareketGetir(db::Database& db, const QString& cariKod) {
     // Every row is read before the outputs: the server sends them after the last one.
     sonuc.satirlar = db.callProcedure(call, kEkstreZamanAsimi);
     try {
-        sonuc.borc = Tutar::fromVariant(call.output(QStringLiteral("TBORC")));
-        sonuc.alacak = Tutar::fromVariant(call.output(QStringLiteral("TALACAK")));
+        sonuc.borc = cikisTutari(call, QStringLiteral("TBORC"));
+        sonuc.alacak = cikisTutari(call, QStringLiteral("TALACAK"));
     } catch (const std::exception& e) {
         sonuc.toplamHatasi = QString::fromUtf8(e.what());
     }
