@@ -46,20 +46,23 @@ void fill(embedded::EmbeddedDatabase& d, int count) {
     const QDate yearStart(QDate::currentDate().year(), 1, 1);
     const int days = std::max(1, int(yearStart.daysTo(QDate::currentDate())) + 1);
     const QString movement = QStringLiteral(
-        "INSERT INTO erp.TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, HAREKET_TURU, BORC, ALACAK, "
+        "INSERT INTO erp.TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, HAREKET_TURU, BORC, "
+        "ALACAK, "
         "PLASIYER_KODU) VALUES (:C, :T, :V, :B, :A, :H, :BORC, :ALACAK, 'P01')");
     for (int k = 0; k < count; ++k) {
         const QDate day = yearStart.addDays(qint64(k) * days / count);
         const bool invoice = k % 3 != 2;
-        n.execute(movement,
-                  {{QStringLiteral("C"), kCustomer},
-                   {QStringLiteral("T"), dayText(day)},
-                   {QStringLiteral("V"), dayText(day.addDays(invoice ? 60 : 0))},
-                   {QStringLiteral("B"), QStringLiteral("%1%2").arg(QLatin1Char(invoice ? 'F' : 'K')).arg(k, 8, 10, QLatin1Char('0'))},
-                   {QStringLiteral("A"), invoice ? QStringLiteral("Satış faturası") : QStringLiteral("Havale")},
-                   {QStringLiteral("H"), invoice ? QStringLiteral("B") : QStringLiteral("E")},
-                   {QStringLiteral("BORC"), invoice ? 100.0 + (k % 97) * 0.35 : 0.0},
-                   {QStringLiteral("ALACAK"), invoice ? 0.0 : 200.0 + (k % 89) * 0.7}});
+        n.execute(
+            movement,
+            {{QStringLiteral("C"), kCustomer},
+             {QStringLiteral("T"), dayText(day)},
+             {QStringLiteral("V"), dayText(day.addDays(invoice ? 60 : 0))},
+             {QStringLiteral("B"),
+              QStringLiteral("%1%2").arg(QLatin1Char(invoice ? 'F' : 'K')).arg(k, 8, 10, QLatin1Char('0'))},
+             {QStringLiteral("A"), invoice ? QStringLiteral("Satış faturası") : QStringLiteral("Havale")},
+             {QStringLiteral("H"), invoice ? QStringLiteral("B") : QStringLiteral("E")},
+             {QStringLiteral("BORC"), invoice ? 100.0 + (k % 97) * 0.35 : 0.0},
+             {QStringLiteral("ALACAK"), invoice ? 0.0 : 200.0 + (k % 89) * 0.7}});
     }
     tx.commit();
 }
@@ -107,13 +110,18 @@ int directPdf(db::Database& d, const QString& file) {
             pdf.newPage();
             y = 0;
         }
-        const QString cells[] = {date(r, "TARIH"),       rs.at(r, rs.columnIndex(QStringLiteral("BELGE_NO"))).toString(),
+        const QString cells[] = {date(r, "TARIH"),
+                                 rs.at(r, rs.columnIndex(QStringLiteral("BELGE_NO"))).toString(),
                                  rs.at(r, rs.columnIndex(QStringLiteral("ACIKLAMA"))).toString(),
-                                 date(r, "VADE_TARIHI"), money(r, "BORC"), money(r, "ALACAK"), money(r, "BAKIYE")};
+                                 date(r, "VADE_TARIHI"),
+                                 money(r, "BORC"),
+                                 money(r, "ALACAK"),
+                                 money(r, "BAKIYE")};
         qreal x = 0;
         for (int c = 0; c < 7; ++c) {
             const qreal w = widths[c] * area.width();
-            p.drawText(QRectF(x, y, w, line), (c >= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, cells[c]);
+            p.drawText(QRectF(x, y, w, line), (c >= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                       cells[c]);
             x += w;
         }
         y += line;
@@ -135,8 +143,8 @@ int main(int argc, char** argv) {
     QTemporaryDir temporary;
     const QDir dir(argc > 3 ? QString::fromLocal8Bit(argv[3]) : temporary.path());
     QDir().mkpath(dir.path());
-    embedded::EmbeddedDatabase d(
-        embedded::EmbeddedFiles{dir.filePath(QStringLiteral("Sirket.db")), dir.filePath(QStringLiteral("Netsis.db"))});
+    embedded::EmbeddedDatabase d(embedded::EmbeddedFiles{dir.filePath(QStringLiteral("Sirket.db")),
+                                                         dir.filePath(QStringLiteral("Netsis.db"))});
     d.open();
     fill(d, count);
     const app::TProperties properties(app::Installation(dir.path()), app::KurulumKimligi{});
@@ -159,7 +167,8 @@ int main(int argc, char** argv) {
         << QStringLiteral(" (%1 KB)").arg(QFileInfo(a).size() / 1024) << Qt::endl;
     out << QStringLiteral("satırları doğrudan çizmek").leftJustified(30) << direct.line()
         << QStringLiteral(" (%1 KB)").arg(QFileInfo(b).size() / 1024) << Qt::endl;
-    out << QStringLiteral("oran: p50 %1x (hedef ≤ 2x)").arg(report.at(0.5) / std::max(1e-9, direct.at(0.5)), 0, 'f', 2)
+    out << QStringLiteral("oran: p50 %1x (hedef ≤ 2x)")
+               .arg(report.at(0.5) / std::max(1e-9, direct.at(0.5)), 0, 'f', 2)
         << Qt::endl;
     return 0;
 }

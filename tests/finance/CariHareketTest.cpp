@@ -32,7 +32,8 @@ using finance::ekstre::SifreDurumu;
 const QString kArama = QStringLiteral("tabArama");
 
 QString gun(int yilFarki, int ay, int gun) {
-    return QDate(QDate::currentDate().year() + yilFarki, ay, gun).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    return QDate(QDate::currentDate().year() + yilFarki, ay, gun)
+        .toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
 }
 
 struct Hareket {
@@ -47,7 +48,8 @@ class FaturaDetayKaydi final : public finance::IFaturaDetay {
 public:
     void faturaDetayGoster(const QString& no, const QString& kod, const QDate& tarih, const QString& isim,
                            QWidget*) override {
-        acilan << (no + QLatin1Char('|') + kod + QLatin1Char('|') + tarih.toString(Qt::ISODate) + QLatin1Char('|') + isim);
+        acilan << (no + QLatin1Char('|') + kod + QLatin1Char('|') + tarih.toString(Qt::ISODate) +
+                   QLatin1Char('|') + isim);
     }
     QStringList acilan;
 };
@@ -74,20 +76,29 @@ protected:
             "VALUES ('C1', 'Kaya Oto', 'Sanayi Sitesi 4', 'BURSA', 'Nilüfer', '0224 000 00 00', 0, :S)",
             {{QStringLiteral("S"), textcoding::Md5Hex(QStringLiteral("1234"))}});
         kabuk.addPage({kArama, QStringLiteral("pgcAna"), QStringLiteral("Arama"), 10});
-        kabuk.addToolButton({QStringLiteral("actArama"), QStringLiteral("Arama"), QStringLiteral("Arama"), {}, kArama,
-                             app::ToolBarId::Pages, 10, true});
+        kabuk.addToolButton({QStringLiteral("actArama"),
+                             QStringLiteral("Arama"),
+                             QStringLiteral("Arama"),
+                             {},
+                             kArama,
+                             app::ToolBarId::Pages,
+                             10,
+                             true});
         kur();
         sekme()->setYazdir([this](const ui::rapor::Belge& b) { basilan = b; });
         sekme()->setAdresAcici([this](const QUrl& u) { acilan << u.toString(QUrl::FullyEncoded); });
     }
 
-    void sql(const char* metin, const db::Params& p = {}) { oturum.dbSirket()->execute(QString::fromUtf8(metin), p); }
+    void sql(const char* metin, const db::Params& p = {}) {
+        oturum.dbSirket()->execute(QString::fromUtf8(metin), p);
+    }
 
     void hareketler(const QList<Hareket>& liste, const char* cari = "C1") {
         sql("DELETE FROM erp.TBLCAHAR");
         int ay = 1;
         for (const Hareket& h : liste) {
-            sql("INSERT INTO erp.TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, HAREKET_TURU, BORC, "
+            sql("INSERT INTO erp.TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, HAREKET_TURU, "
+                "BORC, "
                 "ALACAK, PLASIYER_KODU) VALUES (:C, :T, :T, :B, 'Hareket', :TUR, :BORC, :ALACAK, 'P1')",
                 {{QStringLiteral("C"), QLatin1String(cari)},
                  {QStringLiteral("T"), gun(h.yilFarki, ay++, 10)},
@@ -144,10 +155,34 @@ TEST_F(CariHareketTesti, LoadShowsExactTotalsAndTheBalanceUnderItsCaption) {
         const char* bakiye;
         const char* sonBakiye;  // the last row's running balance
     } const durumlar[] = {
-        {"equal totals", {{"F1", "B", "100", "0"}, {"T1", "A", "0", "100"}}, "100,00", "100,00", "Alacak Bakiye", "0,00", "0,00"},
-        {"credit 250", {{"F1", "B", "100", "0"}, {"T1", "A", "0", "350"}}, "100,00", "350,00", "Alacak Bakiye", "250,00", "-250,00"},
-        {"no float noise", {{"F1", "B", "1000.10", "0"}, {"T1", "A", "0", "999.90"}}, "1.000,10", "999,90", "Borç Bakiye", "0,20", "0,20"},
-        {"tenths", {{"F1", "B", "0.10", "0"}, {"F2", "C", "0.20", "0"}}, "0,30", "0,00", "Borç Bakiye", "0,30", "0,30"},
+        {"equal totals",
+         {{"F1", "B", "100", "0"}, {"T1", "A", "0", "100"}},
+         "100,00",
+         "100,00",
+         "Alacak Bakiye",
+         "0,00",
+         "0,00"},
+        {"credit 250",
+         {{"F1", "B", "100", "0"}, {"T1", "A", "0", "350"}},
+         "100,00",
+         "350,00",
+         "Alacak Bakiye",
+         "250,00",
+         "-250,00"},
+        {"no float noise",
+         {{"F1", "B", "1000.10", "0"}, {"T1", "A", "0", "999.90"}},
+         "1.000,10",
+         "999,90",
+         "Borç Bakiye",
+         "0,20",
+         "0,20"},
+        {"tenths",
+         {{"F1", "B", "0.10", "0"}, {"F2", "C", "0.20", "0"}},
+         "0,30",
+         "0,00",
+         "Borç Bakiye",
+         "0,30",
+         "0,30"},
     };
     for (const Durum& d : durumlar) {
         hareketler(d.hareketler);
@@ -218,11 +253,14 @@ TEST_F(CariHareketTesti, StatementPrintShowsTheTitleAsWrittenAndSignedExactTotal
         basilan.reset();
         sekme()->CariHareketRaporu(QStringLiteral("C1"));
         const QString metin = pdfMetni();
-        for (const QString& s : QStringList{properties.FirmaUnvan, QStringLiteral("Kaya Oto"),
-                                            QStringLiteral("Nilüfer / BURSA"), QStringLiteral("Tarih Fiş No Açıklama Vade Tarihi Borç Alacak Bakiye")})
-            EXPECT_TRUE(metin.contains(s)) << d.ad << ": " << s.toStdString() << " in " << metin.toStdString();
+        for (const QString& s :
+             QStringList{properties.FirmaUnvan, QStringLiteral("Kaya Oto"), QStringLiteral("Nilüfer / BURSA"),
+                         QStringLiteral("Tarih Fiş No Açıklama Vade Tarihi Borç Alacak Bakiye")})
+            EXPECT_TRUE(metin.contains(s))
+                << d.ad << ": " << s.toStdString() << " in " << metin.toStdString();
         for (const QString& s : d.var)
-            EXPECT_TRUE(metin.contains(s)) << d.ad << ": " << s.toStdString() << " in " << metin.toStdString();
+            EXPECT_TRUE(metin.contains(s))
+                << d.ad << ": " << s.toStdString() << " in " << metin.toStdString();
         for (const QString& s : d.yok)
             EXPECT_FALSE(metin.contains(s)) << d.ad << ": " << s.toStdString();
     }
@@ -255,7 +293,8 @@ TEST_F(CariHareketTesti, PreviousYearPrintsTheSessionsCustomerOrTellsThereIsNone
 TEST_F(CariHareketTesti, DoubleClickOpensByColumnAndRow) {
     properties.EBelgePortali = QStringLiteral("https://ebelge.example.com/portal");
     hareketler({{"F1", "B", "100", "0"}, {"T1", "A", "0", "40"}, {"F2", "C", "10", "0"}});
-    sql("INSERT INTO TB_EBELGE (BELGENO, CARI_KOD, UUID, TIP, TARIH) VALUES ('F1', 'C1', 'AB&C+1', 'E FATURA', '2020-01-01')");
+    sql("INSERT INTO TB_EBELGE (BELGENO, CARI_KOD, UUID, TIP, TARIH) VALUES ('F1', 'C1', 'AB&C+1', 'E "
+        "FATURA', '2020-01-01')");
     sql("INSERT INTO TB_KARGOTAKIP (BELGE_NO, CARI_KOD, KARGO_NO, KARGOHTML) VALUES "
         "('F1', 'C1', 'K1', 'https://kargo.example.com/takip?no=K 1&ad=Kaya Oto'), "
         "('F2', 'C1', 'K2', 'javascript:alert(1)')");
@@ -269,23 +308,44 @@ TEST_F(CariHareketTesti, DoubleClickOpensByColumnAndRow) {
         const char* ad;
         int satir;
         int kolon;
-        QString adres;     // opened, or empty
-        bool mesaj;        // the address was refused with a message
-        bool detayVar;     // the invoice detail is offered
-        QString fatura;    // the invoice detail opened, or empty
+        QString adres;   // opened, or empty
+        bool mesaj;      // the address was refused with a message
+        bool detayVar;   // the invoice detail is offered
+        QString fatura;  // the invoice detail opened, or empty
     } const durumlar[] = {
-        {"e-document", 0, CariHareketSekmesi::EBELGE,
-         QStringLiteral("https://ebelge.example.com/portal/home/index?MusteriId=37&uuid=AB%26C%2B1&Tip=E%20FATURA"), false, false, {}},
+        {"e-document",
+         0,
+         CariHareketSekmesi::EBELGE,
+         QStringLiteral(
+             "https://ebelge.example.com/portal/home/index?MusteriId=37&uuid=AB%26C%2B1&Tip=E%20FATURA"),
+         false,
+         false,
+         {}},
         {"e-document not Getir", 1, CariHareketSekmesi::EBELGE, {}, false, false, {}},
-        {"cargo page", 0, CariHareketSekmesi::KARGO,
-         QStringLiteral("https://kargo.example.com/takip?no=K%201&ad=Kaya%20Oto"), false, false, {}},
+        {"cargo page",
+         0,
+         CariHareketSekmesi::KARGO,
+         QStringLiteral("https://kargo.example.com/takip?no=K%201&ad=Kaya%20Oto"),
+         false,
+         false,
+         {}},
         {"cargo page not http", 2, CariHareketSekmesi::KARGO, {}, true, false, {}},
         // The registry keeps an offer: the cases without it come first.
         {"invoice without the service", 0, CariHareketSekmesi::ACIKLAMA, {}, false, false, {}},
         {"movement A", 1, CariHareketSekmesi::ACIKLAMA, {}, false, true, {}},
-        {"invoice", 0, CariHareketSekmesi::BORC, {}, false, true,
+        {"invoice",
+         0,
+         CariHareketSekmesi::BORC,
+         {},
+         false,
+         true,
          QStringLiteral("F1|C1|%1|").arg(QDate(QDate::currentDate().year(), 1, 10).toString(Qt::ISODate))},
-        {"invoice C", 2, CariHareketSekmesi::TARIH, {}, false, true,
+        {"invoice C",
+         2,
+         CariHareketSekmesi::TARIH,
+         {},
+         false,
+         true,
          QStringLiteral("F2|C1|%1|").arg(QDate(QDate::currentDate().year(), 3, 10).toString(Qt::ISODate))},
         {"hidden column", 0, CariHareketSekmesi::UUID, {}, false, true, {}},
     };
@@ -319,8 +379,8 @@ TEST_F(CariHareketTesti, AccountPasswordIsCheckedAgainstTheTerminalsColumn) {
         const char* sifre;
         SifreDurumu beklenen;
     } const durumlar[] = {
-        {"C1", 1, "1234", SifreDurumu::Dogru},      {"C1", 1, "12345", SifreDurumu::Yanlis},
-        {"C2", 12, "şifre", SifreDurumu::Dogru},    {"C2", 1, "", SifreDurumu::SifreYok},
+        {"C1", 1, "1234", SifreDurumu::Dogru},       {"C1", 1, "12345", SifreDurumu::Yanlis},
+        {"C2", 12, "şifre", SifreDurumu::Dogru},     {"C2", 1, "", SifreDurumu::SifreYok},
         {"C1", 0, "1234", SifreDurumu::TerminalYok}, {"C1", 13, "1234", SifreDurumu::TerminalYok},
         {"C9", 1, "1234", SifreDurumu::KayitYok},
     };
@@ -334,7 +394,8 @@ TEST_F(CariHareketTesti, AccountPasswordIsCheckedAgainstTheTerminalsColumn) {
         const bool mesajli = d.beklenen != SifreDurumu::Dogru && d.beklenen != SifreDurumu::KayitYok;
         EXPECT_EQ(finance::ekstre::sifreMesaji(sonuc).isEmpty(), !mesajli) << d.kod << " " << d.terminal;
     }
-    EXPECT_EQ(finance::ekstre::sifreMesaji(SifreDurumu::Yanlis), QStringLiteral("Gridiğiniz bilgiler yanlış tekrar deneyiniz.."));
+    EXPECT_EQ(finance::ekstre::sifreMesaji(SifreDurumu::Yanlis),
+              QStringLiteral("Gridiğiniz bilgiler yanlış tekrar deneyiniz.."));
 }
 
 TEST_F(CariHareketTesti, CustomerIsAskedForThePasswordOncePerVisitOfTheFinancePage) {
@@ -345,7 +406,8 @@ TEST_F(CariHareketTesti, CustomerIsAskedForThePasswordOncePerVisitOfTheFinancePa
     EXPECT_EQ(soruldu, 1);
     EXPECT_EQ(kabuk.currentPageName(), finans());
     EXPECT_EQ(guncelSekme(), QStringLiteral("tabCariHareket"));
-    EXPECT_EQ(prompter.uyarilar(), QStringList{QStringLiteral("Gridiğiniz bilgiler yanlış tekrar deneyiniz..")});
+    EXPECT_EQ(prompter.uyarilar(),
+              QStringList{QStringLiteral("Gridiğiniz bilgiler yanlış tekrar deneyiniz..")});
     EXPECT_EQ(prompter.kayitlar.value(0).kind, 1);
 
     // Other tabs and back within the visit: not asked.
@@ -355,10 +417,11 @@ TEST_F(CariHareketTesti, CustomerIsAskedForThePasswordOncePerVisitOfTheFinancePa
 
     // Left and come back: asked again; closing the window returns to the search page.
     kabuk.showPage(kArama);
-    modaltest::onNextModalOf<finance::ekstre::TfrmNetsisSifre>([&soruldu](finance::ekstre::TfrmNetsisSifre* p) {
-        ++soruldu;
-        p->reject();
-    });
+    modaltest::onNextModalOf<finance::ekstre::TfrmNetsisSifre>(
+        [&soruldu](finance::ekstre::TfrmNetsisSifre* p) {
+            ++soruldu;
+            p->reject();
+        });
     finansDugmesi();
     EXPECT_EQ(soruldu, 2);
     EXPECT_EQ(kabuk.currentPageName(), kArama);
@@ -373,7 +436,8 @@ TEST_F(CariHareketTesti, CustomerIsAskedForThePasswordOncePerVisitOfTheFinancePa
     EXPECT_EQ(kabuk.currentPageName(), finans());
 }
 
-TEST_F(CariHareketTesti, NoPasswordForRepresentativesOrWithoutTheSettingAndBankAccountsWhenTheStatementIsHidden) {
+TEST_F(CariHareketTesti,
+       NoPasswordForRepresentativesOrWithoutTheSettingAndBankAccountsWhenTheStatementIsHidden) {
     modaltest::ModalNobeti nobet(std::chrono::seconds(2));
     user.Plasiyermi = QStringLiteral("E");
     kabuk.selectTab(finans(), QStringLiteral("tabBankaHesaplari"));
@@ -414,19 +478,21 @@ TEST_F(CariHareketTesti, CustomerInformationOpensForRepresentativesOnCtrlX) {
     QAction* bilgi = kabuk.toolAction(QStringLiteral("actMusteriBilgileri"));
     ASSERT_NE(bilgi, nullptr);
     EXPECT_EQ(bilgi->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
-    EXPECT_TRUE(ui::KisayolKaydi::program()
-                    .satirlar(ui::KisayolListesi::Plasiyer)
-                    .contains(ui::KisayolSatiri{QStringLiteral("Ctrl + X"), QStringLiteral("Müşteri Bilgileri")}));
+    EXPECT_TRUE(
+        ui::KisayolKaydi::program()
+            .satirlar(ui::KisayolListesi::Plasiyer)
+            .contains(ui::KisayolSatiri{QStringLiteral("Ctrl + X"), QStringLiteral("Müşteri Bilgileri")}));
     user.Plasiyermi = QStringLiteral("E");
     QStringList gorulen;
-    modaltest::onNextModalOf<finance::ekstre::TfrmMusteriBilgi>([&gorulen](finance::ekstre::TfrmMusteriBilgi* p) {
-        gorulen << p->windowTitle() << p->unvan() << p->adres() << p->ilIlce() << p->telefon();
-        p->accept();
-    });
+    modaltest::onNextModalOf<finance::ekstre::TfrmMusteriBilgi>(
+        [&gorulen](finance::ekstre::TfrmMusteriBilgi* p) {
+            gorulen << p->windowTitle() << p->unvan() << p->adres() << p->ilIlce() << p->telefon();
+            p->accept();
+        });
     bilgi->trigger();
-    EXPECT_EQ(gorulen, (QStringList{QStringLiteral("Müşteri Bilgileri"), QStringLiteral("Oturumdaki Kaya Oto"),
-                                    QStringLiteral("Sanayi Sitesi 4"), QStringLiteral("BURSA / Nilüfer"),
-                                    QStringLiteral("0224 000 00 00")}));
+    EXPECT_EQ(gorulen, (QStringList{QStringLiteral("Müşteri Bilgileri"),
+                                    QStringLiteral("Oturumdaki Kaya Oto"), QStringLiteral("Sanayi Sitesi 4"),
+                                    QStringLiteral("BURSA / Nilüfer"), QStringLiteral("0224 000 00 00")}));
 }
 
 namespace {
@@ -449,8 +515,10 @@ public:
     int execute(const QString&, const db::Params&, int) override { return 0; }
     db::ResultSet callProcedure(db::ProcedureCall& call, int) override {
         const QStringList kolonlar = QStringLiteral(
-            "TARIH BELGE_NO ACIKLAMA PLASIYER_KODU VADE_TARIHI BORC ALACAK BAKIYE EBELGE KARGO UUID TIP KARGOHTML "
-            "HAREKET_TURU").split(QLatin1Char(' '));
+                                         "TARIH BELGE_NO ACIKLAMA PLASIYER_KODU VADE_TARIHI BORC ALACAK "
+                                         "BAKIYE EBELGE KARGO UUID TIP KARGOHTML "
+                                         "HAREKET_TURU")
+                                         .split(QLatin1Char(' '));
         db::ResultSet rs(call.name(), kolonlar);
         std::vector<QVariant> satir(size_t(kolonlar.size()));
         satir[0] = QStringLiteral("2026-01-10 00:00:00");
@@ -478,11 +546,13 @@ TEST_F(CariHareketTesti, UnreadableTotalsAreToldAndTheLoadGoesOn) {
         ayri.Getir();
         EXPECT_EQ(ayri.grid()->satirSayisi(), 1);
         ASSERT_EQ(prompter.kayitlar.size(), 1) << borc.toString().toStdString();
-        EXPECT_TRUE(prompter.kayitlar[0].metin.startsWith(QStringLiteral("Hata : "))) << prompter.kayitlar[0].metin.toStdString();
+        EXPECT_TRUE(prompter.kayitlar[0].metin.startsWith(QStringLiteral("Hata : ")))
+            << prompter.kayitlar[0].metin.toStdString();
         EXPECT_EQ(prompter.kayitlar[0].kind, 1);
         EXPECT_EQ(ayri.borcToplami()->text(), QStringLiteral("0,00"));
     }
     // The monthly debt is read after the message.
-    EXPECT_EQ(sunucu.sorgular, (QStringList{QStringLiteral("EXEC ap_GetAylikBorc :CARIKOD"), QStringLiteral("EXEC ap_GetAylikBorc :CARIKOD")}));
+    EXPECT_EQ(sunucu.sorgular, (QStringList{QStringLiteral("EXEC ap_GetAylikBorc :CARIKOD"),
+                                            QStringLiteral("EXEC ap_GetAylikBorc :CARIKOD")}));
     EXPECT_EQ(ayri.aylikBorcGrid()->satirSayisi(), 1);
 }

@@ -1,7 +1,7 @@
 #include "CariHareket.h"
 
-#include "textcoding/Md5Hex.h"
 #include "db/ResultSet.h"
+#include "textcoding/Md5Hex.h"
 #include "ui/core/Bicim.h"
 
 #include <QUrlQuery>
@@ -46,7 +46,8 @@ Tutar cikisTutari(const db::ProcedureCall& call, const QString& ad) {
         bool ok = false;
         const Tutar t = Tutar::fromString(deger.toString().trimmed(), &ok);
         if (!ok)
-            throw std::runtime_error(QStringLiteral("@%1 bir tutar değil: %2").arg(ad, deger.toString()).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("@%1 bir tutar değil: %2").arg(ad, deger.toString()).toStdString());
         return t;
     }
     return Tutar::fromVariant(deger);
@@ -114,8 +115,12 @@ ui::rapor::Belge CariHareketReport(const EkstreBasligi& b, const db::ResultSet& 
         k.hiza = hiza;
         return k;
     };
-    tablo.kolonlar = {kolon("Tarih", 11),       kolon("Fiş No", 13),          kolon("Açıklama", 0),
-                      kolon("Vade Tarihi", 11), kolon("Borç", 13, Hiza::Sag), kolon("Alacak", 13, Hiza::Sag),
+    tablo.kolonlar = {kolon("Tarih", 11),
+                      kolon("Fiş No", 13),
+                      kolon("Açıklama", 0),
+                      kolon("Vade Tarihi", 11),
+                      kolon("Borç", 13, Hiza::Sag),
+                      kolon("Alacak", 13, Hiza::Sag),
                       kolon("Bakiye", 13, Hiza::Sag)};
     const int tarih = satirlar.columnIndex(QStringLiteral("TARIH"));
     const int belgeNo = satirlar.columnIndex(QStringLiteral("BELGE_NO"));
@@ -225,12 +230,15 @@ SifreDurumu hesapSifresiniDenetle(db::Database& db, const app::TProgramUser& use
     if (user.TerninalNo < 1 || user.TerninalNo > 12)
         return SifreDurumu::TerminalYok;
     const db::ResultSet rs = db.query(
-        QStringLiteral("SELECT sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,sifre11,sifre12 from") +
+        QStringLiteral(
+            "SELECT sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,sifre11,sifre12 "
+            "from") +
             QStringLiteral(" tb_carisabit WHERE tb_carisabit.cari_kod=:cari_kod"),
         {{QStringLiteral("cari_kod"), user.KullaniciKodu}});
     if (rs.isEmpty())
         return SifreDurumu::KayitYok;
-    const QVariant kayitli = rs.at(0, rs.columnIndex(QStringLiteral("sifre") + QString::number(user.TerninalNo)));
+    const QVariant kayitli =
+        rs.at(0, rs.columnIndex(QStringLiteral("sifre") + QString::number(user.TerninalNo)));
     if (kayitli.isNull() || kayitli.toString().isEmpty())
         return SifreDurumu::SifreYok;
     return kayitli.toString() == textcoding::Md5Hex(sifre) ? SifreDurumu::Dogru : SifreDurumu::Yanlis;
@@ -241,9 +249,11 @@ QString sifreMesaji(SifreDurumu durum) {
         case SifreDurumu::Yanlis:
             return QString::fromUtf8(kSifreYanlis);
         case SifreDurumu::TerminalYok:
-            return QStringLiteral("Bu terminalin hesap şifresi yok: terminal numarası 1 ile 12 arasında olmalıdır.");
+            return QStringLiteral(
+                "Bu terminalin hesap şifresi yok: terminal numarası 1 ile 12 arasında olmalıdır.");
         case SifreDurumu::SifreYok:
-            return QStringLiteral("Bu terminal için hesap şifresi tanımlanmamış. Lütfen satış temsilcinizle görüşünüz.");
+            return QStringLiteral(
+                "Bu terminal için hesap şifresi tanımlanmamış. Lütfen satış temsilcinizle görüşünüz.");
         case SifreDurumu::Dogru:
         case SifreDurumu::KayitYok:
             break;

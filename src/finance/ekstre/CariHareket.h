@@ -21,7 +21,7 @@ inline constexpr int kEkstreZamanAsimi = 90;  // seconds, the statement procedur
 // The balance box under the statement: the difference of the totals with its caption. Equal
 // totals count as a credit balance of 0.
 struct Bakiye {
-    QString baslik;  // "Borç Bakiye" or "Alacak Bakiye"
+    QString baslik;   // "Borç Bakiye" or "Alacak Bakiye"
     db::Tutar tutar;  // never negative
 };
 Bakiye bakiyeHesapla(db::Tutar borc, db::Tutar alacak);

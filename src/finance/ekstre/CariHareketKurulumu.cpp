@@ -30,8 +30,12 @@ const QString kBankaHesaplari = QStringLiteral("tabBankaHesaplari");
 class EkstreKolonlari final : public QObject, public ui::KolonDuzeniHedefi {
 public:
     explicit EkstreKolonlari(ui::TGrid& grid) : QObject(&grid), m_grid(grid) {}
-    void setKolonGorunur(const QString& alan, bool gorunur) override { m_grid.setKolonGorunur(alan, gorunur); }
-    void setKolonBasligi(const QString& alan, const QString& baslik) override { m_grid.setKolonBaslik(alan, baslik); }
+    void setKolonGorunur(const QString& alan, bool gorunur) override {
+        m_grid.setKolonGorunur(alan, gorunur);
+    }
+    void setKolonBasligi(const QString& alan, const QString& baslik) override {
+        m_grid.setKolonBaslik(alan, baslik);
+    }
     bool kolonGorunur(const QString& alan) const override { return m_grid.kolonGorunur(alan); }
     QString kolonBasligi(const QString& alan) const override {
         const ui::GridKolonu* k = m_grid.kolon(alan);
@@ -78,7 +82,8 @@ public:
     }
 
     void sekmeDegisti(QWidget* sekme) {
-        if (sekme != nullptr && sekme == m_kabuk.tab(m_finans, kCariHareket) && m_kabuk.currentPageName() == m_finans)
+        if (sekme != nullptr && sekme == m_kabuk.tab(m_finans, kCariHareket) &&
+            m_kabuk.currentPageName() == m_finans)
             cariHareketGosterildi();
     }
 
@@ -123,12 +128,13 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
                            oturum.prompter(), &kabuk.busyWindow(), hata},
         tab);
     app::TfrmListeMain::placeInTab(tab, sekme);
-    kabuk.kolonDuzenleri().kaydet(sekme->grid()->objectName(), sekme->grid(), new EkstreKolonlari(*sekme->grid()));
+    kabuk.kolonDuzenleri().kaydet(sekme->grid()->objectName(), sekme->grid(),
+                                  new EkstreKolonlari(*sekme->grid()));
 
     // The tab's buttons stand in its button area, beside whatever other modules add there.
     const auto dugme = [&](const char* ad, const char* baslik, int sira, std::function<void()> is) {
-        QPushButton* b = kabuk.addTabButton(finans, kCariHareket,
-                                            {QLatin1String(ad), QString::fromUtf8(baslik), sira});
+        QPushButton* b =
+            kabuk.addTabButton(finans, kCariHareket, {QLatin1String(ad), QString::fromUtf8(baslik), sira});
         QObject::connect(b, &QPushButton::clicked, sekme, [is = std::move(is), hata] {
             try {
                 is();
@@ -152,7 +158,8 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
     });
 
     // Another customer served: his statement is loaded only on request.
-    QObject::connect(&oturum, &app::Oturum::musteriSecimiBitti, sekme, [sekme] { sekme->CariHareketTemizle(); });
+    QObject::connect(&oturum, &app::Oturum::musteriSecimiBitti, sekme,
+                     [sekme] { sekme->CariHareketTemizle(); });
     QObject::connect(&oturum, &app::Oturum::musteriDegisti, sekme, [sekme] { sekme->CariHareketTemizle(); });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, sekme,
                      [sekme, &oturum] { sekme->setAylikBorcGorunur(oturum.properties().AylikBorcGoster); });
@@ -169,7 +176,8 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
     if (QAction* bilgi = kabuk.toolAction(QStringLiteral("actMusteriBilgileri"))) {
         bilgi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
         bilgi->setShortcutContext(Qt::WindowShortcut);
-        ui::kisayolKaydet(ui::KisayolListesi::Plasiyer, QStringLiteral("Ctrl + X"), QStringLiteral("Müşteri Bilgileri"));
+        ui::kisayolKaydet(ui::KisayolListesi::Plasiyer, QStringLiteral("Ctrl + X"),
+                          QStringLiteral("Müşteri Bilgileri"));
         QObject::connect(bilgi, &QAction::triggered, sekme, [&oturum, &kabuk] {
             if (!oturum.user().isRepresentative())
                 return;

@@ -27,13 +27,13 @@ const QString kGetir = QStringLiteral("Getir");
 
 // The e-document column shows a printer wherever a document can be fetched.
 const ui::KodTablosu& eBelgeKodlari() {
-    static const ui::KodTablosu kodlar{{{QStringLiteral("Getir"), QStringLiteral(":/icons/yazdir.svg"),
-                                         QStringLiteral("Yazdır")}}};
+    static const ui::KodTablosu kodlar{
+        {{QStringLiteral("Getir"), QStringLiteral(":/icons/yazdir.svg"), QStringLiteral("Yazdır")}}};
     return kodlar;
 }
 
-ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik, ui::Gosterim gosterim = ui::Gosterim::Metin,
-                     bool gorunur = true) {
+ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
+                     ui::Gosterim gosterim = ui::Gosterim::Metin, bool gorunur = true) {
     ui::GridKolonu k = ui::kolonTanimi(alan, baslik, genislik, gosterim,
                                        gosterim == ui::Gosterim::Tutar ? kTutarBicimi : QString());
     k.ad = QStringLiteral("grdCariHareketView") + k.alan;

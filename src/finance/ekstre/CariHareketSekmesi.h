@@ -33,8 +33,8 @@ struct CariHareketBaglami {
     const app::TProgramUser& user;
     const app::TProperties& properties;
     app::Prompter& prompter;
-    app::TfrmPreloader* mesgul = nullptr;                     // the busy window
-    std::function<void(const std::exception&)> hata;          // the program's error handling
+    app::TfrmPreloader* mesgul = nullptr;             // the busy window
+    std::function<void(const std::exception&)> hata;  // the program's error handling
 };
 
 // Opens an invoice row's detail (number, customer, date); false when nobody offers it.
@@ -48,8 +48,20 @@ class CariHareketSekmesi final : public QWidget {
 public:
     // The grid's columns, in their fixed order: a double click acts by the column's position.
     enum Kolon {
-        TARIH, BELGE_NO, ACIKLAMA, PLASIYER_KODU, VADE_TARIHI, BORC, ALACAK, BAKIYE,
-        EBELGE, KARGO, UUID, TIP, KARGOHTML, ColumnCount
+        TARIH,
+        BELGE_NO,
+        ACIKLAMA,
+        PLASIYER_KODU,
+        VADE_TARIHI,
+        BORC,
+        ALACAK,
+        BAKIYE,
+        EBELGE,
+        KARGO,
+        UUID,
+        TIP,
+        KARGOHTML,
+        ColumnCount
     };
 
     CariHareketSekmesi(CariHareketBaglami baglam, QWidget* parent = nullptr);

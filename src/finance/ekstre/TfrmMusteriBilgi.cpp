@@ -39,9 +39,17 @@ TfrmMusteriBilgi::TfrmMusteriBilgi(const app::TProgramUser& user, QWidget* paren
     setMinimumWidth(420);
 }
 
-QString TfrmMusteriBilgi::unvan() const { return m_unvan->toPlainText(); }
-QString TfrmMusteriBilgi::adres() const { return m_adres->toPlainText(); }
-QString TfrmMusteriBilgi::ilIlce() const { return m_ilIlce->toPlainText(); }
-QString TfrmMusteriBilgi::telefon() const { return m_telefon->toPlainText(); }
+QString TfrmMusteriBilgi::unvan() const {
+    return m_unvan->toPlainText();
+}
+QString TfrmMusteriBilgi::adres() const {
+    return m_adres->toPlainText();
+}
+QString TfrmMusteriBilgi::ilIlce() const {
+    return m_ilIlce->toPlainText();
+}
+QString TfrmMusteriBilgi::telefon() const {
+    return m_telefon->toPlainText();
+}
 
 }  // namespace finance::ekstre

@@ -60,7 +60,8 @@ void TfrmNetsisSifre::tamam() {
     m_sifre->setFocus();
 }
 
-bool IslemSorgu(db::Database& db, const app::TProgramUser& user, app::Prompter& prompter, QWidget* anaPencere) {
+bool IslemSorgu(db::Database& db, const app::TProgramUser& user, app::Prompter& prompter,
+                QWidget* anaPencere) {
     TfrmNetsisSifre pencere(db, user, prompter, anaPencere);
     pencere.adjustSize();
     app::anaPencereyeOrtala(&pencere, anaPencere);

@@ -36,6 +36,7 @@ private:
 };
 
 // IslemSorgu: asks for the account password; true only when it was given.
-bool IslemSorgu(db::Database& db, const app::TProgramUser& user, app::Prompter& prompter, QWidget* anaPencere);
+bool IslemSorgu(db::Database& db, const app::TProgramUser& user, app::Prompter& prompter,
+                QWidget* anaPencere);
 
 }  // namespace finance::ekstre
