@@ -63,12 +63,12 @@ CariHareketSekmesi::CariHareketSekmesi(CariHareketBaglami baglam, QWidget* paren
     kolonlar[TARIH] = kolon("TARIH", "Tarih", 80, Gosterim::Tarih);
     kolonlar[BELGE_NO] = kolon("BELGE_NO", "Belge No", 100);
     kolonlar[ACIKLAMA] = kolon("ACIKLAMA", "Açıklama", 240);
-    kolonlar[PLASIYER_KODU] = kolon("PLASIYER_KODU", "Plasiyer Kodu", 90);
-    kolonlar[VADE_TARIHI] = kolon("VADE_TARIHI", "Vade Tarihi", 80, Gosterim::Tarih);
+    kolonlar[PLASIYER_KODU] = kolon("PLASIYER_KODU", "Plasiyer Kodu", 105);
+    kolonlar[VADE_TARIHI] = kolon("VADE_TARIHI", "Vade Tarihi", 90, Gosterim::Tarih);
     kolonlar[BORC] = kolon("BORC", "Borç", 100, Gosterim::Tutar);
     kolonlar[ALACAK] = kolon("ALACAK", "Alacak", 100, Gosterim::Tutar);
     kolonlar[BAKIYE] = kolon("BAKIYE", "Bakiye", 100, Gosterim::Tutar);
-    kolonlar[EBELGE] = kolon("EBELGE", "E-Belge", 60, Gosterim::KodIkonu);
+    kolonlar[EBELGE] = kolon("EBELGE", "E-Belge", 70, Gosterim::KodIkonu);
     kolonlar[EBELGE].kodlar = &eBelgeKodlari();
     // Shown where the installation presets ask for it.
     kolonlar[KARGO] = kolon("KARGO", "Kargo Nerede", 80, Gosterim::Metin, false);
