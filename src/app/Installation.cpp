@@ -132,6 +132,7 @@ KurulumOkumaSonucu Installation::readIdentity() const {
     }
 
     k.onAyar = oku("Kimlik", "OnAyar");
+    k.eBelgePortali = oku("Adresler", "EBelgePortali");
 
     const QString motor = oku("Veritabani", "Motor");
     if (motor.isEmpty() || motor.compare(QLatin1String("Gomulu"), Qt::CaseInsensitive) == 0) {

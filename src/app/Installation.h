@@ -19,6 +19,8 @@ struct KurulumKimligi {
     // The installation preset key to apply instead of the program's own (CompanyBr); empty
     // for none. Lets a demo or test installation show another installation's search panel.
     QString onAyar;
+    // [Adresler] EBelgePortali: the base address of the e-document portal, empty for none
+    QString eBelgePortali;
 
     // [Veritabani]; the file paths are absolute, resolved against the installation folder
     VeritabaniMotoru motor = VeritabaniMotoru::Gomulu;

@@ -58,6 +58,7 @@ TProperties::TProperties(Installation installation, const KurulumKimligi& kimlik
     kurulumDegeri(GuncellemeSifre, kimlik.guncellemeSifre);
     kurulumDegeri(NetsisVtKullanici, kimlik.netsisVtKullanici);
     OnAyar = kimlik.onAyar;
+    EBelgePortali = kimlik.eBelgePortali;
 #ifdef Q_OS_WIN
     istemciTakmaAdiYaz(m_installation);
 #endif

@@ -33,6 +33,8 @@ public:
     bool GirisResmi = false;
     bool TezgoHost = true;
     QString MusteriID = QStringLiteral("37");
+    // Kurulum.ini [Adresler] EBelgePortali: the base address of the e-document portal.
+    QString EBelgePortali;
     QString MesajBaslik = QStringLiteral("BELMORA RULMAN");
     QString FirmaUnvan = QStringLiteral("BELMORA RULMAN OTOMOTİV SAN.TİC.LTD.");
     // The distributor's address and telephone on printed documents.

@@ -7,6 +7,7 @@
 #include "app/windows/TfrmListeMain.h"
 #include "salessupport/DestekSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "finance/ekstre/CariHareketKurulumu.h"
 #include "finance/pos/IOdemeSayfasiHazirlayici.h"
 #include "finance/pos/PosListeleri.h"
 #include "finance/pos/SanalPosIslem.h"
@@ -241,6 +242,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     sanalPosKur(oturum, kabuk, tabPos);
     listeleriKur(oturum, posMakbuz, bankaHesaplari);
     ikinciSanalPosKur(oturum, kabuk, tabPos2);
+    ekstre::cariHareketKur(oturum, kabuk);
     yaslandirma::yaslandirmaKur(oturum, kabuk);
     auto* rapor = new pos::SanalPosRaporu([&oturum] { return oturum.dbSirket(); }, oturum.user(),
                                           [&oturum] { return oturum.girisYapildi(); }, sanalPosRaporu);

@@ -700,3 +700,72 @@ TEST_F(ProgramOturumuTest, EnterOnAProductOpensTheAddToBasketDialogForIt) {
     ekle->SiparisEkle(kod, QStringLiteral("liste"));
     EXPECT_EQ(acilan, QStringList{kod});
 }
+
+// The demo dealer opens "Finans" as the program does: the account password first (a wrong one
+// is told), then "Cari Hesap Getir"; after leaving the page he is asked again, and closing the
+// window sends him back to the search page.
+TEST_F(ProgramOturumuTest, DemoDealerGivesTheAccountPasswordOncePerVisitOfFinance) {
+    centralSwitch("HDOKUM_ISPASSWORD", true);
+    auto s = session("musteri", {});
+    onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
+    ASSERT_TRUE(s->baslat());
+    app::TfrmListeMain& w = s->anaPencere();
+    EXPECT_EQ(s->oturum().properties().EBelgePortali, QStringLiteral("https://ebelge.belmora.com.tr/"));
+    const QString finans = QLatin1String(finance::sayfa::Finans);
+    QAction* finansDugmesi = w.toolAction(QStringLiteral("actFinans"));
+    ASSERT_NE(finansDugmesi, nullptr);
+
+    int soruldu = 0;
+    QStringList mesajlar;
+    onNextModal([&](QWidget* pencere) {
+        ++soruldu;
+        EXPECT_EQ(pencere->windowTitle(), QStringLiteral("Şifrenizi giriniz.."));
+        auto* sifre = pencere->findChild<QLineEdit*>(QStringLiteral("edtSifre"));
+        auto* tamam = pencere->findChild<QPushButton*>(QStringLiteral("btnTamam"));
+        ASSERT_TRUE(sifre && tamam);
+        // The wrong password's message is a modal window of its own over the password window.
+        onNextModal(
+            [&mesajlar](QWidget* msg) {
+                for (QLabel* l : msg->findChildren<QLabel*>())
+                    if (!l->text().isEmpty())
+                        mesajlar << l->text();
+                for (QPushButton* b : msg->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("Tamam"))
+                        b->click();
+            },
+            pencere);
+        sifre->setText(QStringLiteral("yanlis"));
+        tamam->click();
+        sifre->setText(QStringLiteral("1234"));
+        tamam->click();
+    });
+    finansDugmesi->trigger();
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_TRUE(mesajlar.contains(QStringLiteral("Gridiğiniz bilgiler yanlış tekrar deneyiniz.."))) << mesajlar.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w.currentPageName(), finans);
+    EXPECT_EQ(w.pageTabs(finans)->currentWidget()->objectName(), QStringLiteral("tabCariHareket"));
+
+    auto* getir = w.tab(finans, QStringLiteral("tabCariHareket"))->findChild<QPushButton*>(QStringLiteral("btnCariHesapGetir"));
+    ASSERT_NE(getir, nullptr);
+    getir->click();
+    auto* grid = w.tab(finans, QStringLiteral("tabCariHareket"))->findChild<ui::TGrid*>(QStringLiteral("grdCariHareket"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GT(grid->satirSayisi(), 0);
+    auto* baslik = w.tab(finans, QStringLiteral("tabCariHareket"))->findChild<QLabel*>(QStringLiteral("lblBakiye"));
+    ASSERT_NE(baslik, nullptr);
+    EXPECT_TRUE(baslik->text() == QStringLiteral("Borç Bakiye") || baslik->text() == QStringLiteral("Alacak Bakiye"))
+        << baslik->text().toStdString();
+
+    // Within the visit another tab and back asks nothing; leaving and returning asks again.
+    w.selectTab(finans, QStringLiteral("tabBankaHesaplari"));
+    w.selectTab(finans, QStringLiteral("tabCariHareket"));
+    EXPECT_EQ(soruldu, 1);
+    w.toolAction(QStringLiteral("actArama"))->trigger();
+    onNextModal([&soruldu](QWidget* pencere) {
+        ++soruldu;
+        pencere->close();
+    });
+    finansDugmesi->trigger();
+    EXPECT_EQ(soruldu, 2);
+    EXPECT_EQ(w.currentPageName(), QLatin1String(catalog::sayfa::Arama));
+}

@@ -70,6 +70,8 @@ DemoKurulumSonucu writeDemoInstallation(const QString& folder, DemoWorkstation w
         {"Kimlik", "GirisModu", musteri ? QStringLiteral("1") : QStringLiteral("0")},
         {"Kimlik", "TerminalNo", QStringLiteral("1")},
         {"Kimlik", "KullaniciKodu", kullanici},
+        // The maker's e-document portal, which the statement's "E-Belge" cells open.
+        {"Adresler", "EBelgePortali", QStringLiteral("https://ebelge.belmora.com.tr/")},
         {"Veritabani", "Motor", QStringLiteral("Gomulu")},
         {"Veritabani", "SirketDosyasi", QDir(veri).filePath(QStringLiteral("Sirket.db"))},
         {"Veritabani", "NetsisDosyasi", QDir(veri).filePath(QStringLiteral("Netsis.db"))},

@@ -10,6 +10,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <vector>
 
 namespace ui::rapor {
 
@@ -70,13 +71,13 @@ public:
             m_etiketler->appendRows(1);
         }
         const int satir = m_etiketler->rows() - 1;
-        hucreyeYaz(m_etiketler->cellAt(satir, 0), e.etiket, Qt::AlignLeft, true);
-        hucreyeYaz(m_etiketler->cellAt(satir, 1), QStringLiteral(":"), Qt::AlignLeft, true);
-        hucreyeYaz(m_etiketler->cellAt(satir, 2), e.deger, Qt::AlignLeft, false);
+        hucreyeYaz(m_etiketler->cellAt(satir, 0).firstPosition(), e.etiket, Qt::AlignLeft, true);
+        hucreyeYaz(m_etiketler->cellAt(satir, 1).firstPosition(), QStringLiteral(":"), Qt::AlignLeft, true);
+        hucreyeYaz(m_etiketler->cellAt(satir, 2).firstPosition(), e.deger, Qt::AlignLeft, false);
         if (m_etiketler->columns() == 6 && !e.sagEtiket.isEmpty()) {
-            hucreyeYaz(m_etiketler->cellAt(satir, 3), e.sagEtiket, Qt::AlignLeft, true);
-            hucreyeYaz(m_etiketler->cellAt(satir, 4), QStringLiteral(":"), Qt::AlignLeft, true);
-            hucreyeYaz(m_etiketler->cellAt(satir, 5), e.sagDeger, Qt::AlignLeft, false);
+            hucreyeYaz(m_etiketler->cellAt(satir, 3).firstPosition(), e.sagEtiket, Qt::AlignLeft, true);
+            hucreyeYaz(m_etiketler->cellAt(satir, 4).firstPosition(), QStringLiteral(":"), Qt::AlignLeft, true);
+            hucreyeYaz(m_etiketler->cellAt(satir, 5).firstPosition(), e.sagDeger, Qt::AlignLeft, false);
         }
     }
 
@@ -116,9 +117,13 @@ public:
             std::any_of(t.kolonlar.begin(), t.kolonlar.end(), [](const TabloKolonu& k) { return k.toplam; });
 
         QTextTableFormat bicim = cizgisizTablo();
-        bicim.setBorder(1);
+        // Each cell draws its own half-width border, which meets its neighbour's in one line:
+        // collapsed borders look up every neighbouring cell, which made drawing a long table
+        // several times slower.
+        bicim.setBorder(0.5);
         bicim.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        bicim.setBorderCollapse(true);
+        bicim.setBorderBrush(Qt::black);
+        bicim.setBorderCollapse(false);
         bicim.setCellPadding(3);
         bicim.setHeaderRowCount(1);
         // Columns without a width share what the others leave.
@@ -137,28 +142,41 @@ public:
 
         const int satirSayisi = 1 + int(t.satirlar.size()) + (toplamVar ? 1 : 0);
         QTextTable* tablo = tabloAc(satirSayisi, kolonSayisi, bicim);
-        for (int k = 0; k < kolonSayisi; ++k) {
-            const TabloKolonu& kolon = t.kolonlar[k];
-            const Qt::Alignment hiza = hizalama(kolon.hiza, kolon.bicim.isEmpty() ? Hiza::Sol : Hiza::Sag);
-            if (t.baslikZemini.isValid()) {
+        // A shaded header takes its cell colour before any text goes in.
+        if (t.baslikZemini.isValid()) {
+            for (int k = 0; k < kolonSayisi; ++k) {
                 QTextTableCell baslik = tablo->cellAt(0, k);
                 QTextTableCellFormat zemin = baslik.format().toTableCellFormat();
                 zemin.setBackground(t.baslikZemini);
                 baslik.setFormat(zemin);
-                hucreyeYaz(baslik, kolon.baslik, Qt::AlignHCenter, true);
-            } else {
-                hucreyeYaz(tablo->cellAt(0, k), kolon.baslik, hiza, true);
             }
-            for (int s = 0; s < t.satirlar.size(); ++s) {
-                const QVariantList& satir = t.satirlar[s];
-                const QVariant deger = k < satir.size() ? satir[k] : QVariant();
-                hucreyeYaz(tablo->cellAt(1 + s, k), hucreMetni(deger, kolon.bicim), hiza, false);
-            }
-            if (toplamVar) {
-                QString metin = toplamlar[k];
-                if (k == 0 && metin.isEmpty())
-                    metin = t.toplamEtiketi;
-                hucreyeYaz(tablo->cellAt(satirSayisi - 1, k), metin, hiza, true);
+        }
+        // Every cell's position is read before any text goes in, and the cells are filled from
+        // the last one back, so no position moves: a table answers cellAt() by rebuilding its
+        // grid after each change, which made filling a long table quadratic.
+        std::vector<int> konumlar(size_t(satirSayisi) * size_t(kolonSayisi));
+        for (int s = 0; s < satirSayisi; ++s)
+            for (int k = 0; k < kolonSayisi; ++k)
+                konumlar[size_t(s) * kolonSayisi + k] = tablo->cellAt(s, k).firstPosition();
+        QList<Qt::Alignment> hizalar;
+        for (const TabloKolonu& kolon : t.kolonlar)
+            hizalar.append(hizalama(kolon.hiza, kolon.bicim.isEmpty() ? Hiza::Sol : Hiza::Sag));
+        for (int s = satirSayisi - 1; s >= 0; --s) {
+            for (int k = kolonSayisi - 1; k >= 0; --k) {
+                const TabloKolonu& kolon = t.kolonlar[k];
+                const int konum = konumlar[size_t(s) * kolonSayisi + k];
+                if (s == 0) {
+                    hucreyeYaz(konum, kolon.baslik, t.baslikZemini.isValid() ? Qt::AlignHCenter : hizalar[k], true);
+                } else if (toplamVar && s == satirSayisi - 1) {
+                    QString metin = toplamlar[k];
+                    if (k == 0 && metin.isEmpty())
+                        metin = t.toplamEtiketi;
+                    hucreyeYaz(konum, metin, hizalar[k], true);
+                } else {
+                    const QVariantList& satir = t.satirlar[s - 1];
+                    const QVariant deger = k < satir.size() ? satir[k] : QVariant();
+                    hucreyeYaz(konum, hucreMetni(deger, kolon.bicim), hizalar[k], false);
+                }
             }
         }
         m_etiketler = nullptr;
@@ -222,8 +240,9 @@ private:
         return tablo;
     }
 
-    void hucreyeYaz(const QTextTableCell& hucre, const QString& metin, Qt::Alignment hiza, bool kalin) {
-        QTextCursor c = hucre.firstCursorPosition();
+    void hucreyeYaz(int konum, const QString& metin, Qt::Alignment hiza, bool kalin) {
+        QTextCursor c(m_imlec.document());
+        c.setPosition(konum);
         QTextBlockFormat blok;
         blok.setAlignment(hiza);
         c.setBlockFormat(blok);
@@ -353,9 +372,16 @@ std::unique_ptr<QTextDocument> Belge::metinBelgesi(QPaintDevice* aygit, const QS
     belge->setUndoRedoEnabled(false);
     belge->setDefaultFont(m_yaziTipi);
     belge->setDocumentMargin(0);
+    // The layout is made for the device and the page first, while the document is empty, and
+    // the content goes in as one edit, so that the layout lays it out once: a layout told of
+    // every cell lays the whole table out again after each, and one made or resized after the
+    // content lays everything out again.
+    if (aygit)
+        belge->documentLayout()->setPaintDevice(aygit);
+    belge->setPageSize(sayfaGovdesi);
     {
-        // The layout is asked for only once the content is complete: a layout that exists while
-        // table cells are filled lays the whole table out again after every cell.
+        QTextCursor duzenleme(belge.get());
+        duzenleme.beginEditBlock();
         Dizgici dizgici(*belge, m_yaziTipi, m_etiketGenisligi);
         const QStringList firma = m_firma.satirlar();
         if (!firma.isEmpty())
@@ -364,10 +390,8 @@ std::unique_ptr<QTextDocument> Belge::metinBelgesi(QPaintDevice* aygit, const QS
         if (bolum >= 0 && bolum < parcalar.size())
             for (int i = parcalar[bolum].first; i < parcalar[bolum].second; ++i)
                 std::visit(dizgici, m_bantlar[i]);
+        duzenleme.endEditBlock();
     }
-    if (aygit)
-        belge->documentLayout()->setPaintDevice(aygit);
-    belge->setPageSize(sayfaGovdesi);
     return belge;
 }
 
