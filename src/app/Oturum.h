@@ -57,13 +57,13 @@ public:
     Oturum(TProperties& properties, TProgramUser& user, TDataListeModul& dataModule, Prompter& prompter,
            ErrorHandler& hataIsleyici, QObject* parent = nullptr);
 
-    TProperties& properties() { return m_properties; }
-    const TProperties& properties() const { return m_properties; }
-    TProgramUser& user() { return m_user; }
-    const TProgramUser& user() const { return m_user; }
-    TDataListeModul& dataModule() { return m_dataModule; }
+    TProperties& ayarlar() { return m_properties; }
+    const TProperties& ayarlar() const { return m_properties; }
+    TProgramUser& kullanici() { return m_user; }
+    const TProgramUser& kullanici() const { return m_user; }
+    TDataListeModul& veriModulu() { return m_dataModule; }
     db::Database* dbSirket() const { return m_dataModule.dbSirket(); }
-    Prompter& prompter() { return m_prompter; }
+    Prompter& uyarici() { return m_prompter; }
     ErrorHandler& hataIsleyici() { return m_hataIsleyici; }
     // Hands an error the caller caught (in a timer, a callback, a shared window) to the program's
     // error handling, as if it had escaped an event: logged and reported.

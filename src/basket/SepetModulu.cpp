@@ -50,8 +50,8 @@ SepetModulu::~SepetModulu() = default;
 
 void SepetModulu::siparisEkleyiKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     const auto db = [&oturum]() -> db::Database& { return *oturum.dbSirket(); };
-    m_stokBilgi = std::make_unique<TStokBilgi>(db, oturum.user(), oturum.prompter());
-    m_siparisEkle = std::make_unique<SiparisEkleIslemi>(db, oturum.properties(), oturum.user(), oturum.prompter(),
+    m_stokBilgi = std::make_unique<TStokBilgi>(db, oturum.kullanici(), oturum.uyarici());
+    m_siparisEkle = std::make_unique<SiparisEkleIslemi>(db, oturum.ayarlar(), oturum.kullanici(), oturum.uyarici(),
                                                         *m_stokBilgi);
     m_siparisEkle->setDiyalogAcici(TfrmSiparisEkle::acici(&kabuk));
     // The dialog's price and warehouse fields follow the search grid's columns as they are now.
@@ -84,10 +84,10 @@ void SepetModulu::SiparisEkle(const QString& stokKodu, const QString& gonderimYe
 
 QString SepetModulu::kapanisUyarisi() {
     // Asked only when the settings want it and the customer's basket holds lines.
-    if (m_oturum == nullptr || !m_oturum->properties().IsSepetSorgu)
+    if (m_oturum == nullptr || !m_oturum->ayarlar().IsSepetSorgu)
         return {};
     db::Database* db = m_oturum->dbSirket();
-    if (db == nullptr || !sepetteSatirVar(*db, m_oturum->user().CariKodu))
+    if (db == nullptr || !sepetteSatirVar(*db, m_oturum->kullanici().CariKodu))
         return {};
     return QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
 }
@@ -107,16 +107,16 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     app::PageDef sayfaTanimi{sepet, QStringLiteral("pgcSepet"), QStringLiteral("Sepet"), 20};
     sayfaTanimi.followsCustomer = true;
     kabuk.addPage(sayfaTanimi);
-    m_sayfa = new SepetSayfasi([&oturum] { return oturum.dbSirket(); }, oturum.user(), oturum.properties(),
-                               oturum.prompter());
+    m_sayfa = new SepetSayfasi([&oturum] { return oturum.dbSirket(); }, oturum.kullanici(), oturum.ayarlar(),
+                               oturum.uyarici());
     kabuk.addTab(sepet, {QStringLiteral("tabSepetListesi"), QStringLiteral("Sepet")}, m_sayfa);
     SepetSayfasi* s = m_sayfa;
     s->kancalar().SiparisEkle = [this](const QString& kod, const QString& yer) { SiparisEkle(kod, yer); };
     s->kancalar().musteriSec = [&oturum](const QString& kod) {
         oturum.musteriYukle(kod);
-        const QString kilit = app::kilitMesaji(oturum.user(), oturum.properties());
+        const QString kilit = app::kilitMesaji(oturum.kullanici(), oturum.ayarlar());
         if (!kilit.isEmpty())
-            oturum.prompter().UyariGoster(kilit, app::Dikkat);
+            oturum.uyarici().UyariGoster(kilit, app::Dikkat);
         oturum.musteriSecimiBittiBildir();
     };
     kabuk.addTab(QLatin1String(orders::sayfa::Siparis),
@@ -132,12 +132,12 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         if (ad != sepet || !oturum.girisYapildi())
             return;
         db::Database* db = oturum.dbSirket();
-        if (db != nullptr && !app::ProgramAktifMi(*db, oturum.user().KullaniciTipi, oturum.prompter())) {
+        if (db != nullptr && !app::ProgramAktifMi(*db, oturum.kullanici().KullaniciTipi, oturum.uyarici())) {
             oturum.programiBitir();
             return;
         }
         s->actSepetOpen();
-        if (oturum.user().isRepresentative() && oturum.properties().SepetRehber_HizliCari)
+        if (oturum.kullanici().isRepresentative() && oturum.ayarlar().SepetRehber_HizliCari)
             s->yanPaneliYukle(s->yanPanelFiltresi());
     });
     QObject::connect(&kabuk, &app::TfrmListeMain::pageHidden, s, [s, sepet](const QString& ad) {
@@ -149,9 +149,9 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
             s->actSepetOpen();
     });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s, &oturum] {
-        const app::TProperties& p = oturum.properties();
+        const app::TProperties& p = oturum.ayarlar();
         s->setSatirRenkleri({p.P_GridKmpColor, {p.Renk1, p.Renk2, p.Renk3}});
-        const app::TProgramUser& u = oturum.user();
+        const app::TProgramUser& u = oturum.kullanici();
         // Sales support exports the basket; representatives with special prices see them.
         if (u.isSalesSupport())
             s->grid()->excelAktarEylemi()->setVisible(true);
@@ -160,7 +160,7 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     });
     // A representative's quick customer panel, when the settings ask for it.
     oturum.adimEkle(app::BaslangicYeri::HizliCariPaneli, [s, &oturum] {
-        if (oturum.properties().SepetRehber_HizliCari)
+        if (oturum.ayarlar().SepetRehber_HizliCari)
             s->setYanPanelGorunur(true);
     });
     kisayollariKur(oturum, kabuk);
@@ -183,7 +183,7 @@ void SepetModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
 void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     SepetSayfasi* s = m_sayfa;
     m_siparisGonder = std::make_unique<SiparisGonderIslemi>([&oturum]() -> db::Database& { return *oturum.dbSirket(); },
-                                                            oturum.user(), oturum.properties(), oturum.prompter());
+                                                            oturum.kullanici(), oturum.ayarlar(), oturum.uyarici());
     SiparisGonderIslemi::Sayfa& sayfa = m_siparisGonder->sayfa();
     sayfa.duzenlemeyiKaydet = [s] { s->onayiKaydet(); };
     sayfa.doluMu = [s] { return s->acik(); };
@@ -198,7 +198,7 @@ void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& 
     // change customer for it.
     disari.musteriYukle = [&oturum] {
         if (db::Database* db = oturum.dbSirket())
-            app::MusteriYukle(*db, oturum.user(), oturum.user().CariKodu);
+            app::MusteriYukle(*db, oturum.kullanici(), oturum.kullanici().CariKodu);
     };
     // Finance's overdue warning and card payment, asked for when an order is sent.
     disari.vadeKontrol = [&oturum] {
@@ -206,8 +206,8 @@ void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& 
             vade->VadeKontrol();
     };
     disari.siparisBilgiAl = [&oturum, &kabuk] {
-        return TfrmSiparisBilgi::SiparisBilgiAl(*oturum.dbSirket(), oturum.user(), oturum.properties(),
-                                                oturum.prompter(), &kabuk);
+        return TfrmSiparisBilgi::SiparisBilgiAl(*oturum.dbSirket(), oturum.kullanici(), oturum.ayarlar(),
+                                                oturum.uyarici(), &kabuk);
     };
     disari.posSayfasinaGec = [&oturum] {
         if (auto* pos = oturum.hizmetler().hizmet<finance::pos::ISanalPos>())
@@ -230,7 +230,7 @@ void SepetModulu::siparisGondermeyiKur(app::Oturum& oturum, app::TfrmListeMain& 
     };
     // The shipping places are read once, as the main window is first prepared.
     oturum.adimEkle(app::BaslangicYeri::EkranHazirla, [s, &oturum] {
-        const bool coklu = oturum.properties().IsCokluSube;
+        const bool coklu = oturum.ayarlar().IsCokluSube;
         s->setSevkiyatYeriVisible(coklu);
         if (db::Database* db = oturum.dbSirket())
             s->SevkiyatYeriDoldur(sevkiyatYerleri(*db, coklu));
@@ -275,7 +275,7 @@ void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk)
         {"ackSepetSecim", "Plasiyer Açık Sepet Rehberi", QKeySequence(Qt::CTRL | Qt::Key_M), "Ctrl + M",
          [](const app::TProgramUser& u) { return u.isRepresentative(); },
          [&oturum, rehberle] {
-             rehberle(ui::rbPlsAcikSepet, {ui::RehberKisit::plasiyer(oturum.user().KullaniciKodu)});
+             rehberle(ui::rbPlsAcikSepet, {ui::RehberKisit::plasiyer(oturum.kullanici().KullaniciKodu)});
          }},
         {"ackTumSepetSecim", "Tüm Plasiyer Açık Sepet Rehberi", QKeySequence(Qt::CTRL | Qt::Key_N), "Ctrl + N",
          [](const app::TProgramUser& u) { return u.isSalesSupport(); },
@@ -283,7 +283,7 @@ void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk)
         {"ackMusteriSepetSecim", "Müşteri Açık Sepet Rehberi", QKeySequence(Qt::CTRL | Qt::Key_B), "Ctrl + B",
          [](const app::TProgramUser& u) { return u.isRepresentative(); },
          [&oturum, rehberle] {
-             rehberle(ui::rbMusteriAcikSepet, ui::RehberKisit::satirlar(oturum.user().PlasiyerCariKisit));
+             rehberle(ui::rbMusteriAcikSepet, ui::RehberKisit::satirlar(oturum.kullanici().PlasiyerCariKisit));
          }},
     };
     for (const Kisayol& k : kisayollar) {
@@ -295,7 +295,7 @@ void SepetModulu::kisayollariKur(app::Oturum& oturum, app::TfrmListeMain& kabuk)
         const QString tusMetni = QLatin1String(k.tusMetni);
         const QString metin = QString::fromUtf8(k.metin);
         QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, a, [a, kimIcin, &oturum, tusMetni, metin] {
-            const bool izin = kimIcin(oturum.user());
+            const bool izin = kimIcin(oturum.kullanici());
             a->setEnabled(izin);
             if (izin)
                 ui::kisayolKaydet(ui::KisayolListesi::Plasiyer, tusMetni, metin);

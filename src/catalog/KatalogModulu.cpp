@@ -21,9 +21,9 @@ KatalogModulu::~KatalogModulu() = default;
 void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     KatalogBaglami b;
     b.dbSirket = [&oturum] { return oturum.dbSirket(); };
-    b.properties = &oturum.properties();
-    b.user = &oturum.user();
-    b.prompter = &oturum.prompter();
+    b.properties = &oturum.ayarlar();
+    b.user = &oturum.kullanici();
+    b.prompter = &oturum.uyarici();
     b.baglantiKontrol = [&oturum] { return oturum.baglantiKontrol(); };
     b.mesgulPenceresi = [&kabuk](bool goster) {
         if (goster)
@@ -38,7 +38,7 @@ void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     // The other product grids (the basket, the order balances) word their stock hints as the
     // search grid does.
     m_ipuclari = std::make_unique<StokIpuclari>([&oturum]() -> db::Database& { return *oturum.dbSirket(); },
-                                                oturum.user(), oturum.properties());
+                                                oturum.kullanici(), oturum.ayarlar());
     oturum.hizmetler().sun<IStokIpuclari>(m_ipuclari.get());
 
     using app::BaslangicYeri;
@@ -69,7 +69,7 @@ void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
             g->CariSiparisBakiyeleri();
     };
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, s, [s, &oturum] {
-        const bool goster = oturum.user().isRepresentative() &&
+        const bool goster = oturum.kullanici().isRepresentative() &&
                             oturum.hizmetler().hizmet<orders::ISiparisBakiyeGorunumleri>() != nullptr;
         for (const char* ad : {"actStokSiparisBakiyeleri", "actCariSiparisBakiyeleri"})
             if (QAction* eylem = s->eylem(QLatin1String(ad)))
@@ -81,7 +81,7 @@ void KatalogModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         if (ad != QLatin1String(sayfa::Arama) || !oturum.girisYapildi())
             return;
         db::Database* db = oturum.dbSirket();
-        if (db != nullptr && !app::ProgramAktifMi(*db, oturum.user().KullaniciTipi, oturum.prompter()))
+        if (db != nullptr && !app::ProgramAktifMi(*db, oturum.kullanici().KullaniciTipi, oturum.uyarici()))
             oturum.programiBitir();
     });
 }

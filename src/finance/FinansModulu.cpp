@@ -46,7 +46,7 @@ void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
         oturum.hataBildir(e);
     };
     auto* liste =
-        new vade::BeklemedekiEvrakListesi([&oturum] { return oturum.dbSirket(); }, oturum.user(), hata);
+        new vade::BeklemedekiEvrakListesi([&oturum] { return oturum.dbSirket(); }, oturum.kullanici(), hata);
     QLayout* l = sekme->layout();
     if (!l)
         l = new QVBoxLayout(sekme);
@@ -60,27 +60,27 @@ void FinansModulu::vadeKur(app::Oturum& oturum, QWidget* sekme) {
     };
     oturum.adimEkle(app::BaslangicYeri::Uyarilar, uyar);
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, liste,
-                     [liste, &oturum] { liste->kullaniciyaGore(oturum.user()); });
+                     [liste, &oturum] { liste->kullaniciyaGore(oturum.kullanici()); });
     // A representative's customer change ends with the warnings, whether or not he picked another
     // customer. The basket's quick panel also ends a change, without them: only a change that
     // the customer-change action began counts.
     QObject::connect(&oturum, &app::Oturum::musteriSecimiBasladi, liste, [this] { m_cariSecimi = true; });
     QObject::connect(&oturum, &app::Oturum::musteriSecimiBitti, liste, [this, &oturum, uyar] {
         const bool cariSecimi = std::exchange(m_cariSecimi, false);
-        if (cariSecimi && oturum.user().isRepresentative())
+        if (cariSecimi && oturum.kullanici().isRepresentative())
             uyar();
     });
 }
 
 void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos) {
-    auto* sekme = new pos::SanalPosSekmesi([&oturum] { return oturum.dbSirket(); }, oturum.user(),
-                                           oturum.properties(), tabPos);
+    auto* sekme = new pos::SanalPosSekmesi([&oturum] { return oturum.dbSirket(); }, oturum.kullanici(),
+                                           oturum.ayarlar(), tabPos);
     const auto hata = [&oturum](const std::exception& e) {
         oturum.hataBildir(e);
     };
     sekme->setHataBildir(hata);
     sekme->setHazirla([&oturum] { odemeSayfasiniHazirla(oturum); });
-    sekme->tarayici()->setBildirim([&oturum](const QString& m) { oturum.prompter().UyariGoster(m, app::Dikkat); });
+    sekme->tarayici()->setBildirim([&oturum](const QString& m) { oturum.uyarici().UyariGoster(m, app::Dikkat); });
     // A paid request: the lists it changed are read again, then the user is told.
     sekme->setOdendi([this, &oturum](int odemeNo) {
         oturum.odemeAlindiBildir(odemeNo);
@@ -91,7 +91,7 @@ void FinansModulu::sanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, Q
                 oturum.hataBildir(e);
             }
         }
-        oturum.prompter().UyariGoster(QStringLiteral("Ödeme alındı"), 0);
+        oturum.uyarici().UyariGoster(QStringLiteral("Ödeme alındı"), 0);
     });
     QObject::connect(&oturum, &app::Oturum::kapaniyor, sekme,
                      [sekme] { sekme->kontrolZamanlayicisi().stop(); });
@@ -139,8 +139,8 @@ void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget
     const auto hata = [&oturum](const std::exception& e) {
         oturum.hataBildir(e);
     };
-    m_makbuzlar = new pos::PosMakbuzlari([&oturum] { return oturum.dbSirket(); }, oturum.user(),
-                                         oturum.properties(), posMakbuz);
+    m_makbuzlar = new pos::PosMakbuzlari([&oturum] { return oturum.dbSirket(); }, oturum.kullanici(),
+                                         oturum.ayarlar(), posMakbuz);
     app::TfrmListeMain::placeInTab(posMakbuz, m_makbuzlar);
     // Each showing of the tab reads the list again.
     ui::gosterildikce(posMakbuz, [m = m_makbuzlar] { m->yenile(); }, hata);
@@ -150,10 +150,10 @@ void FinansModulu::listeleriKur(app::Oturum& oturum, QWidget* posMakbuz, QWidget
 }
 
 void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, QWidget* tabPos2) {
-    m_ikinciSanalPos = new pos::IkinciSanalPosSekmesi(oturum.user(), oturum.properties(), tabPos2);
+    m_ikinciSanalPos = new pos::IkinciSanalPosSekmesi(oturum.kullanici(), oturum.ayarlar(), tabPos2);
     m_ikinciSanalPos->setHazirla([&oturum] { odemeSayfasiniHazirla(oturum); });
     m_ikinciSanalPos->tarayici()->setBildirim(
-        [&oturum](const QString& m) { oturum.prompter().UyariGoster(m, app::Dikkat); });
+        [&oturum](const QString& m) { oturum.uyarici().UyariGoster(m, app::Dikkat); });
     app::TfrmListeMain::placeInTab(tabPos2, m_ikinciSanalPos);
     ui::gosterildikce(tabPos2, [w = m_ikinciSanalPos] { w->ac(); });
     // DigerSanalPos, after the warnings: the tab shows once the system is found. Only the page's
@@ -164,14 +164,14 @@ void FinansModulu::ikinciSanalPosKur(app::Oturum& oturum, app::TfrmListeMain& ka
             return;
         QString adres;
         try {
-            adres = pos::digerSanalPosAdresi(*db, oturum.properties().DigerSanalPosAdi);
+            adres = pos::digerSanalPosAdresi(*db, oturum.ayarlar().DigerSanalPosAdi);
         } catch (const std::exception& e) {
             oturum.hataBildir(e);
             return;
         }
         if (adres.isEmpty())
             return;
-        oturum.properties().SanalPOsUrl2 = adres;
+        oturum.ayarlar().SanalPOsUrl2 = adres;
         kabuk.setTabVisible(QLatin1String(sayfa::SanalPos), QStringLiteral("tabPos2"), true);
     });
 }
@@ -208,7 +208,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     duyuruResmi->setAlignment(Qt::AlignCenter);
     app::TfrmListeMain::placeInTab(duyuru, duyuruResmi);
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, duyuruResmi, [duyuruResmi, &oturum] {
-        const QImage& resim = oturum.properties().PosResmi;
+        const QImage& resim = oturum.ayarlar().PosResmi;
         duyuruResmi->setPixmap(resim.isNull() ? QPixmap() : QPixmap::fromImage(resim));
     });
     QWidget* tabPos = kabuk.addTab(pos, TabDef{QStringLiteral("tabPos"), QStringLiteral("Sanal Pos İşlem"), 20});
@@ -244,7 +244,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     ikinciSanalPosKur(oturum, kabuk, tabPos2);
     ekstre::cariHareketKur(oturum, kabuk);
     yaslandirma::yaslandirmaKur(oturum, kabuk);
-    auto* rapor = new pos::SanalPosRaporu([&oturum] { return oturum.dbSirket(); }, oturum.user(),
+    auto* rapor = new pos::SanalPosRaporu([&oturum] { return oturum.dbSirket(); }, oturum.kullanici(),
                                           [&oturum] { return oturum.girisYapildi(); }, sanalPosRaporu);
     rapor->setHataBildir([&oturum](const std::exception& e) {
         oturum.hataBildir(e);
@@ -257,25 +257,25 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     m_timerPos.setInterval(kPosBildirimAraligiMs);
     // Sales support hears card payments arrive.
     oturum.adimEkle(app::BaslangicYeri::BildirimSesi, [this, &oturum] {
-        if (oturum.user().isSalesSupport())
+        if (oturum.kullanici().isSalesSupport())
             m_ses.yukle(QStringLiteral(":/ses/ses_wav"));
     });
     // Stopped while it runs, so a slow poll never overlaps the next.
     QObject::connect(&m_timerPos, &QTimer::timeout, &m_timerPos, [this, &oturum] {
         m_timerPos.stop();
         if (db::Database* db = oturum.dbSirket())
-            pos::odemeBildirimi(*db, oturum.prompter(), [this] { m_ses.cal(); });
+            pos::odemeBildirimi(*db, oturum.uyarici(), [this] { m_ses.cal(); });
         if (!m_kapaniyor)
             m_timerPos.start();
     });
 
     oturum.adimEkle(app::BaslangicYeri::EkranHazirla, [&kabuk, &oturum, finans, posDugmesi] {
         kabuk.selectTab(finans, QStringLiteral("tabCariHareket"));
-        posDugmesi->setVisible(oturum.properties().SanalPos);
+        posDugmesi->setVisible(oturum.ayarlar().SanalPos);
     });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, musteriBilgileri,
                      [this, &oturum, musteriBilgileri] {
-                         const app::TProgramUser& u = oturum.user();
+                         const app::TProgramUser& u = oturum.kullanici();
                          if (u.isRepresentative()) {
                              musteriBilgileri->setVisible(true);
                              musteriBilgileri->setEnabled(true);
@@ -284,7 +284,7 @@ void FinansModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     // Sales support hears of card payments once the start-up is over (a representative may still
     // be choosing his customer before that).
     oturum.adimEkle(app::BaslangicYeri::Bitis, [this, &oturum] {
-        const app::TProgramUser& u = oturum.user();
+        const app::TProgramUser& u = oturum.kullanici();
         if (u.isSalesSupport() && u.PosMessage && !m_kapaniyor)
             m_timerPos.start();
     });

@@ -66,7 +66,7 @@ void PazarlamaModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         m_tmrReklam2.start();
     });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, m_banner, [this, &oturum, plasiyerDugmesi] {
-        plasiyerDugmesi->setVisible(oturum.user().isRepresentative());
+        plasiyerDugmesi->setVisible(oturum.kullanici().isRepresentative());
         ayarlariUygula(oturum);
     });
     QObject::connect(&oturum, &app::Oturum::kapaniyor, m_banner, [this] {
@@ -77,7 +77,7 @@ void PazarlamaModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
 }
 
 void PazarlamaModulu::ayarlariUygula(app::Oturum& oturum) {
-    const app::TProperties& p = oturum.properties();
+    const app::TProperties& p = oturum.ayarlar();
     if (p.YuruyenYazi)
         m_tmrYuruyenYazi.start();
     m_banner->setFooterGorunur(p.FooterIsActive);
@@ -94,7 +94,7 @@ void PazarlamaModulu::ayarlariUygula(app::Oturum& oturum) {
         m_banner->olayCalistir(BannerYeri::Sol);
     }
     if (db::Database* db = oturum.dbSirket()) {
-        const TemsilciKarti kart = temsilciKarti(*db, oturum.user());
+        const TemsilciKarti kart = temsilciKarti(*db, oturum.kullanici());
         if (kart.var)
             m_banner->temsilciKartiGoster(kart.ad, kart.cepTel, kart.email);
     }

@@ -60,8 +60,8 @@ SiparisModulu::~SiparisModulu() = default;
 
 std::unique_ptr<NetsisAktarim> SiparisModulu::aktarimOlustur(app::Oturum& oturum) {
     auto aktarim = std::make_unique<NetsisAktarim>(NetsisAktarim::Ortam{
-        *oturum.dbSirket(), oturum.prompter(), oturum.properties(), oturum.user(),
-        [&oturum] { return oturum.dataModule().kernelOlustur(); }, *m_baski});
+        *oturum.dbSirket(), oturum.uyarici(), oturum.ayarlar(), oturum.kullanici(),
+        [&oturum] { return oturum.veriModulu().kernelOlustur(); }, *m_baski});
     aktarim->setIrsaliyeTeklifi(m_irsaliyeTeklifi ? m_irsaliyeTeklifi : [this](const QString& cari) {
         siparisBirlestir({cari, false, false});
     });
@@ -75,7 +75,7 @@ void SiparisModulu::siparisDetayAc(app::Oturum& oturum, app::TfrmListeMain& kabu
     if (auto* rapor = oturum.hizmetler().hizmet<finance::IYaslandirmaRaporu>())
         yaslandirma = [rapor](const QString& cariKodu) { rapor->YaslandirmaRaporu(cariKodu); };
     TFrmSiparisDetay pencere(
-        {*oturum.dbSirket(), oturum.prompter(), oturum.properties(), oturum.user(), *aktarim, std::move(yaslandirma)},
+        {*oturum.dbSirket(), oturum.uyarici(), oturum.ayarlar(), oturum.kullanici(), *aktarim, std::move(yaslandirma)},
         &kabuk);
     pencere.SiparisNo = siparisNo;
     // The detail window goes without the modal notifications: no veil over the main window.
@@ -89,21 +89,21 @@ void SiparisModulu::birlestirmeAc(app::Oturum& oturum, app::TfrmListeMain& kabuk
     db::Database* db = oturum.dbSirket();
     if (!db)
         return;
-    app::TDataListeModul& veri = oturum.dataModule();
+    app::TDataListeModul& veri = oturum.veriModulu();
     SiparisBirlestirme::Ortam ortam{
         *db,
-        [&veri, &oturum]() -> db::Database* { return veri.NetsisBaglan(oturum.prompter()) ? veri.dbNetsis() : nullptr; },
-        oturum.prompter(),
-        oturum.properties(),
-        oturum.user(),
-        [&oturum] { return oturum.dataModule().kernelOlustur(); },
+        [&veri, &oturum]() -> db::Database* { return veri.NetsisBaglan(oturum.uyarici()) ? veri.dbNetsis() : nullptr; },
+        oturum.uyarici(),
+        oturum.ayarlar(),
+        oturum.kullanici(),
+        [&oturum] { return oturum.veriModulu().kernelOlustur(); },
         *m_baski,
         [&oturum, &veri, &kabuk](const QString& no, const QString& cari) {
-            if (!veri.NetsisBaglan(oturum.prompter()))
+            if (!veri.NetsisBaglan(oturum.uyarici()))
                 return;
             const std::optional<ui::rapor::Belge> fis =
-                SiparisKontrolFisi(*veri.dbNetsis(), oturum.prompter(), no, cari, oturum.user().KullaniciKodu,
-                                   firmaBasligi(oturum.properties()));
+                SiparisKontrolFisi(*veri.dbNetsis(), oturum.uyarici(), no, cari, oturum.kullanici().KullaniciKodu,
+                                   firmaBasligi(oturum.ayarlar()));
             if (fis)
                 ui::rapor::RaporOnizleme::goster(*fis, &kabuk);
         }};
@@ -155,7 +155,7 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     m_baski = std::make_unique<SiparisBaskiServisi>(
         QString(), [&kabuk](const ui::rapor::Belge& belge) { ui::rapor::RaporOnizleme::goster(belge, &kabuk); });
     m_siparisOnay = new SiparisOnaySayfasi(
-        SiparisOnaySayfasi::Baglam{[&oturum] { return oturum.dbSirket(); }, oturum.prompter(),
+        SiparisOnaySayfasi::Baglam{[&oturum] { return oturum.dbSirket(); }, oturum.uyarici(),
                                    [this, &oturum] { return aktarimOlustur(oturum); },
                                    [this, &oturum, &kabuk](int no) { siparisDetayAc(oturum, kabuk, no); }, *m_baski,
                                    m_tmrSiparisOnay, &kabuk.busyWindow(),
@@ -169,8 +169,8 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
                                        if (auto* ses = oturum.hizmetler().hizmet<finance::IBildirimSesi>())
                                            ses->bildirimSesiCal();
                                    },
-                                   oturum.properties().installation().folder(),
-                                   [&oturum] { return oturum.user().KullaniciKodu; }},
+                                   oturum.ayarlar().installation().folder(),
+                                   [&oturum] { return oturum.kullanici().KullaniciKodu; }},
         onayTab);
     app::TfrmListeMain::placeInTab(onayTab, m_siparisOnay);
     // The list is read when sales support first comes to it, then by the timer and "Yenile".
@@ -193,10 +193,10 @@ void SiparisModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         kabuk.selectTab(destek, QStringLiteral("tabSiparisOnay"));
     });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, iadeDugmesi, [this, iadeDugmesi, &oturum] {
-        iadeDugmesi->setVisible(oturum.properties().IadeAktif);
-        m_baski->setFirma(firmaBasligi(oturum.properties()));
+        iadeDugmesi->setVisible(oturum.ayarlar().IadeAktif);
+        m_baski->setFirma(firmaBasligi(oturum.ayarlar()));
         // Sales support hears of new orders.
-        const app::TProgramUser& u = oturum.user();
+        const app::TProgramUser& u = oturum.kullanici();
         if (u.isSalesSupport() && u.SiparisMessage)
             m_tmrSiparisOnay.start();
     });

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         [&sessionPtr, &reportError](const app::ProgramOturumu::MusteriSecimi& secim) {
             app::ProgramOturumu& s = *sessionPtr;
             QString kod;
-            ui::TRehber rehber(*s.dataModule().dbSirket(), &s.anaPencere(), reportError);
+            ui::TRehber rehber(*s.veriModulu().dbSirket(), &s.anaPencere(), reportError);
             if (secim.bagliHesaplar)
                 rehber.RehberCreate(ui::rbMusteri, true, kod, {ui::RehberKisit::ayniCari(secim.ayniCari)});
             else
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     });
 
     if (!turkishTexts)
-        session.prompter().UyariGoster(
+        session.uyarici().UyariGoster(
             QStringLiteral("Hata : ") +
                 QStringLiteral("Bileşenlerin Türkçe metinleri yüklenemedi (qtbase_tr.qm)."),
             app::Dikkat);

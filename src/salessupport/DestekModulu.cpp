@@ -23,12 +23,12 @@ void DestekModulu::kur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         oturum.hataBildir(e);
     };
     satisDestekSayfasiniKur(
-        kabuk, online, islemler, [&oturum] { return oturum.dbSirket(); }, oturum.user(), oturum.properties(),
-        oturum.prompter(), hata);
-    anaPencereAraclariniKur(kabuk, oturum.user());
+        kabuk, online, islemler, [&oturum] { return oturum.dbSirket(); }, oturum.kullanici(), oturum.ayarlar(),
+        oturum.uyarici(), hata);
+    anaPencereAraclariniKur(kabuk, oturum.kullanici());
 
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, dugme,
-                     [dugme, &oturum] { dugme->setVisible(oturum.user().isSalesSupport()); });
+                     [dugme, &oturum] { dugme->setVisible(oturum.kullanici().isSalesSupport()); });
 }
 
 }  // namespace destek

@@ -86,13 +86,13 @@ protected:
 
 TEST_F(BolgeYaslandirmaProgrami, RepresentativeSeesHisCustomers) {
     baslat("plasiyer");
-    ASSERT_FALSE(s->user().CariPlasiyerKodu.isEmpty());
-    EXPECT_EQ(bolgeListesi(), QSet<QString>{s->user().CariPlasiyerKodu});
+    ASSERT_FALSE(s->kullanici().CariPlasiyerKodu.isEmpty());
+    EXPECT_EQ(bolgeListesi(), QSet<QString>{s->kullanici().CariPlasiyerKodu});
 }
 
 TEST_F(BolgeYaslandirmaProgrami, SalesSupportSeesEveryRepresentative) {
     baslat("destek");
-    EXPECT_GT(bolgeListesi().size(), 1) << s->user().CariPlasiyerKodu.toStdString();
+    EXPECT_GT(bolgeListesi().size(), 1) << s->kullanici().CariPlasiyerKodu.toStdString();
 }
 
 // "Borç Yaşlandırma Listesi" of the order detail stands while finance offers the ageing report.

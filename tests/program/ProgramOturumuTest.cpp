@@ -118,7 +118,7 @@ TEST_F(ProgramOturumuTest, CustomerLoginPreparesTheMainWindow) {
     EXPECT_EQ(s->anaPencere().pageTabs(QLatin1String(finance::sayfa::Finans))->currentWidget()->objectName(),
               QStringLiteral("tabCariHareket"));
     EXPECT_EQ(s->anaPencere().statusPanelText(0), QStringLiteral("Kodu : 120.01.001"));
-    EXPECT_EQ(s->user().Plasiyermi, QStringLiteral("H"));
+    EXPECT_EQ(s->kullanici().Plasiyermi, QStringLiteral("H"));
     EXPECT_TRUE(s->TimerVersiyonKontrol().isActive());
 }
 
@@ -185,8 +185,8 @@ TEST_F(ProgramOturumuTest, RepresentativeServesTheChosenCustomer) {
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     // The demo customer is open, so no lock message interrupts.
     ASSERT_TRUE(s->baslat());
-    EXPECT_EQ(s->user().CariKodu, QStringLiteral("120.01.001"));
-    EXPECT_EQ(s->user().PlasiyerKodu, QStringLiteral("P01"));
+    EXPECT_EQ(s->kullanici().CariKodu, QStringLiteral("120.01.001"));
+    EXPECT_EQ(s->kullanici().PlasiyerKodu, QStringLiteral("P01"));
 }
 
 // The basket and the order balances are product grids too: the user's column layout reaches
@@ -195,7 +195,7 @@ TEST_F(ProgramOturumuTest, OtherProductGridsFollowTheCataloguesLayoutAndHints) {
     auto s = session("plasiyer", [](const app::ProgramOturumu::MusteriSecimi&) { return QStringLiteral("120.01.001"); });
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     ASSERT_TRUE(s->baslat());
-    s->oturum().properties().MuadilVarYok = false;
+    s->oturum().ayarlar().MuadilVarYok = false;
 
     const ui::KolonDuzenleri& duzen = s->anaPencere().kolonDuzenleri();
     for (const char* grid : {"grdAramaView", "grdSepetView", "grdSiparisBakiye"})
@@ -316,10 +316,10 @@ TEST_F(ProgramOturumuTest, TheDealerOverHisRiskHasHisOwnWorkstation) {
     auto s = session("musteri3", {});
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     ASSERT_TRUE(s->baslat());
-    EXPECT_EQ(s->user().CariKodu, QStringLiteral("120.01.003"));
-    const db::ResultSet karar = s->dataModule().dbSirket()->query(
+    EXPECT_EQ(s->kullanici().CariKodu, QStringLiteral("120.01.003"));
+    const db::ResultSet karar = s->veriModulu().dbSirket()->query(
         QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"),
-        {{QStringLiteral("CARIKOD"), s->user().CariKodu}, {QStringLiteral("TUTAR"), 100.0},
+        {{QStringLiteral("CARIKOD"), s->kullanici().CariKodu}, {QStringLiteral("TUTAR"), 100.0},
          {QStringLiteral("NAKLIYE"), false}, {QStringLiteral("PLASIYERMI"), false}});
     ASSERT_EQ(karar.rowCount(), 1);
     EXPECT_TRUE(db::variantToBool(karar.at(0, 0)));
@@ -332,7 +332,7 @@ TEST_F(ProgramOturumuTest, AnOrderPaidOnThePaymentPageIsNoticedByTheProgram) {
     auto s = session("musteri3", {});
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     ASSERT_TRUE(s->baslat());
-    db::Database& db = *s->dataModule().dbSirket();
+    db::Database& db = *s->veriModulu().dbSirket();
     const QString dealer = QStringLiteral("120.01.003");
     db.execute(QStringLiteral("DELETE FROM TB_SEPET WHERE CARI_KODU = :C"), {{QStringLiteral("C"), dealer}});
     db.execute(
@@ -346,7 +346,7 @@ TEST_F(ProgramOturumuTest, AnOrderPaidOnThePaymentPageIsNoticedByTheProgram) {
                                 QDir(dir.path()).filePath(QStringLiteral("veri/Netsis.db"))});
     ASSERT_TRUE(sayfa.dinle(0));
     const QString taban = QStringLiteral("http://127.0.0.1:%1/").arg(sayfa.port());
-    s->properties().SanalPosUrl = taban;
+    s->ayarlar().SanalPosUrl = taban;
     basket::SepetModulu* sepet = nullptr;
     finance::FinansModulu* finans = nullptr;
     for (const std::unique_ptr<app::Modul>& m : moduller) {
@@ -480,8 +480,8 @@ TEST_F(ProgramOturumuTest, CloseAsksFirstAndNoKeepsTheProgramOpen) {
         QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.");
     const QString duzSoru = QStringLiteral("Programdan çıkılacak eminmisiniz?.");
     // The demo asks about the basket, and the customer has lines in it; saying no shows them.
-    ASSERT_TRUE(s->properties().IsSepetSorgu);
-    ASSERT_TRUE(basket::sepetteSatirVar(*s->dataModule().dbSirket(), QStringLiteral("120.01.001")));
+    ASSERT_TRUE(s->ayarlar().IsSepetSorgu);
+    ASSERT_TRUE(basket::sepetteSatirVar(*s->veriModulu().dbSirket(), QStringLiteral("120.01.001")));
     answer(QStringLiteral("Hayır"));
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
@@ -489,19 +489,19 @@ TEST_F(ProgramOturumuTest, CloseAsksFirstAndNoKeepsTheProgramOpen) {
     EXPECT_EQ(w.currentPageName(), QLatin1String(basket::sayfa::Sepet));
 
     // Settings that do not ask about the basket get the plain question.
-    s->oturum().properties().IsSepetSorgu = false;
+    s->oturum().ayarlar().IsSepetSorgu = false;
     question.clear();
     answer(QStringLiteral("Hayır"));
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(question.contains(duzSoru)) << question.toStdString();
     EXPECT_FALSE(question.contains(sepetSorusu));
-    s->oturum().properties().IsSepetSorgu = true;
+    s->oturum().ayarlar().IsSepetSorgu = true;
 
     answer(QStringLiteral("Evet"));
     EXPECT_TRUE(w.close());
     // ProgramClose stopped the timers and closed the connection.
     EXPECT_FALSE(s->TimerVersiyonKontrol().isActive());
-    EXPECT_FALSE(s->dataModule().dbSirket()->isOpen());
+    EXPECT_FALSE(s->veriModulu().dbSirket()->isOpen());
 }
 
 TEST_F(ProgramOturumuTest, SubsystemStepsRunAtTheirPlaceInOrder) {
@@ -531,10 +531,10 @@ TEST_F(ProgramOturumuTest, SubsystemStepsRunAtTheirPlaceInOrder) {
     QStringList expected = {QStringLiteral("mesaj"),    QStringLiteral("ayarlar"), QStringLiteral("ekran"),
                             QStringLiteral("plasiyer"), QStringLiteral("listeler"), QStringLiteral("takip"),
                             QStringLiteral("kolonlar"), QStringLiteral("kurulum"), QStringLiteral("uyarilar")};
-    if (s->properties().SepetRehber_HizliCari)
+    if (s->ayarlar().SepetRehber_HizliCari)
         expected << QStringLiteral("hizlicari");
     expected << QStringLiteral("ses");  // DESTEK is sales support (type 2)
-    if (s->properties().SiparisBakiyeGorunsun)
+    if (s->ayarlar().SiparisBakiyeGorunsun)
         expected << QStringLiteral("bakiyeler");
     expected << QStringLiteral("bitis");
     EXPECT_EQ(ran, expected);
@@ -610,7 +610,7 @@ TEST_F(ProgramOturumuTest, FailedCustomerLoadIsReportedAndTheWindowStays) {
 TEST_F(ProgramOturumuTest, ConnectionLostInAStartUpStepIsReopenedWithoutAReport) {
     auto s = session("musteri", {});
     s->oturum().adimEkle(app::BaslangicYeri::KolonAyarlari, [&s] {
-        db::Database& db = *s->dataModule().dbSirket();
+        db::Database& db = *s->veriModulu().dbSirket();
         db.close();
         db.query(QStringLiteral("SELECT 1"));
     });
@@ -621,8 +621,8 @@ TEST_F(ProgramOturumuTest, ConnectionLostInAStartUpStepIsReopenedWithoutAReport)
     EXPECT_EQ(report.shown, 0);
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(logLines(s->hataIsleyici().logDosyasi()).isEmpty());
-    ASSERT_TRUE(s->dataModule().dbSirket()->isOpen());
-    EXPECT_EQ(s->dataModule().dbSirket()->query(QStringLiteral("SELECT 1 AS N")).integer(QStringLiteral("N")), 1);
+    ASSERT_TRUE(s->veriModulu().dbSirket()->isOpen());
+    EXPECT_EQ(s->veriModulu().dbSirket()->query(QStringLiteral("SELECT 1 AS N")).integer(QStringLiteral("N")), 1);
 }
 
 // What a subsystem catches itself (a timer, a lookup's callback) and hands to the session is
@@ -665,7 +665,7 @@ TEST_F(ProgramOturumuTest, LinkedAccountsDealerChangesOnlyWithinHisGroup) {
         EXPECT_TRUE(offered[0].bagliHesaplar);
         EXPECT_EQ(offered[0].ayniCari, QStringLiteral("G001"));
         EXPECT_TRUE(offered[0].plasiyerKisit.isEmpty());
-        EXPECT_EQ(s->user().CariKodu, QLatin1String(c.served));
+        EXPECT_EQ(s->kullanici().CariKodu, QLatin1String(c.served));
         EXPECT_EQ(messages.texts.size(), c.refused ? 1 : 0);
         if (c.refused) {
             EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("bağlı hesaplarınızdan biri değil")));
@@ -687,7 +687,7 @@ TEST_F(ProgramOturumuTest, EnterOnAProductOpensTheAddToBasketDialogForIt) {
         acilan << form.bilgi().StokKodu;
         return false;
     });
-    const QString kod = s->dataModule()
+    const QString kod = s->veriModulu()
                             .dbSirket()
                             ->query(QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE STOK_KODU IN "
                                                    "(SELECT STOK_KODU FROM VW_LISTE WHERE LISTE_FIAT > 0) "
@@ -710,7 +710,7 @@ TEST_F(ProgramOturumuTest, DemoDealerGivesTheAccountPasswordOncePerVisitOfFinanc
     onNextModal([](QWidget* m) { login(m, QStringLiteral("1234")); });
     ASSERT_TRUE(s->baslat());
     app::TfrmListeMain& w = s->anaPencere();
-    EXPECT_EQ(s->oturum().properties().EBelgePortali, QStringLiteral("https://ebelge.belmora.com.tr/"));
+    EXPECT_EQ(s->oturum().ayarlar().EBelgePortali, QStringLiteral("https://ebelge.belmora.com.tr/"));
     const QString finans = QLatin1String(finance::sayfa::Finans);
     QAction* finansDugmesi = w.toolAction(QStringLiteral("actFinans"));
     ASSERT_NE(finansDugmesi, nullptr);

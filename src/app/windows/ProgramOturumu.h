@@ -43,10 +43,10 @@ public:
 
     Oturum& oturum() { return *m_oturum; }
     TfrmListeMain& anaPencere() { return *m_anaPencere; }
-    TProperties& properties() { return *m_properties; }
-    TProgramUser& user() { return m_user; }
-    TDataListeModul& dataModule() { return *m_dataModule; }
-    WindowPrompter& prompter() { return m_prompter; }
+    TProperties& ayarlar() { return *m_properties; }
+    TProgramUser& kullanici() { return m_user; }
+    TDataListeModul& veriModulu() { return *m_dataModule; }
+    WindowPrompter& uyarici() { return m_prompter; }
     ErrorHandler& hataIsleyici() { return *m_hataIsleyici; }
     const GirisDurumu& girisDurumu() const { return m_oturum->girisDurumu(); }
     QTimer& TimerVersiyonKontrol() { return m_timerVersiyonKontrol; }

@@ -91,13 +91,13 @@ public:
 
 private:
     void cariHareketGosterildi() {
-        const app::TProgramUser& u = m_oturum.user();
-        if (u.Plasiyermi != QLatin1String("H") || !m_oturum.properties().IsHesapPassword || m_sifreVerildi)
+        const app::TProgramUser& u = m_oturum.kullanici();
+        if (u.Plasiyermi != QLatin1String("H") || !m_oturum.ayarlar().IsHesapPassword || m_sifreVerildi)
             return;
         db::Database* db = m_oturum.dbSirket();
         if (db == nullptr)
             return;
-        if (IslemSorgu(*db, u, m_oturum.prompter(), &m_kabuk)) {
+        if (IslemSorgu(*db, u, m_oturum.uyarici(), &m_kabuk)) {
             m_sifreVerildi = true;
             return;
         }
@@ -124,8 +124,8 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
         oturum.hataBildir(e);
     };
     auto* sekme = new CariHareketSekmesi(
-        CariHareketBaglami{[&oturum] { return oturum.dbSirket(); }, oturum.user(), oturum.properties(),
-                           oturum.prompter(), &kabuk.busyWindow(), hata},
+        CariHareketBaglami{[&oturum] { return oturum.dbSirket(); }, oturum.kullanici(), oturum.ayarlar(),
+                           oturum.uyarici(), &kabuk.busyWindow(), hata},
         tab);
     app::TfrmListeMain::placeInTab(tab, sekme);
     kabuk.kolonDuzenleri().kaydet(sekme->grid()->objectName(), sekme->grid(),
@@ -145,7 +145,7 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
     };
     dugme("btnCariHesapGetir", "Cari Hesap Getir", 10, [sekme] { sekme->Getir(); });
     dugme("btnCariHesapYazdir", "Cari Hesap Yazdır", 20,
-          [sekme, &oturum] { sekme->CariHareketRaporu(oturum.user().CariKodu); });
+          [sekme, &oturum] { sekme->CariHareketRaporu(oturum.kullanici().CariKodu); });
     dugme("btnOncekiSene", "Önceki Sene ", 30, [sekme] { sekme->oncekiSene(); });
     sekme->setButonAlani(kabuk.tabButtonArea(finans, kCariHareket));
 
@@ -153,7 +153,7 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
         IFaturaDetay* detay = oturum.hizmetler().hizmet<IFaturaDetay>();
         if (detay == nullptr)
             return false;
-        detay->faturaDetayGoster(faturaNo, oturum.user().CariKodu, tarih, kabuk.customerName(), &kabuk);
+        detay->faturaDetayGoster(faturaNo, oturum.kullanici().CariKodu, tarih, kabuk.customerName(), &kabuk);
         return true;
     });
 
@@ -162,7 +162,7 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
                      [sekme] { sekme->CariHareketTemizle(); });
     QObject::connect(&oturum, &app::Oturum::musteriDegisti, sekme, [sekme] { sekme->CariHareketTemizle(); });
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, sekme,
-                     [sekme, &oturum] { sekme->setAylikBorcGorunur(oturum.properties().AylikBorcGoster); });
+                     [sekme, &oturum] { sekme->setAylikBorcGorunur(oturum.ayarlar().AylikBorcGoster); });
 
     auto* acilis = new FinansAcilisi(oturum, kabuk, sekme);
     if (QAction* finansDugmesi = kabuk.toolAction(QStringLiteral("actFinans")))
@@ -179,9 +179,9 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
         ui::kisayolKaydet(ui::KisayolListesi::Plasiyer, QStringLiteral("Ctrl + X"),
                           QStringLiteral("Müşteri Bilgileri"));
         QObject::connect(bilgi, &QAction::triggered, sekme, [&oturum, &kabuk] {
-            if (!oturum.user().isRepresentative())
+            if (!oturum.kullanici().isRepresentative())
                 return;
-            TfrmMusteriBilgi pencere(oturum.user(), &kabuk);
+            TfrmMusteriBilgi pencere(oturum.kullanici(), &kabuk);
             pencere.exec();
         });
     }

@@ -14,8 +14,8 @@ VadeUyarilari::VadeUyarilari(std::function<db::Database*()> database, const app:
       m_hata(std::move(hata)) {}
 
 VadeUyarilari::VadeUyarilari(app::Oturum& oturum, HataBildir hata)
-    : VadeUyarilari([&oturum] { return oturum.dbSirket(); }, oturum.properties(), oturum.user(),
-                    oturum.prompter(), std::move(hata)) {}
+    : VadeUyarilari([&oturum] { return oturum.dbSirket(); }, oturum.ayarlar(), oturum.kullanici(),
+                    oturum.uyarici(), std::move(hata)) {}
 
 std::optional<db::Tutar> VadeUyarilari::VadeGecmisBorc() {
     db::Database* db = m_database();

@@ -38,7 +38,7 @@ public:
             return;
         try {
             const std::optional<ui::rapor::Belge> belge =
-                YaslandirmaBelgesi({*db, m_oturum.prompter(), m_oturum.properties(), m_oturum.user()}, kod);
+                YaslandirmaBelgesi({*db, m_oturum.uyarici(), m_oturum.ayarlar(), m_oturum.kullanici()}, kod);
             if (belge)
                 ui::rapor::RaporOnizleme::goster(*belge, &m_kabuk);
         } catch (const std::exception& e) {
@@ -56,7 +56,7 @@ void hesaplamaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     QWidget* sekme = kabuk.tab(finans, kHesaplama);
     if (sekme == nullptr)
         return;
-    auto* hesaplama = new YaslandirmaHesaplama([&oturum] { return oturum.dbSirket(); }, oturum.prompter());
+    auto* hesaplama = new YaslandirmaHesaplama([&oturum] { return oturum.dbSirket(); }, oturum.uyarici());
     if (!kabuk.setTabContent(finans, kHesaplama, hesaplama)) {
         delete hesaplama;
         return;
@@ -70,15 +70,15 @@ void hesaplamaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         sekme,
         [&oturum, hesaplama, onde] {
             if (!*onde && oturum.girisYapildi())
-                hesaplama->YaslandirmaRaporu2(oturum.user().CariKodu);
+                hesaplama->YaslandirmaRaporu2(oturum.kullanici().CariKodu);
         },
         hata);
     const auto calistir = [&oturum, &kabuk, hesaplama, finans, hata, onde] {
-        if (!oturum.properties().OzelYaslandirma || oturum.user().CariKodu.isEmpty())
+        if (!oturum.ayarlar().OzelYaslandirma || oturum.kullanici().CariKodu.isEmpty())
             return;
         kabuk.setTabVisible(finans, kHesaplama, true);
         try {
-            if (!hesaplama->YaslandirmaRaporu2(oturum.user().CariKodu))
+            if (!hesaplama->YaslandirmaRaporu2(oturum.kullanici().CariKodu))
                 return;
         } catch (const std::exception& e) {
             hata(e);
@@ -91,12 +91,12 @@ void hesaplamaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     };
     // A customer at his login; a representative whenever he serves another customer.
     oturum.adimEkle(app::BaslangicYeri::Uyarilar, [&oturum, calistir] {
-        if (!oturum.user().isRepresentative())
+        if (!oturum.kullanici().isRepresentative())
             calistir();
     });
     QObject::connect(&oturum, &app::Oturum::musteriDegisti, hesaplama,
                      [&oturum, calistir](const app::MusteriDegisimi&) {
-                         if (oturum.user().isRepresentative())
+                         if (oturum.kullanici().isRepresentative())
                              calistir();
                      });
 }
@@ -114,8 +114,8 @@ bool ozelYaslandirmaAcik(const QString& kurulumDosyasi) {
 void yaslandirmaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     auto* hizmet = new YaslandirmaHizmeti(oturum, kabuk);
     oturum.hizmetler().sun<IYaslandirmaRaporu>(hizmet);
-    oturum.properties().OzelYaslandirma =
-        ozelYaslandirmaAcik(oturum.properties().installation().identityPath());
+    oturum.ayarlar().OzelYaslandirma =
+        ozelYaslandirmaAcik(oturum.ayarlar().installation().identityPath());
 
     // "Yaşlandırma Hesapla" on the statement tab: the current customer's ageing print.
     const QString finans = QLatin1String(sayfa::Finans);
@@ -123,14 +123,14 @@ void yaslandirmaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
         finans, kCariHareket,
         {QStringLiteral("btnYaslandirmaHesapla"), QStringLiteral("Yaşlandırma Hesapla"), 40});
     QObject::connect(hesapla, &QPushButton::clicked, hizmet,
-                     [&oturum, hizmet] { hizmet->YaslandirmaRaporu(oturum.user().CariKodu); });
+                     [&oturum, hizmet] { hizmet->YaslandirmaRaporu(oturum.kullanici().CariKodu); });
     QObject::connect(&oturum, &app::Oturum::yetkilerYuklendi, hesapla,
                      [hesapla](const app::YetkiSatiri& satir) {
                          hesapla->setVisible(finansYetkileri(satir).yaslandirma);
                      });
 
     const QString plasiyer = QLatin1String(marketing::sayfa::Plasiyer);
-    auto* liste = new BolgeYaslandirmaListesi([&oturum] { return oturum.dbSirket(); }, oturum.user(),
+    auto* liste = new BolgeYaslandirmaListesi([&oturum] { return oturum.dbSirket(); }, oturum.kullanici(),
                                               [&oturum] { return oturum.girisYapildi(); });
     liste->setMesgulPencere(&kabuk.busyWindow());
     liste->setHataBildir(

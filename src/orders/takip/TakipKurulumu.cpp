@@ -48,7 +48,7 @@ public:
             return;
         m_baglam.yakala([&] {
             takip::TfrmMusteriSiparisCari pencere(&m_kabuk);
-            pencere.ac(*db, m_oturum.user().CariKodu);
+            pencere.ac(*db, m_oturum.kullanici().CariKodu);
             m_baglam.calistir(pencere);
         });
     }
@@ -86,7 +86,7 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     const auto hata = [&oturum](const std::exception& e) {
         oturum.hataBildir(e);
     };
-    const TakipBaglami musteriBaglami{[&oturum] { return oturum.dbSirket(); }, oturum.prompter(), oturum.user(),
+    const TakipBaglami musteriBaglami{[&oturum] { return oturum.dbSirket(); }, oturum.uyarici(), oturum.kullanici(),
                                       [&oturum] { return oturum.girisYapildi(); }, hata, {}};
     // A customer's list is read on every showing of its tab, and again when another customer is
     // served or a card payment is taken while it is on the screen.
@@ -131,12 +131,12 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     duzenler.kaydet(bakiyeler->grid()->objectName(), bakiyeler, new BakiyeKolonlari(*bakiyeler));
 
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, bakiyeler, [bakiyeler, &oturum] {
-        bakiyeler->setSiparisIslemleriGorunur(oturum.user().isRepresentative());
-        bakiyeler->setMuadilVarYok(oturum.properties().MuadilVarYok);
+        bakiyeler->setSiparisIslemleriGorunur(oturum.kullanici().isRepresentative());
+        bakiyeler->setMuadilVarYok(oturum.ayarlar().MuadilVarYok);
     });
     // The settings may ask for the open balances at start; when there are any, the user sees them.
     oturum.adimEkle(app::BaslangicYeri::SiparisBakiyeleri, [bakiyeler, &kabuk, &oturum, siparis, musteriBaglami] {
-        if (!oturum.properties().SiparisBakiyeGorunsun)
+        if (!oturum.ayarlar().SiparisBakiyeGorunsun)
             return;
         musteriBaglami.yakala([&] {
             bakiyeler->Getir();

@@ -12,7 +12,7 @@ bool odemeSunucusunuHazirla(app::Oturum& oturum) {
     auto* gomulu = dynamic_cast<embedded::EmbeddedDatabase*>(oturum.dbSirket());
     if (!gomulu || gomulu->erpOnly())
         return false;
-    const QUrl adres(oturum.properties().SanalPosUrl);
+    const QUrl adres(oturum.ayarlar().SanalPosUrl);
     if (adres.scheme() != QLatin1String("http") || adres.host() != QLatin1String("127.0.0.1") ||
         adres.port() <= 0)
         return false;
