@@ -11,10 +11,13 @@
 #include "program/Moduller.h"
 #include "program/demo/DemoSetup.h"
 #include "support/ModalBekleme.h"
+#include "support/PdfOkuma.h"
 #include "support/TempDir.h"
 #include "ui/grid/TGrid.h"
+#include "ui/report/RaporOnizleme.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QDir>
 #include <QPushButton>
 #include <QSet>
@@ -93,6 +96,38 @@ TEST_F(BolgeYaslandirmaProgrami, RepresentativeSeesHisCustomers) {
 TEST_F(BolgeYaslandirmaProgrami, SalesSupportSeesEveryRepresentative) {
     baslat("destek");
     EXPECT_GT(bolgeListesi().size(), 1) << s->kullanici().CariPlasiyerKodu.toStdString();
+}
+
+// "Cari Hareket Göster" prints the statement of the row's customer, not of the one being served.
+TEST_F(BolgeYaslandirmaProgrami, RegionRowShowsItsCustomersStatement) {
+    if (!pdfokuma::araclarVar())
+        GTEST_SKIP() << "pdftotext is not installed";
+    baslat("destek");
+    ASSERT_FALSE(bolgeListesi().isEmpty());
+    const QString plasiyer = QLatin1String(marketing::sayfa::Plasiyer);
+    auto* liste = s->anaPencere()
+                      .tab(plasiyer, QStringLiteral("tabBolgeYaslandirma"))
+                      ->findChild<finance::yaslandirma::BolgeYaslandirmaListesi*>();
+    ui::TGrid& grid = *liste->grid();
+    int satir = -1;
+    for (int r = 0; r < grid.satirSayisi() && satir < 0; ++r)
+        if (grid.deger(r, QStringLiteral("CARI_KOD")).toString() == QLatin1String("120.01.002"))
+            satir = r;
+    ASSERT_GE(satir, 0);
+    grid.setOdakSatir(satir);
+
+    const QString pdf = dir.file(QStringLiteral("ekstre.pdf"));
+    modaltest::onNextModalOf<ui::rapor::RaporOnizleme>([&pdf](ui::rapor::RaporOnizleme* o) {
+        o->setDosyaSecici([&pdf](QWidget*, const QString&) { return pdf; });
+        o->pdfOlarakKaydet();
+        o->reject();
+    });
+    QAction* goster = liste->findChild<QAction*>(QStringLiteral("actCariHareketGoster"));
+    ASSERT_NE(goster, nullptr);
+    goster->trigger();
+    const QString metin = pdfokuma::metin(pdf);
+    EXPECT_TRUE(metin.contains(QStringLiteral("120.01.002"))) << metin.left(300).toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("120.01.001"))) << metin.left(300).toStdString();
 }
 
 // "Borç Yaşlandırma Listesi" of the order detail stands while finance offers the ageing report.

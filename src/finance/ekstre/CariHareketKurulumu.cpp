@@ -6,6 +6,7 @@
 #include "app/windows/TfrmPreloader.h"
 #include "catalog/windows/KatalogSayfaAdlari.h"
 #include "finance/FinansSayfaAdlari.h"
+#include "finance/ICariHareket.h"
 #include "finance/IFaturaDetay.h"
 #include "finance/ekstre/CariHareketSekmesi.h"
 #include "finance/ekstre/TfrmMusteriBilgi.h"
@@ -113,6 +114,16 @@ private:
     bool m_sifreVerildi = false;
 };
 
+// The printed statement of any customer, for the region ageing list's "Cari Hareket Göster".
+class CariHareketGosterici final : public QObject, public ICariHareket {
+public:
+    explicit CariHareketGosterici(CariHareketSekmesi* sekme) : QObject(sekme), m_sekme(sekme) {}
+    void cariHareketGoster(const QString& kod) override { m_sekme->CariHareketRaporu(kod); }
+
+private:
+    CariHareketSekmesi* m_sekme;
+};
+
 }  // namespace
 
 CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
@@ -148,6 +159,7 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
           [sekme, &oturum] { sekme->CariHareketRaporu(oturum.kullanici().CariKodu); });
     dugme("btnOncekiSene", "Önceki Sene ", 30, [sekme] { sekme->oncekiSene(); });
     sekme->setButonAlani(kabuk.tabButtonArea(finans, kCariHareket));
+    oturum.hizmetler().sun<ICariHareket>(new CariHareketGosterici(sekme));
 
     sekme->setFaturaAcici([&oturum, &kabuk](const QString& faturaNo, const QDate& tarih) {
         IFaturaDetay* detay = oturum.hizmetler().hizmet<IFaturaDetay>();

@@ -138,8 +138,14 @@ void yaslandirmaKur(app::Oturum& oturum, app::TfrmListeMain& kabuk) {
     liste->setYaslandirmaGoster([hizmet](const QString& kod) { hizmet->YaslandirmaRaporu(kod); });
     // The statement print is the account-statement side's; nothing happens until it is offered.
     liste->setCariHareketGoster([&oturum](const QString& kod) {
-        if (auto* cari = oturum.hizmetler().hizmet<ICariHareket>())
+        auto* cari = oturum.hizmetler().hizmet<ICariHareket>();
+        if (cari == nullptr)
+            return;
+        try {
             cari->cariHareketGoster(kod);
+        } catch (const std::exception& e) {
+            oturum.hataBildir(e);
+        }
     });
     if (!kabuk.setTabContent(plasiyer, QStringLiteral("tabBolgeYaslandirma"), liste))
         delete liste;
