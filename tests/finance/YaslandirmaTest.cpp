@@ -236,11 +236,6 @@ protected:
     }
 };
 
-struct KayitliCariHareket final : finance::ICariHareket {
-    QStringList kodlar;
-    void cariHareketGoster(const QString& kod) override { kodlar << kod; }
-};
-
 TEST_F(YaslandirmaPenceresi, ServiceShowsThePreviewWhichSavesThePdf) {
     kur();
     auto* rapor = oturum.hizmetler().hizmet<finance::IYaslandirmaRaporu>();
@@ -326,19 +321,14 @@ TEST_F(YaslandirmaPenceresi, RegionListOfTheRepresentativeOrOfEveryone) {
     EXPECT_TRUE(g->excelAktarEylemi()->isVisible());
 }
 
-TEST_F(YaslandirmaPenceresi, RegionListMenuShowsTheRowsStatementAndAgeing) {
+// The menu's "Cari Hareket Göster" is tested where the statement side offers it, with the whole
+// program (tests/program/BolgeYaslandirmaTest.cpp).
+TEST_F(YaslandirmaPenceresi, RegionListMenuShowsTheRowsAgeing) {
     kur();
     liste()->Yenile();
-    liste()->grid()->setOdakSatir(0);  // C1
-    auto* cariHareket = liste()->findChild<QAction*>(QStringLiteral("actCariHareketGoster"));
+    ASSERT_NE(liste()->findChild<QAction*>(QStringLiteral("actCariHareketGoster")), nullptr);
     auto* yaslandirma = liste()->findChild<QAction*>(QStringLiteral("actYaslandirmaGoster"));
-    ASSERT_NE(cariHareket, nullptr);
     ASSERT_NE(yaslandirma, nullptr);
-    cariHareket->trigger();  // nobody offers the statement yet: nothing happens
-    KayitliCariHareket ekstre;
-    oturum.hizmetler().sun<finance::ICariHareket>(&ekstre);
-    cariHareket->trigger();
-    EXPECT_EQ(ekstre.kodlar, QStringList{QStringLiteral("C1")});
     liste()->grid()->setOdakSatir(1);  // C2 owes nothing
     yaslandirma->trigger();
     ASSERT_EQ(prompter.kayitlar.size(), 1);
