@@ -232,6 +232,8 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
 
     m_grid = new ui::TGrid(this);
     m_grid->setObjectName(QStringLiteral("grdSepetView"));
+    // Room for the two-line captions ("Sepete atan", "Fabrika Stok").
+    m_grid->setBaslikYuksekligi(40);
     m_kolonDuzeni = std::make_unique<SepetGridiHedefi>(*m_grid, m_user);
     m_grid->setKolonlar(sepetKolonlari(m_user.isRepresentative()));
     for (const ui::FooterOzeti& ozet : sepetOzetleri())

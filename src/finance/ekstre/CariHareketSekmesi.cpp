@@ -58,10 +58,12 @@ CariHareketSekmesi::CariHareketSekmesi(CariHareketBaglami baglam, QWidget* paren
     m_adresAcici = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
 
     m_grid->setObjectName(QStringLiteral("grdCariHareket"));
+    // Room for the two-line caption "Plasiyer Kodu".
+    m_grid->setBaslikYuksekligi(40);
     using ui::Gosterim;
     QList<ui::GridKolonu> kolonlar(ColumnCount);
     kolonlar[TARIH] = kolon("TARIH", "Tarih", 80, Gosterim::Tarih);
-    kolonlar[BELGE_NO] = kolon("BELGE_NO", "Belge No", 100);
+    kolonlar[BELGE_NO] = kolon("BELGE_NO", "Belge No", 130);
     kolonlar[ACIKLAMA] = kolon("ACIKLAMA", "Açıklama", 240);
     kolonlar[PLASIYER_KODU] = kolon("PLASIYER_KODU", "Plasiyer Kodu", 105);
     kolonlar[VADE_TARIHI] = kolon("VADE_TARIHI", "Vade Tarihi", 90, Gosterim::Tarih);

@@ -40,6 +40,8 @@ BolgeYaslandirmaListesi::BolgeYaslandirmaListesi(std::function<db::Database*()> 
       m_grid(new ui::TGrid(this)) {
     setObjectName(QStringLiteral("BolgeYaslandirmaListesi"));
     m_grid->setObjectName(QStringLiteral("grdBolgeYaslandirma"));
+    // Room for the two-line captions "Plasiyer Kodu" and "Koşul Kodu".
+    m_grid->setBaslikYuksekligi(40);
     using ui::Gosterim;
     m_grid->setKolonlar({kolon("KOD_ACIKLAMA", "Bölge", 110), kolon("PLASIYER_KODU", "Plasiyer Kodu", 80),
                          kolon("IL", "İl", 90), kolon("ILCE", "İlçe", 90), kolon("CARI_KOD", "Cari Kod", 95),
