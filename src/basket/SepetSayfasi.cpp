@@ -2,6 +2,7 @@
 
 #include "ui/core/Bicim.h"
 #include "ui/core/KodTablolari.h"
+#include "ui/grid/GridKolonHedefi.h"
 #include "ui/grid/TGrid.h"
 
 #include <QButtonGroup>
@@ -121,33 +122,6 @@ QString sepetKolonu(const ui::TGrid& grid, const QString& alan) {
     return {};
 }
 
-class SepetGridiHedefi final : public ui::KolonDuzeniHedefi {
-public:
-    SepetGridiHedefi(ui::TGrid& grid, const app::TProgramUser& user) : m_grid(grid), m_user(user) {}
-    void setKolonGorunur(const QString& alan, bool gorunur) override {
-        const QString kolon = sepetKolonu(m_grid, alan);
-        if (!kolon.isEmpty() &&
-            (alan.compare(QLatin1String("cep_isk"), Qt::CaseInsensitive) != 0 || m_user.isRepresentative()))
-            m_grid.setKolonGorunur(kolon, gorunur);
-    }
-    void setKolonBasligi(const QString& alan, const QString& baslik) override {
-        const QString kolon = sepetKolonu(m_grid, alan);
-        if (!kolon.isEmpty())
-            m_grid.setKolonBaslik(kolon, baslik);
-    }
-    bool kolonGorunur(const QString& alan) const override {
-        const QString kolon = sepetKolonu(m_grid, alan);
-        return !kolon.isEmpty() && m_grid.kolonGorunur(kolon);
-    }
-    QString kolonBasligi(const QString& alan) const override {
-        const ui::GridKolonu* k = m_grid.kolon(sepetKolonu(m_grid, alan));
-        return k ? k->baslik : QString();
-    }
-
-private:
-    ui::TGrid& m_grid;
-    const app::TProgramUser& m_user;
-};
 }  // namespace
 
 SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::TProgramUser& user,
@@ -234,7 +208,10 @@ SepetSayfasi::SepetSayfasi(std::function<db::Database*()> dbSirket, const app::T
     m_grid->setObjectName(QStringLiteral("grdSepetView"));
     // Room for the two-line captions ("Sepete atan", "Fabrika Stok").
     m_grid->setBaslikYuksekligi(40);
-    m_kolonDuzeni = std::make_unique<SepetGridiHedefi>(*m_grid, m_user);
+    // "CEP %" belongs to representatives whatever the layout says.
+    m_kolonDuzeni = new ui::GridKolonHedefi(*m_grid, {}, [this](const QString& alan) {
+        return alan.compare(QLatin1String("cep_isk"), Qt::CaseInsensitive) != 0 || m_user.isRepresentative();
+    });
     m_grid->setKolonlar(sepetKolonlari(m_user.isRepresentative()));
     for (const ui::FooterOzeti& ozet : sepetOzetleri())
         m_grid->addOzet(ozet);

@@ -115,7 +115,7 @@ private:
     app::Prompter& m_prompter;
     SepetKancalari m_kancalar;
     ui::SatirRenkleri m_renkler;
-    std::unique_ptr<ui::KolonDuzeniHedefi> m_kolonDuzeni;
+    ui::KolonDuzeniHedefi* m_kolonDuzeni = nullptr;  // a child of the grid
 
     QRadioButton* m_kullanici = nullptr;
     QRadioButton* m_tum = nullptr;

@@ -3,6 +3,7 @@
 #include "catalog/windows/AramaKolonlari.h"
 #include "catalog/windows/UrunBilgiPaneli.h"
 #include "ui/core/KodTablolari.h"
+#include "ui/grid/GridKolonHedefi.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -276,35 +277,12 @@ bool AramaSonucu::eventFilter(QObject* nesne, QEvent* olay) {
 
 // ---- Column layout
 
-namespace {
-
-// The result grid as the column layouts see it: fields map to its columns (aramaKolonAdi).
-class AramaGridiHedefi final : public ui::KolonDuzeniHedefi {
-public:
-    explicit AramaGridiHedefi(ui::TGrid& grid) : m_grid(grid) {}
-    void setKolonGorunur(const QString& alan, bool gorunur) override {
-        m_grid.setKolonGorunur(aramaKolonAdi(alan), gorunur);
-    }
-    void setKolonBasligi(const QString& alan, const QString& baslik) override {
-        m_grid.setKolonBaslik(aramaKolonAdi(alan), baslik);
-    }
-    bool kolonGorunur(const QString& alan) const override { return m_grid.kolonGorunur(aramaKolonAdi(alan)); }
-    QString kolonBasligi(const QString& alan) const override {
-        const ui::GridKolonu* k = m_grid.kolon(aramaKolonAdi(alan));
-        return k ? k->baslik : QString();
-    }
-
-private:
-    ui::TGrid& m_grid;
-};
-
-}  // namespace
-
 void AramaSonucu::setKolonDuzenleri(ui::KolonDuzenleri& duzenler) {
     m_duzenler = &duzenler;
-    if (!m_gridHedefi)
-        m_gridHedefi = std::make_unique<AramaGridiHedefi>(*m_grid);
-    duzenler.kaydet(KolonGridi::Arama, m_grid, m_gridHedefi.get());
+    // Fields map to the result grid's columns by aramaKolonAdi.
+    if (m_gridHedefi == nullptr)
+        m_gridHedefi = new ui::GridKolonHedefi(*m_grid, [](const QString& alan) { return aramaKolonAdi(alan); });
+    duzenler.kaydet(KolonGridi::Arama, m_grid, m_gridHedefi);
 }
 
 void AramaSonucu::setYetkiler(const KatalogYetkileri& yetkiler) {

@@ -116,7 +116,7 @@ private:
     AramaKancalari m_kancalar;
     SatirRenkleri m_renkler;
     ui::KolonDuzenleri* m_duzenler = nullptr;
-    std::unique_ptr<ui::KolonDuzeniHedefi> m_gridHedefi;
+    ui::KolonDuzeniHedefi* m_gridHedefi = nullptr;  // a child of the grid
     ui::TGrid* m_grid = nullptr;
     UrunBilgiPaneli* m_panel = nullptr;
     QHash<QString, QAction*> m_eylemler;

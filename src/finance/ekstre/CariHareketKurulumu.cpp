@@ -14,6 +14,7 @@
 #include "ui/core/GridKolonu.h"
 #include "ui/core/KisayolKaydi.h"
 #include "ui/core/KolonDuzenleri.h"
+#include "ui/grid/GridKolonHedefi.h"
 #include "ui/grid/TGrid.h"
 
 #include <QAction>
@@ -26,26 +27,6 @@ namespace {
 
 const QString kCariHareket = QStringLiteral("tabCariHareket");
 const QString kBankaHesaplari = QStringLiteral("tabBankaHesaplari");
-
-// The statement grid as the column layouts see it (the presets show "Kargo Nerede").
-class EkstreKolonlari final : public QObject, public ui::KolonDuzeniHedefi {
-public:
-    explicit EkstreKolonlari(ui::TGrid& grid) : QObject(&grid), m_grid(grid) {}
-    void setKolonGorunur(const QString& alan, bool gorunur) override {
-        m_grid.setKolonGorunur(alan, gorunur);
-    }
-    void setKolonBasligi(const QString& alan, const QString& baslik) override {
-        m_grid.setKolonBaslik(alan, baslik);
-    }
-    bool kolonGorunur(const QString& alan) const override { return m_grid.kolonGorunur(alan); }
-    QString kolonBasligi(const QString& alan) const override {
-        const ui::GridKolonu* k = m_grid.kolon(alan);
-        return k ? k->baslik : QString();
-    }
-
-private:
-    ui::TGrid& m_grid;
-};
 
 // The opening of the finance page by its button and the account password. The flag says the
 // password was given in this visit of the page; leaving the page or pressing "Finans" clears it.
@@ -139,8 +120,9 @@ CariHareketSekmesi* cariHareketKur(app::Oturum& oturum, app::TfrmListeMain& kabu
                            oturum.uyarici(), &kabuk.busyWindow(), hata},
         tab);
     app::TfrmListeMain::placeInTab(tab, sekme);
+    // The presets show "Kargo Nerede" through the column layouts.
     kabuk.kolonDuzenleri().kaydet(sekme->grid()->objectName(), sekme->grid(),
-                                  new EkstreKolonlari(*sekme->grid()));
+                                  new ui::GridKolonHedefi(*sekme->grid()));
 
     // The tab's buttons stand in its button area, beside whatever other modules add there.
     const auto dugme = [&](const char* ad, const char* baslik, int sira, std::function<void()> is) {

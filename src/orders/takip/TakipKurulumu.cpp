@@ -11,6 +11,7 @@
 #include "orders/takip/MusteriSiparisSayfasi.h"
 #include "orders/takip/PlasiyerSiparisSayfalari.h"
 #include "orders/takip/TfrmMusteriSiparis.h"
+#include "ui/grid/GridKolonHedefi.h"
 #include "ui/grid/TGrid.h"
 #include "ui/tools/SekmeGosterimi.h"
 
@@ -58,26 +59,6 @@ private:
     app::TfrmListeMain& m_kabuk;
     takip::TakipBaglami m_baglam;
 };
-
-// The order balances as the column layouts see them: "Bakiye" follows the user's balance code
-// where the permission row allows it.
-class BakiyeKolonlari final : public QObject, public ui::KolonDuzeniHedefi {
-public:
-    explicit BakiyeKolonlari(takip::SiparisBakiyeleriSekmesi& sekme) : QObject(&sekme), m_sekme(sekme) {}
-    void setKolonGorunur(const QString& alan, bool gorunur) override { m_sekme.setKolonGorunur(alan, gorunur); }
-    void setKolonBasligi(const QString& alan, const QString& baslik) override {
-        m_sekme.grid()->setKolonBaslik(alan, baslik);
-    }
-    bool kolonGorunur(const QString& alan) const override { return m_sekme.grid()->kolonGorunur(alan); }
-    QString kolonBasligi(const QString& alan) const override {
-        const ui::GridKolonu* k = m_sekme.grid()->kolon(alan);
-        return k ? k->baslik : QString();
-    }
-
-private:
-    takip::SiparisBakiyeleriSekmesi& m_sekme;
-};
-
 
 }  // namespace
 
@@ -128,7 +109,7 @@ void takipSayfalariniKur(app::Oturum& oturum, app::TfrmListeMain& kabuk, TakipKa
     });
     ui::KolonDuzenleri& duzenler = kabuk.kolonDuzenleri();
     bakiyeler->setYetkiDisi([&duzenler](const QString& alan) { return duzenler.yetkiDisi(alan); });
-    duzenler.kaydet(bakiyeler->grid()->objectName(), bakiyeler, new BakiyeKolonlari(*bakiyeler));
+    duzenler.kaydet(bakiyeler->grid()->objectName(), bakiyeler, new ui::GridKolonHedefi(*bakiyeler->grid()));
 
     QObject::connect(&oturum, &app::Oturum::ayarlarYuklendi, bakiyeler, [bakiyeler, &oturum] {
         bakiyeler->setSiparisIslemleriGorunur(oturum.kullanici().isRepresentative());
