@@ -15,10 +15,8 @@ namespace {
 using db::ParamType;
 using db::Tutar;
 
-const QString kTutarBicimi = ui::bicim::kPara;
-
 QString tutarMetni(Tutar t) {
-    return ui::BicimliSayi(t, kTutarBicimi);
+    return ui::BicimliSayi(t, ui::bicim::kPara);
 }
 
 QString tarihMetni(const QVariant& deger) {

@@ -22,7 +22,6 @@ namespace {
 
 using db::Tutar;
 
-const QString kTutarBicimi = ui::bicim::kPara;
 const QString kGetir = QStringLiteral("Getir");
 
 // The e-document column shows a printer wherever a document can be fetched.
@@ -34,9 +33,8 @@ const ui::KodTablosu& eBelgeKodlari() {
 
 ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
                      ui::Gosterim gosterim = ui::Gosterim::Metin, bool gorunur = true) {
-    ui::GridKolonu k = ui::kolonTanimi(alan, baslik, genislik, gosterim,
-                                       gosterim == ui::Gosterim::Tutar ? kTutarBicimi : QString());
-    k.ad = QStringLiteral("grdCariHareketView") + k.alan;
+    ui::GridKolonu k = ui::kolonTanimi(QStringLiteral("grdCariHareketView"), alan, baslik, genislik, gosterim,
+                                       gosterim == ui::Gosterim::Tutar ? ui::bicim::kPara : QString());
     k.gorunur = gorunur;
     return k;
 }
@@ -89,7 +87,7 @@ CariHareketSekmesi::CariHareketSekmesi(CariHareketBaglami baglam, QWidget* paren
     m_aylikBorc = new ui::TGrid(m_aylikBorcPaneli);
     m_aylikBorc->setObjectName(QStringLiteral("grdAylikBorc"));
     ui::GridKolonu sure = ui::kolonTanimi("SURE", "Tarih Aralığı", 200);
-    ui::GridKolonu borct = ui::kolonTanimi("BORCT", "Borç", 110, Gosterim::Tutar, kTutarBicimi);
+    ui::GridKolonu borct = ui::kolonTanimi("BORCT", "Borç", 110, Gosterim::Tutar, ui::bicim::kPara);
     m_aylikBorc->setKolonlar({sure, borct});
     m_aylikBorc->setSiralanabilir(false);
     m_aylikBorc->setMaximumHeight(130);
@@ -145,9 +143,9 @@ void CariHareketSekmesi::yakala(const std::function<void()>& is) {
 void CariHareketSekmesi::toplamlariGoster(Tutar borc, Tutar alacak, const QString& baslik, Tutar bakiye) {
     m_borcTutari = borc;
     m_alacakTutari = alacak;
-    m_borc->setText(ui::BicimliSayi(borc, kTutarBicimi));
-    m_alacak->setText(ui::BicimliSayi(alacak, kTutarBicimi));
-    m_bakiye->setText(ui::BicimliSayi(bakiye, kTutarBicimi));
+    m_borc->setText(ui::BicimliSayi(borc, ui::bicim::kPara));
+    m_alacak->setText(ui::BicimliSayi(alacak, ui::bicim::kPara));
+    m_bakiye->setText(ui::BicimliSayi(bakiye, ui::bicim::kPara));
     if (!baslik.isNull())
         m_bakiyeBasligi->setText(baslik);
 }

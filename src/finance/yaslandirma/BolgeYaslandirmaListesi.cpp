@@ -14,15 +14,12 @@ namespace finance::yaslandirma {
 
 namespace {
 
-const char kOnEk[] = "grdBolgeYaslandirmaView";
-const QString kTutarBicimi = ui::bicim::kPara;
+const QString kOnEk = QStringLiteral("grdBolgeYaslandirmaView");
 const QString kToplamBicimi = QStringLiteral("###,###,##0.00");
 
 ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
                      ui::Gosterim gosterim = ui::Gosterim::Metin, const QString& bicim = {}) {
-    ui::GridKolonu k = ui::kolonTanimi(alan, baslik, genislik, gosterim, bicim);
-    k.ad = QLatin1String(kOnEk) + k.alan;
-    return k;
+    return ui::kolonTanimi(kOnEk, alan, baslik, genislik, gosterim, bicim);
 }
 
 // The amounts: the balance and the six day ranges, each summed under its column.
@@ -46,15 +43,15 @@ BolgeYaslandirmaListesi::BolgeYaslandirmaListesi(std::function<db::Database*()> 
     m_grid->setKolonlar({kolon("KOD_ACIKLAMA", "Bölge", 110), kolon("PLASIYER_KODU", "Plasiyer Kodu", 80),
                          kolon("IL", "İl", 90), kolon("ILCE", "İlçe", 90), kolon("CARI_KOD", "Cari Kod", 95),
                          kolon("CARI_ISIM", "Cari İsim", 220), kolon("KOSUL_KODU", "Koşul Kodu", 70),
-                         kolon("VADE", "Vade", 50, Gosterim::Tamsayi, QStringLiteral(",0.;-,0.")),
-                         kolon("BAKIYE", "Bakiye", 100, Gosterim::Tutar, kTutarBicimi),
+                         kolon("VADE", "Vade", 50, Gosterim::Tamsayi, ui::bicim::kTamsayi),
+                         kolon("BAKIYE", "Bakiye", 100, Gosterim::Tutar, ui::bicim::kPara),
                          kolon("KILIT", "Kilit", 45),
-                         kolon("S1", "[-60..0]", 90, Gosterim::Tutar, kTutarBicimi),
-                         kolon("S2", "[1..15]", 90, Gosterim::Tutar, kTutarBicimi),
-                         kolon("S3", "[16..30]", 90, Gosterim::Tutar, kTutarBicimi),
-                         kolon("S4", "[31..45]", 90, Gosterim::Tutar, kTutarBicimi),
-                         kolon("S5", "[46..90]", 90, Gosterim::Tutar, kTutarBicimi),
-                         kolon("S6", "[91..360]", 90, Gosterim::Tutar, kTutarBicimi)});
+                         kolon("S1", "[-60..0]", 90, Gosterim::Tutar, ui::bicim::kPara),
+                         kolon("S2", "[1..15]", 90, Gosterim::Tutar, ui::bicim::kPara),
+                         kolon("S3", "[16..30]", 90, Gosterim::Tutar, ui::bicim::kPara),
+                         kolon("S4", "[31..45]", 90, Gosterim::Tutar, ui::bicim::kPara),
+                         kolon("S5", "[46..90]", 90, Gosterim::Tutar, ui::bicim::kPara),
+                         kolon("S6", "[91..360]", 90, Gosterim::Tutar, ui::bicim::kPara)});
     for (const char* alan : kTutarlar)
         m_grid->addOzet({QLatin1String(alan), QString(), ui::OzetTuru::Toplam, kToplamBicimi});
     m_grid->setGezgini(true);

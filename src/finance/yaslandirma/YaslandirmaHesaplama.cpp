@@ -28,11 +28,8 @@ const char* const kPanel[] = {"Kod:",
 
 ui::GridKolonu kolon(const char* alan, const char* baslik, int genislik,
                      ui::Gosterim gosterim = ui::Gosterim::Metin) {
-    ui::GridKolonu k =
-        ui::kolonTanimi(alan, baslik, genislik, gosterim,
-                        gosterim == ui::Gosterim::Tutar ? ui::bicim::kPara : QString());
-    k.ad = QStringLiteral("grdYaslandirmaHesaplamaView") + k.alan;
-    return k;
+    return ui::kolonTanimi(QStringLiteral("grdYaslandirmaHesaplamaView"), alan, baslik, genislik, gosterim,
+                           gosterim == ui::Gosterim::Tutar ? ui::bicim::kPara : QString());
 }
 
 QString s(const char* utf8) {

@@ -7,8 +7,6 @@ namespace finance::yaslandirma {
 
 namespace {
 
-const QString kTutarBicimi = ui::bicim::kPara;
-
 // A date column of the rows: the server's date-time, or the text form the embedded one sends.
 QVariant tarihDegeri(const QVariant& deger) {
     const QDateTime zaman = db::variantToDateTime(deger);
@@ -55,7 +53,7 @@ ui::rapor::Belge YaslandirmaReport(const YaslandirmaDegiskenleri& d, const db::R
                   {QStringLiteral("Fiş No"), {}, false, 12},
                   {QStringLiteral("Açıklama"), {}, false, 0},
                   {QStringLiteral("Vade Tarihi"), {}, false, 14},
-                  {QStringLiteral("Tutar"), kTutarBicimi, false, 12},
+                  {QStringLiteral("Tutar"), ui::bicim::kPara, false, 12},
                   {QStringLiteral("Gün"), QStringLiteral("0"), false, 7},
                   {QStringLiteral("Tutar"), QStringLiteral("0.00"), false, 12}};
     const int tarih = satirlar.columnIndex(QStringLiteral("TARIH"));
